@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct UConverter;
+
+namespace OVEX {
+
+inline constexpr const char* kUtf8Name = "utf-8";
+inline constexpr const char* kShiftJisName = "shift_jis";
+/// As the source of `toUtf8`, this name stands for the machine's default encoding, whichever that is.
+inline constexpr const char* kDefaultEncodingName = "windows-1252";
+
+/// The encoding named by the machine's default_encoding.txt; "windows-1252" without one.
+std::string readDefaultEncoding();
+
+/// The same, read once per process.
+const std::string& defaultEncoding();
+
+/// Moves text between UTF-8, the default encoding and Shift-JIS. Making one costs nothing: converters
+/// are opened when first needed. One thread at a time may use it.
+///
+/// A character that the default encoding or Shift-JIS lacks becomes a blank. An encoding name that ICU
+/// does not know is read as windows-1252. Zero bytes are converted like any other.
+class EncodingConverter {
+public:
+    EncodingConverter() = default;
+    /// Takes `defaultName` for the default encoding in place of the machine's.
+    explicit EncodingConverter(std::string defaultName) : defaultName_(std::move(defaultName)) {}
+
+    std::string toUtf8(std::string_view encodingName, std::string_view text);
+    std::string fromShiftJis(std::string_view encodingName, std::string_view text);
+    std::string toShiftJis(std::string_view encodingName, std::string_view text);
+    std::string toDefault(std::string_view encodingName, std::string_view text);
+    std::string utf8ToDefault(std::string_view text);
+
+private:
+    struct Closer {
+        void operator()(UConverter* converter) const;
+    };
+    using Converter = std::unique_ptr<UConverter, Closer>;
+
+    static Converter open(std::string_view name);
+    static Converter openWithBlanks(std::string_view name);
+    UConverter* utf8();
+    UConverter* machineDefault();
+    UConverter* shiftJis();
+
+    std::string defaultName_;
+    Converter utf8_;
+    Converter default_;
+    Converter shiftJis_;
+};
+
+/// One-off conversions, free of charge for plain ASCII.
+std::string defaultToUtf8(std::string_view text);
+std::string utf8ToDefault(std::string_view text);
+
+}  // namespace OVEX

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace OVEX {
+
+/// How `escapeXmlText` protects a text.
+enum class XmlEscape {
+    kWindows1252,  ///< Bytes above 127 become references to their windows-1252 code points.
+    kHighBytes,    ///< Bytes above 127 become references to their own values.
+    kMarkupOnly,   ///< Bytes above 127 stay, as UTF-8 needs.
+    kCData,        ///< The text is wrapped in a CDATA section.
+};
+
+/// An empty text stays empty in every mode.
+std::string escapeXmlText(std::string_view text, XmlEscape mode);
+
+}  // namespace OVEX

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Files and folders. Paths are UTF-8 with "/" between their components. Nothing here throws on an
+/// error of the file system.
+namespace OVEX::platform {
+
+enum class FileKind { kMissing, kFile, kFolder, kOther };
+
+/// The same for every path that leads to one file; folder walks use it to survive link loops.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+
+    auto operator<=>(const FileId&) const = default;
+};
+
+struct FileInfo {
+    FileKind kind = FileKind::kMissing;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  ///< Seconds since 1970.
+    FileId id;
+};
+
+struct FolderEntry {
+    std::string name;
+    FileInfo info;
+};
+
+/// Follows links.
+FileInfo fileInfo(const std::string& path);
+
+inline bool pathExists(const std::string& path) { return fileInfo(path).kind != FileKind::kMissing; }
+inline bool isFile(const std::string& path) { return fileInfo(path).kind == FileKind::kFile; }
+inline bool isFolder(const std::string& path) { return fileInfo(path).kind == FileKind::kFolder; }
+
+/// The regular files and folders in a folder, sorted by name; nothing when it can't be read.
+std::vector<FolderEntry> listFolder(const std::string& path);
+
+/// The first `maxBytes` bytes of a file; nothing when it is a folder or can't be opened or read.
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+
+/// Replaces the file's content. False when any of it could not be written.
+[[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
+
+/// Creates a folder and its missing parents. True when the folder exists afterwards.
+bool createFolders(const std::string& path);
+
+bool removeFile(const std::string& path);
+
+/// Removes a folder with all that it holds, following no link. True when it is gone afterwards.
+bool removeTree(const std::string& path);
+
+/// Replaces `to` in one step when it exists.
+bool renameFile(const std::string& from, const std::string& to);
+
+std::string currentFolder();
+std::string temporaryFolder();
+
+}  // namespace OVEX::platform
