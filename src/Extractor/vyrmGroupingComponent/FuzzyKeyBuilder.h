@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace OVEX {
+
+class LanguageWordSets;
+class VyrmConcept;
+class VyrmDico;
+
+/// Makes keys under which misspellings meet: doubled consonants and inner vowels do not count. The
+/// exclusion list names words that share such a key and must stay apart; their key is split into groups.
+/// Any number of threads may call the const operations.
+class FuzzyKeyBuilder {
+public:
+    void setWordSets(LanguageWordSets* wordSets, int language);
+    void setMinLength(int minLength) { minLength_ = minLength; }
+    /// Each line holds two terms, separated by a tab. Terms that no concept uses are ignored.
+    void loadExclusions(VyrmDico& dico, const std::vector<std::string>& lines);
+    void clearExclusions();
+
+    /// The key of one word of a term that is `length` long. With `applyMinimum` a term below the minimum
+    /// length keeps its spelling, followed by "_0" with `appendShortMark`. `out` must not hold `word`.
+    void computeKey(std::string_view word, std::string& out, bool appendShortMark, int length,
+                    bool applyMinimum) const;
+
+    /// Whether the exclusions split any key. While they do not, disambiguateKey() changes nothing.
+    bool hasKeyGroups() const { return !keyGroups_.empty(); }
+    /// Whether the exclusions split this key.
+    bool hasKeyGroups(std::string_view key) const { return keyGroups_.contains(key); }
+    /// A key that is split gets "~#" and the number of the group most like `form`; any other is unchanged.
+    std::string disambiguateKey(std::string_view key, std::string_view form) const;
+
+    static int similarity(std::string_view a, std::string_view b);
+
+private:
+    using Group = std::set<std::string>;
+
+    bool isKnownWord(const std::string& text) const;
+    std::string orderedWordsText(VyrmDico& dico, VyrmConcept& term) const;
+    void registerKeyGroup(VyrmDico& dico, VyrmConcept& term);
+    bool isCompatible(const std::string& text, const Group& group) const;
+
+    int minLength_ = 5;
+    std::map<std::string, std::vector<Group>, std::less<>> keyGroups_;
+    std::set<std::pair<std::string, std::string>> exclusions_;
+    LanguageWordSets* wordSets_ = nullptr;
+    int language_ = 0;
+};
+
+}  // namespace OVEX
