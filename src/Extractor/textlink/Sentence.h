@@ -1,0 +1,67 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/VyrmToken.h"
+
+namespace OVEX {
+
+/// One sentence as words, separators and named tokens. A blank is put between two words, a lone
+/// punctuation mark becomes a separator, a comma becomes the named token SEP, and whatever is offered to a
+/// sentence of more than 200 tokens is dropped.
+///
+/// A sentence belongs to one thread. Keep it and clear() it: it reuses its tokens, and so stops allocating.
+/// Pointers to tokens last until the next token is added.
+class Sentence {
+public:
+    Sentence() = default;
+    Sentence(const Sentence&) = delete;
+    Sentence& operator=(const Sentence&) = delete;
+    virtual ~Sentence();
+
+    /// `offset` is the word's place in the document; `typeId` is -1 for a word without a type.
+    void addWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {});
+    /// With `manageDbl`, a named token that repeats the term of the named token before it is named DBL.
+    void addToken(int kind, std::string_view text, int offset, std::string_view name,
+                  std::string_view leadTerm, int typeId, bool manageDbl = false);
+    /// `token` must belong to another sentence.
+    void appendTokenCopy(const VyrmToken& token, bool manageDbl);
+
+    bool isEmpty() const { return size_ == 0; }
+    std::span<const VyrmToken> getTokens() const { return {tokens_.data(), size_}; }
+    std::span<VyrmToken> getTokens() { return {tokens_.data(), size_}; }
+    /// The token that starts exactly at `position` of the matching text, or null.
+    const VyrmToken* findTokenAt(int position) const;
+
+    /// The tokens' texts, without line feeds. Built on the first call.
+    const std::string& getText() const;
+
+    /// The sentence's number in its document. The pattern-matcher output keeps one record for a number.
+    int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
+
+    void markForMatching() { marked_ = true; }
+    bool isMarkedForMatching() const { return marked_; }
+
+    /// For debugging; nothing is escaped.
+    void writeXml(std::ostream& out) const;
+    /// Also resets the number and the mark.
+    virtual void clear();
+
+protected:
+    virtual void writeTextsXml(std::ostream& out) const;
+
+private:
+    std::vector<VyrmToken> tokens_;  // the first size_ are the sentence; the rest wait to be reused
+    std::size_t size_ = 0;
+    int matchingLength_ = 0;
+    int number_ = 0;
+    bool marked_ = false;
+    mutable std::string text_;
+};
+
+}  // namespace OVEX
