@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/eLang.h"
+
+namespace OVEX {
+
+class CNonLingEntities;
+class EntityPattern;
+class ICallback;
+class IVyrmResource;
+class IVyrmResourceNonLingRegexp;
+class NonLingEntityNormalizer;
+
+/// The result record of an entity match.
+struct NonLingMatch {
+    std::size_t length = 0;  ///< In bytes.
+};
+
+/// One kind of text that is recognised by regular expression: dates, amounts, URLs.
+class CNonLingEntity {
+public:
+    static constexpr int kNoMatch = -1;
+
+    /// `normalizer` is borrowed and may be null.
+    CNonLingEntity(const CNonLingEntities& owner, std::string name, eLang language, int typeId,
+                   std::string poses, NonLingEntityNormalizer* normalizer);
+    ~CNonLingEntity();
+
+    /// Reads and compiles the expression. Faults are reported to the resource's callback and leave an
+    /// entity that matches nothing.
+    void init(IVyrmResource& resource);
+
+    const std::string& getName() const { return name_; }
+    eLang getLanguage() const { return language_; }
+    int getTypeId() const { return typeId_; }
+    /// The part-of-speech codes of the entity's matches.
+    const std::string& getPoses() const { return poses_; }
+    NonLingEntityNormalizer* getNormalizer() const { return normalizer_; }
+
+    /// The length of the match that starts at `begin` and does not end inside a word or number, or
+    /// kNoMatch. Safe on several threads at once.
+    int match(const char* begin, const char* end, NonLingMatch& result) const;
+
+    /// False when no text that starts with `prefix` can match.
+    bool canStartWith(std::string_view prefix) const;
+
+private:
+    bool applySettings(IVyrmResource& resource, eLang language);
+    void applySetting(IVyrmResourceNonLingRegexp& setting);
+    void expandMacros(std::string& expression) const;
+    void report(int code, std::string_view subject) const;
+
+    const CNonLingEntities& owner_;
+    std::string name_;
+    eLang language_;
+    int typeId_;
+    std::string poses_;
+    NonLingEntityNormalizer* normalizer_;
+    std::unique_ptr<EntityPattern> pattern_;
+    ICallback* callback_ = nullptr;
+};
+
+}  // namespace OVEX
