@@ -6,7 +6,7 @@
 
 #include "Extractor/vyrmResource/IVyrmResourceItems.h"
 #include "common/Export.h"
-#include "common/Language.h"
+#include "common/eLang.h"
 
 namespace OVEX {
 
