@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Export.h"
-#include "plexaml/Enums.h"
+#include "plexaml/Enumerations.h"
 
 namespace OVEX {
 
@@ -39,7 +39,7 @@ constexpr int kNoTypeId = -1;
 
 /// A term of a type's lists, with the inflection and the anchor that apply to it.
 struct OVEX_API VyrmResourceTypeTerm {
-    explicit VyrmResourceTypeTerm(std::string text, int inflection = 0, TypeAnchor position = TypeAnchor{})
+    explicit VyrmResourceTypeTerm(std::string text, int inflection = 0, TypeAnchor position = TypeAnchor::A)
         : term(std::move(text)), inflect(inflection), anchor(position) {}
 
     bool operator==(const VyrmResourceTypeTerm&) const = default;
