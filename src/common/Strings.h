@@ -62,6 +62,13 @@ void toUpperInPlace(std::string& text);
 /// the nearest int.
 int stringToInt(std::string_view text);
 
+/// Whether stringToInt finds a number in the text.
+constexpr bool startsWithInt(std::string_view text) {
+    while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+    if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && isAsciiDigit(text.front());
+}
+
 /// True when the text begins with "t" or "y", in any case, or with "1".
 bool stringToBool(std::string_view text);
 

@@ -1,0 +1,168 @@
+#include "Extractor/vyrmResource/model/VyrmPlexaMLResource.h"
+
+#include <omp.h>
+
+#include "common/Encodings.h"
+#include "common/Languages.h"
+#include "common/Messages.h"
+#include "common/Paths.h"
+#include "common/Reporting.h"
+#include "common/Strings.h"
+#include "platform/FileSystem.h"
+
+namespace OVEX {
+namespace {
+
+using Def = PlexaMLDef;
+
+constexpr char kSource[] = "../Extractor/src/vyrmResource/VyrmPlexaMLResource";
+constexpr char kDefaultDocument[] = "default_plexaml.xml";
+constexpr int kInvalidPlexaML = 1180;
+/// OpenMP ends the process when it cannot start the threads that a model asks for.
+constexpr int kMaxThreads = 1024;
+
+/// The model over the default document, as a document that is still the caller's in its encoding,
+/// reference time and SSL flag, which a merge does not carry over.
+PlexaML mergeOverDefault(const PlexaML& model, const std::string& defaultPath) {
+    const int modelEncoding = encodingNameToId(model.getToEncoding());
+    PlexaML merged;
+    merged.parseFromFile(defaultPath,
+                         modelEncoding > kEncodingUnknown ? modelEncoding : kEncodingWindows1252);
+    merged.merge(model, /*reset=*/true);
+    merged.setToEncoding(model.getToEncoding());
+    merged.setReferenceTime(model.getReferenceTime());
+    merged.setSSLEnabled(model.getSSLEnabled());
+    return merged;
+}
+
+void setFirstValue(Parameter_& parameter, const std::string& value) {
+    if (parameter.values.empty()) parameter.values.emplace_back();
+    parameter.values.front() = value;
+}
+
+}  // namespace
+
+VyrmPlexaMLResource::VyrmPlexaMLResource(ICallback* callback) : callback_(callback), service_(document_) {
+    cacheParameters();
+}
+
+void VyrmPlexaMLResource::load(PlexaML& model, const std::string& directory) {
+    try {
+        const std::string defaultPath = findIgnoringCase(joinPath(directory, kDefaultDocument));
+        if (platform::pathExists(defaultPath)) model = mergeOverDefault(model, defaultPath);
+        document_ = model;
+        service_ = ExtractorService(document_);
+        cacheParameters();
+        initTypeInfo();
+    } catch (...) {
+        reportMessage(callback_, kInvalidPlexaML, StatusMessage::kInformation,
+                      getEngineMessage(kInvalidPlexaML));
+        throw engineError(kInvalidPlexaML, kSource);
+    }
+    refuseUnsafeOutputFile();
+}
+
+void VyrmPlexaMLResource::loadFromFile(const std::string& file, const std::string& directory) {
+    PlexaML model;
+    model.parseFromFile(file, kEncodingWindows1252);
+    load(model, directory);
+}
+
+void VyrmPlexaMLResource::loadFromString(const std::string& xml, const std::string& directory) {
+    PlexaML model;
+    model.parseFromString(xml, kEncodingWindows1252);
+    load(model, directory);
+}
+
+void VyrmPlexaMLResource::cacheParameters() {
+    options_ = readModelOptions(service_);
+    types_ = shareRecords(readTypes());
+}
+
+// A model may come from anyone, so its output has to stay inside the work directory.
+void VyrmPlexaMLResource::refuseUnsafeOutputFile() {
+    std::string& name = options_.tlaOutputFile;
+    if (!isAbsolutePath(name) && !contains(name, "..")) return;
+    const std::string refused = std::exchange(name, Def::_DEFAULT_PARAM_VAL_TLA_OUTPUT_FILE);
+    reportMessage(callback_, 0, StatusMessage::kWarning,
+                  "Text link output file " + refused + " refused: it must lie in the work directory; " +
+                      name + " is used instead");
+}
+
+void VyrmPlexaMLResource::saveDefault(const std::string& directory) {
+    recordLanguages();
+    // The lookups may have been cached before the model was last changed.
+    document_.setIdMapOutOfDate();
+    ObjectList found;
+    for (const std::string& name :
+         {Def::_PARAMETERS_NAME_DOCUMENT_SETTINGS_STR, Def::_PARAMETERS_NAME_EXTRACT_SETTINGS_STR,
+          Def::_PARAMETERS_NAME_GROUP_SETTINGS_STR, Def::_PARAMETERS_NAME_INDEX_SETTINGS_STR,
+          Def::_PARAMETERS_NAME_TRANSLATION_SETTINGS_STR, Def::_PARAMETERS_NAME_DOCPROCESSOR_SETTINGS_STR,
+          Def::_PARAMETERS_NAME_LANGIDENTIFIERINI_STR, Def::_PARAMETERS_NAME_LANGIDENTIFIERCONF_STR}) {
+        document_.findObjectsByName(name, OBJ_PARAMETER_CONTAINER, found);
+    }
+    document_.findObjectsByRole(Def::_PARAM_LEXGROUP_ROLE_ABBREVIATION, OBJ_LEXGROUP, found);
+
+    PlexaML settings;
+    settings.setToEncoding(document_.getToEncoding());
+    const auto service = settings.addTextService(Def::_TEXTSERVICE_NAME_EXTRACTOR_STR);
+    service->parameterContainers = objectsOf<ParameterContainer_>(found);
+    service->lexGroups = objectsOf<lexGroup_>(found);
+    settings.writeToFile(joinPath(directory, kDefaultDocument));
+}
+
+void VyrmPlexaMLResource::recordLanguages() {
+    const std::string working = langIdToCode(getLanguage());
+    ParameterContainer_* const set =
+        service_.findParameterContainer(Def::_PARAMETERS_NAME_DOCUMENT_SETTINGS_STR);
+    if (!set) return;
+    if (Parameter_* const language = findByName(set->parameters, Def::_PARAM_NAME_LANGUAGE_STR)) {
+        setFirstValue(*language, langIdToCode(getDocumentLanguage()));
+    }
+    if (Parameter_* const main = findByName(set->parameters, Def::_PARAM_NAME_MAIN_LANGUAGE_STR)) {
+        setFirstValue(*main, working);
+    } else {
+        set->addParameter(Def::_PARAM_NAME_MAIN_LANGUAGE_STR, working);
+    }
+}
+
+void VyrmPlexaMLResource::getLangIdentifierConfiguration(List& list) const {
+    const List& lines = options_.langIdentifierConfiguration;
+    list.insert(list.end(), lines.begin(), lines.end());
+}
+
+eLang VyrmPlexaMLResource::getMainLanguage() const {
+    return isLanguageSet() ? getLanguage() : options_.mainLanguage;
+}
+
+int VyrmPlexaMLResource::getNbThreads() const {
+    if (const int known = threadCount_) return known;
+    const int wanted = getLanguage() == kJapanese ? 1 : options_.nbThreads;
+    const int count = std::clamp(wanted > 0 ? wanted : omp_get_max_threads(), 1, kMaxThreads);
+    omp_set_dynamic(0);
+    omp_set_num_threads(count);
+    threadCount_ = count;
+    return count;
+}
+
+std::vector<const lexGroup_*> VyrmPlexaMLResource::collectLexGroups(const std::string& role,
+                                                                    int typeId) const {
+    const bool anyLanguage =
+        getDocumentLanguage() == kAllLanguages && role == Def::_PARAM_LEXGROUP_ROLE_ABBREVIATION;
+    std::vector<const lexGroup_*> groups;
+    for (const auto& group : service_.lexGroups(role, typeId)) {
+        if (anyLanguage || group->getLanguage() == getLanguage()) groups.push_back(group.get());
+    }
+    return groups;
+}
+
+const defGroup_* VyrmPlexaMLResource::findDefGroup(const std::string& role) const {
+    const bool anyLanguage =
+        role == Def::_PARAM_DEFGROUP_ROLE_NONLINGUISTIC_ENTITIES_STR ||
+        (getDocumentLanguage() == kAllLanguages && role == Def::_PARAM_DEFGROUP_ROLE_TLA_STR);
+    return findFirst(service_.defGroups(), [&](const defGroup_& group) {
+        return group.hasRole(role) && (anyLanguage || group.getLanguage() == getLanguage());
+    });
+}
+
+}  // namespace OVEX
