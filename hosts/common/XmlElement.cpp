@@ -1,0 +1,139 @@
+#include "hosts/common/XmlElement.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/TransService.hpp>
+
+#include "common/XmlText.h"
+#include "common/xml/XmlReader.h"
+
+namespace OVEX::hosts {
+namespace {
+
+const XmlPlatform xmlPlatform;
+
+// Elements are written, searched and destroyed recursively.
+constexpr std::size_t kMaxDepth = 256;
+
+std::string toUtf8(std::u16string_view text) {
+    const xercesc::TranscodeToStr converted(text.data(), text.size(), "UTF-8");
+    return {converted.str(), converted.str() + converted.length()};
+}
+
+class TreeBuilder : public xercesc::DefaultHandler {
+public:
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh* name,
+                      const xercesc::Attributes& attributes) override {
+        if (open_.size() > kMaxDepth) throw XmlError("elements are nested too deeply");
+        XmlElement& element = open_.back()->addElement(toUtf8(name));
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+            element.attributes.emplace_back(toUtf8(attributes.getQName(i)), toUtf8(attributes.getValue(i)));
+        }
+        open_.push_back(&element);
+    }
+
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { open_.pop_back(); }
+
+    void characters(const XMLCh* text, XMLSize_t length) override {
+        open_.back()->text += toUtf8({text, length});
+    }
+
+    XmlElement takeRoot() { return std::move(document_.children.front()); }
+
+private:
+    XmlElement document_{""};
+    std::vector<XmlElement*> open_{&document_};
+};
+
+// As references, tabs and line ends survive the parser's normalisation of white space.
+void appendEscaped(std::string& xml, std::string_view text) {
+    for (const char c : escapeXmlText(text, XmlEscape::kMarkupOnly)) {
+        if (static_cast<unsigned char>(c) < ' ') {
+            xml += "&#" + std::to_string(c) + ';';
+        } else {
+            xml += c;
+        }
+    }
+}
+
+void appendElement(std::string& xml, const XmlElement& element) {
+    xml += '<' + element.name;
+    for (const auto& [name, value] : element.attributes) {
+        xml += ' ' + name + "=\"";
+        appendEscaped(xml, value);
+        xml += '"';
+    }
+    if (element.text.empty() && element.children.empty()) {
+        xml += "/>";
+        return;
+    }
+    xml += '>';
+    appendEscaped(xml, element.text);
+    for (const XmlElement& child : element.children) appendElement(xml, child);
+    xml += "</" + element.name + '>';
+}
+
+}  // namespace
+
+XmlElement XmlElement::parse(std::string_view xml) {
+    TreeBuilder builder;
+    const auto reader = createXmlReader();
+    reader->setContentHandler(&builder);
+    reader->setErrorHandler(&builder);
+    try {
+        reader->parse(
+            xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "text"));
+    } catch (const xercesc::SAXException& error) {
+        throw XmlError(toUtf8(error.getMessage()));
+    } catch (const xercesc::XMLException& error) {
+        throw XmlError(toUtf8(error.getMessage()));
+    }
+    return builder.takeRoot();
+}
+
+std::string XmlElement::toString() const {
+    std::string xml;
+    appendElement(xml, *this);
+    return xml;
+}
+
+const std::string* XmlElement::findAttribute(std::string_view attributeName) const {
+    for (const auto& [key, value] : attributes) {
+        if (key == attributeName) return &value;
+    }
+    return nullptr;
+}
+
+std::string XmlElement::getAttribute(std::string_view attributeName) const {
+    const std::string* value = findAttribute(attributeName);
+    return value ? *value : std::string();
+}
+
+XmlElement& XmlElement::addAttribute(std::string_view attributeName, std::string_view value) {
+    for (auto& [key, present] : attributes) {
+        if (key != attributeName) continue;
+        present = value;
+        return *this;
+    }
+    attributes.emplace_back(attributeName, value);
+    return *this;
+}
+
+std::vector<XmlElement*> XmlElement::getElementsDirect(std::string_view elementName) {
+    std::vector<XmlElement*> found;
+    for (XmlElement& child : children) {
+        if (child.name == elementName) found.push_back(&child);
+    }
+    return found;
+}
+
+XmlElement* XmlElement::getElement(std::string_view elementName) {
+    if (name == elementName) return this;
+    for (XmlElement& child : children) {
+        if (XmlElement* found = child.getElement(elementName)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace OVEX::hosts

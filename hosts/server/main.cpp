@@ -1,0 +1,112 @@
+// server-host: scores a table through the scoring component, as a server would.
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "common/Paths.h"
+#include "hosts/common/CommandLine.h"
+#include "hosts/common/Table.h"
+#include "hosts/server/Component.h"
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
+
+namespace OVEX::hosts {
+namespace {
+
+using WQZQ_940::FieldInfo;
+
+constexpr const char* kUsage =
+    "usage: server-host --model MODEL.xml --in IN.tsv --out OUT.tsv [NAME=VALUE]...\n";
+constexpr int kUsageExitCode = 2;
+
+FieldInfo toFieldInfo(const Field& field) {
+    switch (field.storage) {
+        case Storage::Integer: return {field.name, FieldInfo::STORAGE_INTEGER};
+        case Storage::Real: return {field.name, FieldInfo::STORAGE_REAL};
+        case Storage::String: break;
+    }
+    return {field.name, FieldInfo::STORAGE_STRING};
+}
+
+Field toField(const FieldInfo& field) {
+    if (field.GetStorage() == FieldInfo::STORAGE_INTEGER) return {field.GetFieldName(), Storage::Integer};
+    return {field.GetFieldName(), field.IsNumber() ? Storage::Real : Storage::String};
+}
+
+std::string componentPath() {
+    return joinPath(getFolderName(platform::programPath()), "../lib/libmrxscoringzqmodule.so");
+}
+
+void refuseToOverwrite(const std::string& input, const std::string& output) {
+    if (platform::isFile(output) && platform::fileInfo(input).id == platform::fileInfo(output).id) {
+        throw UsageError("--out would overwrite " + input);
+    }
+}
+
+// The output file is opened only once the component has accepted its settings and its model.
+void writeRows(Component& component, const std::string& path) {
+    std::vector<Field> fields;
+    for (const FieldInfo& field : component.configure()) fields.push_back(toField(field));
+    component.begin();
+
+    std::ofstream out(path, std::ios::binary);
+    TableWriter writer(out, fields);
+    for (Record row; out && component.nextRow(row);) writer.write(row);
+    component.end();
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+void run(const DataFlow& flow, const std::string& outPath) {
+    const ComponentLibrary library(flow.libraryPath);
+    ServerHost host(flow);
+    Component component(library, host);
+    try {
+        writeRows(component, outPath);
+    } catch (...) {
+        std::cerr << component.messages();
+        throw;
+    }
+    std::cerr << component.messages();
+}
+
+void run(const CommandLine& commandLine) {
+    const std::string& modelPath = commandLine.option("--model");
+    const std::string& inPath = commandLine.option("--in");
+    const std::string& outPath = commandLine.option("--out");
+    refuseToOverwrite(modelPath, outPath);
+    refuseToOverwrite(inPath, outPath);
+
+    auto model = platform::readFile(modelPath);
+    if (!model) throw std::runtime_error("cannot read " + modelPath);
+    std::ifstream in(inPath, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + inPath);
+    TableReader reader(in);
+
+    DataFlow flow;
+    flow.libraryPath = componentPath();
+    flow.settings = commandLine.settings();
+    flow.model = std::move(*model);
+    for (const Field& field : reader.fields()) flow.inputFields.push_back(toFieldInfo(field));
+    flow.readRecord = [&reader](Record& record) { return reader.read(record); };
+    run(flow, outPath);
+}
+
+}  // namespace
+}  // namespace OVEX::hosts
+
+int main(int argc, char** argv) {
+    using namespace OVEX::hosts;
+    try {
+        run(CommandLine({argv + 1, argv + argc}, {"--model", "--in", "--out"}));
+        return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        std::cerr << "server-host: " << error.what() << '\n' << kUsage;
+        return kUsageExitCode;
+    } catch (const TableError& error) {
+        std::cerr << "server-host: input table, " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "server-host: " << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}
