@@ -12,7 +12,7 @@ namespace OVEX {
 
 class ICallback;
 class IVyrmResource;
-struct StructuredFieldValue;
+struct StructuredValue;
 
 /// What the path given to IDocumentProcessor::addInput() names.
 enum InputKind : int {
@@ -95,7 +95,7 @@ public:
     /// The maximum given with a list file, or the largest int.
     virtual int getMaxDocuments() const = 0;
     /// The field values that extraction passes have collected from structured text. Never null.
-    virtual const std::map<std::string, StructuredFieldValue>* getStructuredTextKeys() const = 0;
+    virtual const std::map<std::string, StructuredValue>* getStructuredTextKeys() const = 0;
 
     /// Begins a pass, in a PassMode, with the settings of `resource`, which may be null and must outlive
     /// the pass. Items carry text only with `cleanse`. When `language` is not 0, replayed items of other
