@@ -8,6 +8,7 @@
 
 #include "common/Export.h"
 #include "plexaml/Enumerations.h"
+#include "vyrcore/TypeIds.h"
 
 namespace OVEX {
 
@@ -27,15 +28,11 @@ class OVEX_API IVyrmResourceStringsIterator : public IVyrmResourceIterator<const
 /// Answers -1 past the end.
 class OVEX_API IVyrmResourceIntsIterator : public IVyrmResourceIterator<int> {};
 
-/// The types that every native resource knows.
-constexpr int kUnknownTypeId = 1;
+/// The types that every native resource knows, besides kUnknownTypeId.
 constexpr int kOrganizationTypeId = 10001;
 constexpr int kProductTypeId = 10002;
 constexpr int kPersonTypeId = 10003;
 constexpr int kLocationTypeId = 10004;
-
-/// What a lookup answers when no type fits.
-constexpr int kNoTypeId = -1;
 
 /// A term of a type's lists, with the inflection and the anchor that apply to it.
 struct OVEX_API VyrmResourceTypeTerm {

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
+#include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
+#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+#include "vyrcore/IVyrmExtract.h"
+
+namespace OVEX {
+
+class CTypeSet;
+class Document;
+class IVyrmProject;
+class PseudoTypeTable;
+class PtnMatcherOutput;
+class RelationStore;
+class Sentence;
+class TlaPatternSet;
+
+/// The engine's store: its concepts in a term matcher, the relations, pseudo terms and pseudo types
+/// that text-link analysis finds, the compiled patterns and the numbering of segments. Concepts and
+/// relations keep their addresses until the dictionary is destroyed.
+///
+/// While documents are analysed, many threads may use the lookups, assignType() and the operations
+/// under "Analysis"; the project's normalization context must exist by then. Everything else needs
+/// the dictionary to itself. The caller deletes every iterator.
+class VyrmDico final : public IVyrmExtract {
+public:
+    /// The project must have a resource, and must outlive the dictionary.
+    explicit VyrmDico(IVyrmProject* project);
+    ~VyrmDico() override;
+
+    IVyrmProject* getProject() const { return project_; }
+    TermMatcher& getTermMatcher() { return termMatcher_; }
+    VyrmConceptFactory& getConceptFactory() { return conceptFactory_; }
+    ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
+    PtnMatcherOutput& getPtnOutput() { return *ptnOutput_; }
+    TlaPatternSet& getTlaPatterns() { return *tlaPatterns_; }
+    RelationStore& getRelations() { return *relations_; }
+    PseudoTypeTable& getPseudoTypes() { return *pseudoTypes_; }
+
+    // Set-up
+
+    void initialize() override;
+    /// Compiles each pattern by itself, so that its errors reach the callback. Always true.
+    bool compileTlaPatterns();
+    /// The sets that assignType() asks, in this order. Either may be null.
+    void setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB);
+    void setTermContainerDepth(std::uint16_t depth) { termMatcher_.setDepth(depth); }
+    void setStrictHyphens(bool strict) { termMatcher_.setStrictHyphens(strict); }
+
+    // Inputs
+
+    void addDirectory(const std::string& path, const std::string&, bool, ICallback*,
+                      bool keepConcepts) override;
+    void addDirectory(const std::string& path, ICallback*, bool keepConcepts) override;
+    void addInput(const std::string& path, int kind, const void*, bool keepConcepts) override;
+    void addInput(const std::string& path, int kind, bool keepConcepts);
+    void addDocumentList(const std::string& text, ICallback*, bool keepConcepts, bool flag) override;
+    void addDocumentList(const std::string& text, const void*, bool keepConcepts, bool flag) override;
+    void addDocumentList(const std::string& text, bool keepConcepts, bool flag);
+
+    // Lookups: the concept of the selected kinds that spans the whole text, or null.
+
+    VyrmConcept* findTermWithSelection(std::string_view text, MatchSelection selection) const;
+    VyrmConcept* findTerm(const std::string& text) const override { return findTermOfTypes67(text); }
+    VyrmConcept* findTermOfAnyType(std::string_view text) const {
+        return findTermWithSelection(text, kSelectAll);
+    }
+    VyrmConcept* findTermOfType6(std::string_view text) const {
+        return findTermWithSelection(text, kSelectPlainTerms);
+    }
+    VyrmConcept* findTermOfTypes67(std::string_view text) const {
+        return findTermWithSelection(text, kSelectTerms);
+    }
+    VyrmConcept* findTermOfTypes567(std::string_view text) const {
+        return findTermWithSelection(text, kSelectTermsAndExcluded);
+    }
+    /// One step of TermMatcher::matchRange(). It asks the project for the context each time; a loop
+    /// over a whole text does better to call the matcher itself.
+    void matchTerm(const char*& position, const char* end, TermMatchResult& result,
+                   MatchSelection selection) const;
+
+    // Terms
+
+    /// The concept of the form, made when there is none; null for an empty form. It takes the type
+    /// unless that is missing or "Unknown". A separator is returned as it is.
+    VyrmConcept* findOrAddTerm(const std::string& form, int typeId, int id = kNextConceptId);
+    /// Stores a concept of this dictionary's factory. Returns the concept that now stands for its
+    /// form, which may be an earlier one; null for an empty form.
+    VyrmConcept* addConcept(VyrmConcept* term);
+    /// Gives a concept without a type the one that the type sets know for it, else "Unknown".
+    void assignType(VyrmConcept* term) const;
+    /// The type that assignType() gives to that form.
+    int findTypeId(std::string_view form) const;
+    /// Forgets all terms but the separators. Relations, pseudo terms and pseudo types stay.
+    void clearTerms();
+    void clearGrouping();
+
+    // Pseudo terms
+
+    VyrmConcept* addPseudoTerm(const std::string& form, int typeId, int id = kNextConceptId);
+    /// Files the concept as the pseudo term of its form, unless there is one. In one-pass mode it
+    /// is merged into the terms; otherwise it becomes its own lead term.
+    void registerPseudoTerm(VyrmConcept* term);
+    /// Stores the concept unless a term has its form; that term then takes its type, if it has a
+    /// known one. Returns the stored concept; null for an empty form.
+    VyrmConcept* mergePseudoTerm(VyrmConcept* term);
+    /// By its exact form; null when there is none.
+    VyrmConcept* findPseudoTerm(const std::string& form) const;
+    /// While merges are held, pseudo terms wait outside the trie, which other threads are reading.
+    void holdPseudoTermMerges();
+    void releasePseudoTermMerges();
+
+    // Analysis
+
+    /// Closes the document's current segment and opens one with a number of its own.
+    void startSegment(Document* document);
+    /// Counts an occurrence in the concept and in the document's current segment, opening the
+    /// first one when needed.
+    void addTermOccurrence(Document* document, VyrmConcept* term);
+    /// Applies the text-link patterns, writes the hits to the pattern output and counts the
+    /// relations that they give.
+    void matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber);
+    /// Counts the relation of one rendered hit, unless it is empty or holds an excluded term.
+    void indexRelationHit(Document* document, const std::string& rendering, const std::string& patternName);
+
+    // Non-linguistic entities
+
+    bool isNonLingEntityType(int typeId) const;
+    const char* normalizeNonLingEntity(const std::string& text, int typeId, std::string& out) const;
+
+    // Iterators
+
+    IVyrmConceptIterator* createConceptIterator(bool withType5) override;
+    /// Terms and pseudo terms.
+    IVyrmConceptIterator* createConceptIterator() {
+        return createConceptIterator(kSelectTermsAndPseudo, false);
+    }
+    IVyrmConceptIterator* createConceptIterator(MatchSelection selection, bool reverse);
+    IVyrmConceptIterator* createLeadTermsIterator() override;
+    IVyrmConceptIterator* createLeadTermsReverseIterator();
+    IVyrmIndexedRelationsIterator* createIndexedRelationsIterator() override;
+    IVyrmPseudoTermsIterator* createPseudoTermsIterator() override;
+    IVyrmPseudoTypesIterator* createPseudoTypesIterator() override;
+
+    /// The selected concepts in form order, as they are now: terms may be added while it is walked.
+    std::vector<VyrmConcept*> getConcepts(MatchSelection selection) const;
+
+    void reserved2() override {}
+    void* reserved10() override { return nullptr; }
+    void* reserved11() override { return nullptr; }
+    void* reserved16() override { return nullptr; }
+
+private:
+    void addSeparators();
+    void clearCounters();
+
+    IVyrmProject* project_;
+    VyrmConceptFactory conceptFactory_;
+    std::vector<VyrmConcept*> separators_;
+    TermMatcher termMatcher_;
+    ExtractedConceptsManager extractedConcepts_;
+    std::unique_ptr<CTypeSet> typeSetA_;
+    std::unique_ptr<CTypeSet> typeSetB_;
+
+    std::map<std::string, VyrmConcept*> pseudoTerms_;
+    std::vector<VyrmConcept*> heldPseudoTerms_;
+    bool holdingPseudoTerms_ = false;
+    std::unique_ptr<PseudoTypeTable> pseudoTypes_;
+    std::unique_ptr<RelationStore> relations_;
+
+    std::unique_ptr<TlaPatternSet> tlaPatterns_;
+    std::unique_ptr<PtnMatcherOutput> ptnOutput_;
+    bool initialized_ = false;
+    std::atomic<int> segmentCounter_{0};
+};
+
+}  // namespace OVEX

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OVEX {
+
+class VyrmConcept;
+class VyrmDico;
+
+/// The concepts that a pass of extraction meets and that the dictionary does not hold yet. They
+/// wait here until the pass ends, so that the dictionary's trie does not change under its readers.
+class ExtractedConceptsManager {
+public:
+    ExtractedConceptsManager();
+    ~ExtractedConceptsManager();
+
+    /// The dictionary's term for the form, else the one concept kept here for it. A new concept
+    /// without a type has been through VyrmDico::assignType() when it is returned.
+    ///
+    /// Safe to call from many threads; only a new form takes a lock. When documents disagree on
+    /// the type of a form, the one with the lowest number wins, whichever is analysed first.
+    VyrmConcept* getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId,
+                                    int documentNumber = 0);
+
+    /// In ascending order of their forms. Not while other threads add concepts.
+    std::vector<VyrmConcept*> getConcepts() const;
+    /// The concepts stay allocated. Not while other threads add concepts.
+    void clear();
+
+private:
+    class Shard;
+
+    std::unique_ptr<Shard[]> shards_;
+};
+
+}  // namespace OVEX

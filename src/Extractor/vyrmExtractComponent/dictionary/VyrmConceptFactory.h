@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "vyrcore/VyrmConcept.h"
+
+namespace OVEX {
+
+/// Asks for the next free concept id.
+inline constexpr int kNextConceptId = -1;
+
+/// Makes and numbers a dictionary's concepts, which keep their addresses for as long as it lives.
+/// Safe to use from many threads.
+class VyrmConceptFactory {
+public:
+    VyrmConcept* create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId,
+                        int id = kNextConceptId);
+
+    /// Keeps an id that a model uses from being handed out.
+    void reserveId(int id);
+
+private:
+    int takeId(int wanted);
+
+    std::mutex mutex_;
+    std::deque<VyrmConcept> concepts_;
+    int nextId_ = 1;
+};
+
+}  // namespace OVEX

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermFactory.h"
+#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+
+namespace OVEX {
+
+class CNonLingEntities;
+
+/// What one thread needs to tag a text with a language dictionary. It borrows from the dictionary
+/// and is valid until that is cleared.
+class LanguageDictionnaryParser {
+public:
+    /// Its elements are LanguageDictionnaryTerm entries, shared by all threads and only read.
+    const TermMatcher* matcher = nullptr;
+    const NormalizationContext* normalizationContext = nullptr;
+    /// Null when non-linguistic entities are not extracted.
+    CNonLingEntities* nonLingEntities = nullptr;
+    MatchSelection selection = kSelectAll;
+    int maxWordLength = 0;
+
+    TermMatchResult result;
+    /// For the entries that the analysis makes of words as they stand in the text.
+    LanguageDictionnaryTermFactory termFactory;
+};
+
+}  // namespace OVEX

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/StringContainers.h"
+
+namespace OVEX {
+
+class VyrmDico;
+
+/// The built-in empty words, prefixes and suffix rules of each language, and the stems that
+/// grouping derives with them from the words of a dictionary.
+///
+/// The const operations, and normalizeWord() with `stripOnly`, may run on many threads at once.
+class LanguageWordSets {
+public:
+    /// Whether the word is an article, a preposition or the like.
+    bool isEmptyWord(int language, std::string_view word) const;
+
+    /// Adds substitution keywords: words that count for nothing in a key.
+    void addWords(const std::vector<std::string>& words);
+    bool isSubstitutionKeyword(std::string_view word) const { return substitutionKeywords_.contains(word); }
+
+    /// Records the words of the dictionary's terms.
+    void collectConceptWords(VyrmDico& dico, int language);
+    /// Whether the spelling-folded word was recorded.
+    bool hasWordEntry(std::string_view word) const { return wordMap_.contains(word); }
+    /// Chooses a stem for each recorded word and returns the number of words.
+    int buildStemMap(VyrmDico& dico, int language);
+    /// Forgets the recorded words.
+    void clearWordMaps();
+    /// Forgets the stems.
+    void clearGroupingMaps();
+
+    /// The word without accents, possessive, prefix and ending; empty for a word that does not
+    /// count. With `stripOnly` endings are only cut off. Otherwise they may also be replaced, but
+    /// only where that gives a recorded word, and the result is remembered as a stem.
+    void normalizeWord(std::string_view word, std::string& out, int language, std::string_view typeName,
+                       bool nonLingType, bool stripOnly);
+    /// The word's stem, or the spelling-folded word when it has none. Always true.
+    bool stemWord(int language, std::string_view word, std::string& out) const;
+    /// Removes accents, and in German also the spelled-out umlauts. Letter case is kept.
+    static void foldSpelling(int language, std::string& word);
+
+private:
+    struct RecordedWord {
+        std::string text;
+        int typeId;
+    };
+
+    void chooseStem(int language, std::string& word);
+
+    StringSet substitutionKeywords_;
+    /// The keys of these four are spelling-folded.
+    StringMap<RecordedWord> wordMap_;
+    StringSet conceptWords_;  ///< the words that are a term by themselves
+    StringMap<std::string> stemMap_;
+    StringSet chosenStems_;
+};
+
+}  // namespace OVEX

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OVEX {
+
+class MatchedElem;
+
+/// A map from byte strings to elements that can be walked one byte at a time.
+///
+/// It is a path-compressed trie: a node stands for a branch or for the end of a form, and carries
+/// the bytes that lead to it. Nodes, labels and edges each lie in one array, so a million forms take
+/// a few allocations and a walk touches few cache lines.
+class FormTrie {
+public:
+    /// A place in the trie: inside or at the end of a node's label. The default is the root.
+    struct Cursor {
+        std::uint32_t node = 0;
+        std::uint32_t labelRead = 0;
+    };
+
+    /// Yields the elements in ascending order of their forms, or in exactly the reverse order.
+    class Walk {
+    public:
+        Walk(const FormTrie& trie, bool reverse) : trie_(trie), reverse_(reverse) {}
+        /// Null at the end.
+        MatchedElem* step();
+
+    private:
+        struct Visit {
+            std::uint32_t node;
+            std::uint32_t stepsTaken;
+        };
+
+        const FormTrie& trie_;
+        bool reverse_;
+        std::vector<Visit> stack_{{0, 0}};
+    };
+
+    /// Returns the element that stands for the form: the one already there, else the given one.
+    MatchedElem* insert(std::string_view form, MatchedElem* element);
+
+    /// Moves the cursor over one byte. False, with the cursor unchanged, when no form goes that way.
+    bool advance(Cursor& cursor, unsigned char byte) const {
+        const Node& node = nodes_[cursor.node];
+        if (cursor.labelRead < node.labelLength) {
+            if (static_cast<unsigned char>(labels_[node.label + cursor.labelRead]) != byte) return false;
+            ++cursor.labelRead;
+            return true;
+        }
+        const std::uint32_t child = findChild(cursor.node, byte);
+        if (child == kNoChild) return false;
+        cursor = {child, 0};
+        return true;
+    }
+
+    /// The element whose form ends at the cursor, or null.
+    MatchedElem* elementAt(Cursor cursor) const {
+        const Node& node = nodes_[cursor.node];
+        return cursor.labelRead == node.labelLength ? node.element : nullptr;
+    }
+
+private:
+    static constexpr std::uint32_t kRoot = 0;
+    static constexpr std::uint32_t kNoChild = kRoot;
+
+    struct Node {
+        MatchedElem* element = nullptr;
+        std::uint32_t label = 0;  ///< the bytes after the one on the edge from the parent
+        std::uint32_t labelLength = 0;
+        std::uint32_t firstEdge = 0;  ///< edges are sorted by byte
+        std::uint16_t edgeCount = 0;
+        std::uint16_t edgeCapacity = 0;
+    };
+
+    std::uint32_t findChild(std::uint32_t parent, unsigned char byte) const {
+        if (parent == kRoot) return rootChildren_[byte];
+        const Node& node = nodes_[parent];
+        for (std::uint32_t edge = node.firstEdge; edge < node.firstEdge + node.edgeCount; ++edge) {
+            if (edgeBytes_[edge] == byte) return edgeTargets_[edge];
+        }
+        return kNoChild;
+    }
+
+    std::uint32_t addNode(const Node& node);
+    void addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t child);
+    void growEdges(Node& node);
+    void split(Cursor cursor);
+
+    std::vector<Node> nodes_{1};
+    std::string labels_;
+    std::vector<unsigned char> edgeBytes_;
+    std::vector<std::uint32_t> edgeTargets_;
+    /// The root's edges once more: every match starts there, and it has the most.
+    std::array<std::uint32_t, 256> rootChildren_{};
+};
+
+}  // namespace OVEX

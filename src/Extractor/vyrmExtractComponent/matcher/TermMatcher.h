@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Extractor/vyrmExtractComponent/matcher/FormTrie.h"
+#include "Extractor/vyrmExtractComponent/matcher/IMatchIterator.h"
+#include "Extractor/vyrmExtractComponent/matcher/MatchSelection.h"
+#include "Extractor/vyrmExtractComponent/matcher/TermMatchResult.h"
+
+namespace OVEX {
+
+struct NormalizationContext;
+
+/// Finds the longest stored form that starts at a position of a text and ends on a token boundary,
+/// and cuts a plain token where there is none. A form that ends in '*' matches any continuation up
+/// to the next boundary.
+///
+/// The elements are not owned and must outlive the matcher. Matching and iteration take no lock,
+/// allocate nothing per match and may run on many threads, provided nothing is added meanwhile.
+class TermMatcher {
+public:
+    /// A matcher for English.
+    TermMatcher();
+    /// Japanese is not cut into tokens: its matcher only looks whole ranges up.
+    explicit TermMatcher(int language);
+
+    /// Returns the element that now stands for the form: one stored before, else the given one.
+    MatchedElem* addTerm(MatchedElem* element);
+    void clear();
+
+    /// Matches at `position` and moves it past what was found. When the selection holds
+    /// kMatchWord, a plain token stands in for a missing element, so at least one byte is consumed.
+    void matchRange(const char*& position, const char* end, TermMatchResult& result, MatchSelection selection,
+                    const NormalizationContext* context) const;
+    /// Matches at the start of the text.
+    void matchText(std::string_view text, TermMatchResult& result, MatchSelection selection,
+                   const NormalizationContext* context) const;
+    /// The element that spans the whole text, or null.
+    MatchedElem* findWhole(std::string_view text, MatchSelection selection,
+                           const NormalizationContext* context) const;
+
+    /// In ascending order of the lower-cased forms.
+    std::unique_ptr<IMatchIterator> createIterator(MatchSelection selection) const;
+    std::unique_ptr<IMatchIterator> createReverseIterator(MatchSelection selection) const;
+    std::unique_ptr<IMatchIterator> createFullIterator() const { return createIterator(kSelectAll); }
+
+    /// Within the first `depth` bytes of a form, a wildcard applies only where no other form goes
+    /// on with the text; further in, it takes precedence. May be changed at any time.
+    void setDepth(std::uint16_t depth) { depth_ = depth; }
+    /// When off, a hyphen and a blank match each other.
+    void setStrictHyphens(bool strict) { strictHyphens_ = strict; }
+    bool isStrictHyphens() const { return strictHyphens_; }
+    /// A match extends over a following "'s" or closing apostrophe.
+    void setSkipPossessive(bool skip) { skipPossessive_ = skip; }
+    /// A match extends over a following (r), (s), (c) or (tm).
+    void setSkipMarks(bool skip) { skipMarks_ = skip; }
+    /// Possessives are ignored in forms and texts. Set it before the first addTerm().
+    void setDropPossessive(bool drop) { dropPossessive_ = drop; }
+    bool isDroppingPossessive() const { return dropPossessive_; }
+    /// Set it before the first addTerm().
+    void setCaseSensitive(bool sensitive);
+
+    /// Copies the term with hyphens turned into blanks and possessives dropped, as asked. Returns
+    /// whether anything changed; a term that starts with a hyphen never does.
+    static bool normalizeTerm(std::string_view term, std::string& out, bool keepHyphens, bool dropPossessive);
+
+private:
+    class Search;
+
+    FormTrie trie_;
+    std::array<unsigned char, 256> fold_{};
+    std::uint16_t depth_ = 5;
+    bool wholeRangesOnly_;
+    bool strictHyphens_;
+    bool skipMarks_;
+    bool skipPossessive_ = false;
+    bool dropPossessive_ = false;
+    bool hasWildcards_ = false;
+};
+
+}  // namespace OVEX
