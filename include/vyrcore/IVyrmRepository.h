@@ -8,7 +8,7 @@
 
 namespace OVEX {
 
-class CType;
+class IVyrmType;
 class ICallback;
 class IDocumentProcessorItem;
 class IVyrmDocument;
@@ -34,7 +34,7 @@ public:
 
     virtual bool storeLanguage(int language) = 0;
     virtual bool storeDocument(IDocumentProcessorItem& document) = 0;
-    virtual bool storeType(const CType& type) = 0;
+    virtual bool storeType(const IVyrmType& type) = 0;
     virtual bool storeTerm(const VyrmConcept& term) = 0;
     virtual bool storeRelation(const VyrmIndexedRelation& relation) = 0;
     virtual bool storePseudoTerm(const VyrmConcept& term) = 0;

@@ -82,6 +82,11 @@ public:
     void incrementDocCounter(unsigned documentNumber);
     /// The same for the group alone.
     void incrementGrpDocCounter(unsigned documentNumber);
+    /// Sets both document counters back to 0, so that every document can be counted again.
+    void clearDocumentCounters() {
+        documentCounter_ = documentGroupedCounter_ = 0;
+        lastDocument_ = lastGroupedDocument_ = 0U;
+    }
 
     // Group
 

@@ -41,7 +41,7 @@ public:
 private:
     using Group = std::set<std::string>;
 
-    bool isKnownWord(const std::string& text) const;
+    bool isKnownWord(std::string_view text) const;
     std::string orderedWordsText(VyrmDico& dico, VyrmConcept& term) const;
     void registerKeyGroup(VyrmDico& dico, VyrmConcept& term);
     bool isCompatible(const std::string& text, const Group& group) const;

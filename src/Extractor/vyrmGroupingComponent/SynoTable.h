@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/StringContainers.h"
+
 namespace OVEX {
 
 class LanguageWordSets;
+class VyrmDico;
 
 /// Rules that are found in a text word by word: a trie over the tokens of their left sides.
 ///
@@ -15,6 +20,8 @@ class LanguageWordSets;
 /// word with its stem, "!word" that very word, and "word*", "*word" and "*word*" what the stars suggest.
 class SynoTable {
 public:
+    static constexpr std::string_view kSeparators = " '";
+
     struct Rule {
         std::string left;
         std::string target;
@@ -27,29 +34,41 @@ public:
     };
     enum class Tokens { Interpreted, AsTheyStand };
 
-    /// The word sets give the stems and must outlive the table.
-    SynoTable(const LanguageWordSets& wordSets, int language);
-    ~SynoTable();
+    /// The dictionary's project gives the stems, and must outlive the table.
+    explicit SynoTable(VyrmDico& dico);
 
     /// Adds a line of the synonym list. Returns what insertRule() does, or -1 when the line is refused.
     int addRule(std::string_view line);
     /// Replaces any rule with the same tokens. Returns the number of tokens with a "!" or a star.
     int insertRule(std::string_view left, std::string_view target, Tokens tokens = Tokens::Interpreted);
 
-    /// The longest rule that starts with the first word at or after `start`.
-    Match match(std::string_view text, std::size_t start) const;
+    /// The longest rule that starts with the text's first word.
+    Match match(std::string_view text) const;
     /// Whether a rule starts at any word of the text.
     bool matchesAnywhere(std::string_view text) const;
 
-private:
-    struct Node;
+    /// Takes the next word off the front of the text; empty at its end.
+    static std::string_view takeWord(std::string_view& text);
 
-    std::string stem(std::string_view word) const;
+private:
+    struct Node {
+        StringMap<std::size_t> children;
+        /// The children's keys that have stars, in the order in which they are tried.
+        std::set<std::string, std::greater<>> prefixPatterns, suffixPatterns, infixPatterns;
+        std::optional<Rule> rule;
+    };
+
+    static bool addPattern(Node& node, std::string_view token);
+    static const std::string* findPattern(const Node& node, std::string_view word);
+    std::string stemOf(std::string_view word) const;
+    unsigned wordCount(std::string_view text) const;
     const Node* findChild(const Node& node, std::string_view word) const;
 
+    VyrmDico& dico_;
     const LanguageWordSets& wordSets_;
     int language_;
-    std::vector<Node> nodes_;
+    /// The root comes first.
+    std::vector<Node> nodes_{1};
 };
 
 }  // namespace OVEX

@@ -9,6 +9,13 @@ namespace OVEX {
 
 class IVyrmResource;
 
+/// The code of the warnings about synonym rules.
+inline constexpr int kSynonymRuleMessage = 1304;
+
+/// What a rule writes for the two ends of a term.
+inline constexpr std::string_view kStartAnchor = "^ ";
+inline constexpr std::string_view kEndAnchor = " $";
+
 /// The two sides of a line "left side, tab, target". They point into the line.
 struct SynonymRuleText {
     std::string_view left;

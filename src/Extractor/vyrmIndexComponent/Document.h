@@ -1,27 +1,27 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Extractor/textlink/Sentence.h"
 #include "Extractor/vyrmIndexComponent/IndexedSegment.h"
+#include "Extractor/vyrmIndexComponent/OccurrenceCounter.h"
 
 namespace OVEX {
 
 class IDocumentProcessorItem;
-class LanguageDictionnaryParser;
 class ParseProgress;
 class PosPatternSet;
 class VyrmDico;
+struct LanguageDictionnaryParser;
 
 /// The index record of one document item: its identity and its segments. Each worker thread has one for
 /// the length of a pass and resets it for every item; nothing in it is locked.
 class Document {
 public:
-    Document();
-    virtual ~Document();
+    virtual ~Document() = default;
 
     /// Takes a new identity and drops every segment. The stored count stays.
     void reset(int sequenceNumber, std::string_view inputId, int inputNumber, std::string_view path,
@@ -39,7 +39,8 @@ public:
                      LanguageDictionnaryParser& parser, const PosPatternSet& patterns, unsigned minLength,
                      bool indexOccurrences, bool buildSentences);
 
-    /// Indexing: counts the dictionary's concepts in the item's text, segment by segment.
+    /// Indexing: counts the dictionary's concepts in the item's text, segment by segment. The pattern output
+    /// is left to the caller.
     void analyzeIndexText(VyrmDico& dico, ParseProgress& progress, int thread, IDocumentProcessorItem& item,
                           bool applyTla);
 
@@ -76,8 +77,6 @@ public:
     void setStoredCount(int count) { storedCount_ = count; }
 
 private:
-    struct Workspace;
-
     void countDocumentInTerms();
 
     std::vector<IndexedSegment> segments_;
@@ -89,7 +88,11 @@ private:
     int errorCode_ = 0;
     unsigned elementCount_ = 0;
     int storedCount_ = 0;
-    std::unique_ptr<Workspace> workspace_;
+    OccurrenceCounter<VyrmConcept> termCounter_;
+    OccurrenceCounter<VyrmIndexedRelation> relationCounter_;
+    std::vector<VyrmConcept*> distinctTerms_;
+    /// Kept from item to item for the room that its tokens have.
+    Sentence sentence_;
 };
 
 }  // namespace OVEX

@@ -22,7 +22,7 @@ public:
 
     bool storeLanguage(int) override { return false; }
     bool storeDocument(IDocumentProcessorItem&) override { return false; }
-    bool storeType(const CType&) override { return false; }
+    bool storeType(const IVyrmType&) override { return false; }
     bool storeTerm(const VyrmConcept&) override { return false; }
     bool storeRelation(const VyrmIndexedRelation&) override { return false; }
     bool storePseudoTerm(const VyrmConcept&) override { return false; }

@@ -1,0 +1,81 @@
+#include "Extractor/vyrMineApi/Preprocessing.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "Extractor/vyrmIndexComponent/DocumentPass.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "common/ParseProgress.h"
+#include "common/Reporting.h"
+#include "docfilter/DocFilter.h"
+#include "vyrcore/IDocumentProcessor.h"
+
+namespace OVEX {
+namespace {
+
+/// Looks at the progress after every hundredth of the inputs.
+class PreprocessingProgress {
+public:
+    PreprocessingProgress(ICallback* callback, const IDocumentProcessor& processor)
+        : callback_(callback),
+          totalSize_(processor.getTotalSize()),
+          inputCount_(processor.getInputCount()),
+          step_(ParseProgress::reportStepFor(inputCount_)) {}
+
+    void count(const IDocumentProcessorItem& item) {
+        doneSize_ += item.getSize();
+        if (++doneCount_ % step_ != 0) return;
+        if (const int percent = percentDone(); percent != lastPercent_) {
+            lastPercent_ = percent;
+            reportProgress(callback_, kPhasePreprocessing, percent);
+        }
+        throwIfCancelled(callback_, kFacadeSource);
+    }
+
+private:
+    int percentDone() const {
+        const bool bySize = totalSize_ != 0 && totalSize_ != IDocumentProcessor::kSizeOverflow;
+        if (bySize) return static_cast<int>(doneSize_ * 100 / totalSize_);
+        return inputCount_ == 0 ? 0 : static_cast<int>(doneCount_ * 100 / inputCount_);
+    }
+
+    ICallback* callback_;
+    std::uint64_t totalSize_;
+    std::uint64_t inputCount_;
+    std::uint64_t step_;
+    std::uint64_t doneSize_ = 0;
+    std::uint64_t doneCount_ = 0;
+    int lastPercent_ = 0;
+};
+
+void readDocuments(IVyrmProject& project, DocumentTally& tally) {
+    const DocFilter::ThreadScope filterThread;
+    IDocumentProcessor& processor = *project.getDocumentProcessor();
+    PreprocessingProgress progress(project.getCallback(), processor);
+    const std::unique_ptr<IDocumentProcessorItemIterator> items{
+        processor.createItemIterator(project.getResource(), kPassPreprocessing, false, 0)};
+    const std::unique_ptr<IDocumentProcessorItem> item{processor.createUserItem()};
+    while (items->hasMore()) {
+        items->next(item.get());
+        progress.count(*item);
+        tally.count(*item);
+    }
+}
+
+}  // namespace
+
+int runPreprocessingPass(IVyrmProject& project) {
+    project.getResource();
+    ICallback* callback = project.getCallback();
+    throwIfCancelled(callback, kFacadeSource);
+    reportProgress(callback, kPhasePreprocessing, 0);
+
+    DocumentTally tally(callback);
+    readDocuments(project, tally);
+    tally.reportSummary();
+    reportProgress(callback, kPhasePreprocessing, 100);
+    throwIfCancelled(callback, kFacadeSource);
+    return tally.kept();
+}
+
+}  // namespace OVEX

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/SynoTable.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "common/Strings.h"
+#include "vyrcore/IVyrmConceptIterator.h"
+
+namespace OVEX {
+namespace {
+
+/// The text without hyphens and possessives; nothing when it has none but a final apostrophe.
+std::optional<std::string> compactText(std::string_view text) {
+    if (!containsChar(text, '-') && !contains(text, "'s") && !contains(text, "' ")) return std::nullopt;
+    std::string compact;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("'s")) {
+            ++i;
+        } else if (text[i] != '-' && rest != "'" && !rest.starts_with("' ")) {
+            compact += text[i];
+        }
+    }
+    return compact;
+}
+
+/// The words between blanks and slashes.
+std::vector<VyrmWord> nameWords(const VyrmConcept& term) {
+    std::vector<VyrmWord> words;
+    term.createWordsList(words, false, false, false);
+    return words;
+}
+
+std::string foldedWord(const VyrmWord& word, int language) {
+    std::string folded = word.getForm();
+    LanguageWordSets::foldSpelling(language, folded);
+    return folded;
+}
+
+/// The most frequent person, or null when it ties with one of another group.
+VyrmConcept* outstandingPerson(const std::vector<VyrmConcept*>& persons) {
+    VyrmConcept* best = persons.front();
+    bool unique = true;
+    for (std::size_t i = 1; i < persons.size(); ++i) {
+        VyrmConcept* person = persons[i];
+        if (person->getXtrCounter() < best->getXtrCounter()) continue;
+        if (person->getXtrCounter() > best->getXtrCounter() || best->getLeadTermId() == person->getId()) {
+            best = person;
+            unique = true;
+        } else {
+            unique = person->getLeadTermId() == best->getId();
+        }
+    }
+    return unique ? best : nullptr;
+}
+
+VyrmConcept* findByLeadText(const VyrmDico& dico, const VyrmConcept& term, MatchSelection selection) {
+    const char* text = term.getLeadTerm();
+    return text ? dico.findTermWithSelection(text, selection) : nullptr;
+}
+
+void exclude(VyrmConcept& term) {
+    term.setMatchType(kMatchExcludedTerm);
+    term.setTypeId(kAntiLinkTypeId);
+    term.clear();
+}
+
+}  // namespace
+
+void groupHyphenVariants(VyrmDico& dico, const TargetCounts& targetCounts) {
+    for (VyrmConcept* term : dico.getConcepts(kSelectTerms)) {
+        const std::optional<std::string> compact = compactText(term->getSurface());
+        if (!compact || !term->isAlpha() || std::string_view(term->getTypeName()) == "url") continue;
+        VyrmConcept* other = dico.findTermOfTypes67(*compact);
+        if (!other) continue;
+        VyrmConcept* lead = electLeadTerm(targetCounts, term, other);
+        other->setLeadTerm(lead, false, false);
+        term->setLeadTerm(lead, false, false);
+    }
+}
+
+void groupOnPerson(VyrmDico& dico) {
+    const int language = dico.getProject()->getResource()->getLanguage();
+    const std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTermsAndPseudo);
+
+    StringMap<std::vector<VyrmConcept*>> personsBySurname;
+    for (VyrmConcept* term : terms) {
+        const std::string_view type = term->getTypeName();
+        if (type != "Person" && type != "Name") continue;
+        const std::vector<VyrmWord> words = nameWords(*term);
+        if (words.size() > 1) personsBySurname[foldedWord(words.back(), language)].push_back(term);
+    }
+    if (personsBySurname.empty()) return;
+
+    for (VyrmConcept* term : terms) {
+        if (std::string_view(term->getTypeName()) != "Unknown") continue;
+        const std::vector<VyrmWord> words = nameWords(*term);
+        if (words.size() != 1) continue;
+        const auto persons = personsBySurname.find(foldedWord(words.front(), language));
+        if (persons == personsBySurname.end()) continue;
+        if (VyrmConcept* person = outstandingPerson(persons->second)) term->setLeadTerm(person, false, false);
+    }
+}
+
+void processIndirectLeadTerms(VyrmDico& dico) {
+    std::vector<VyrmConcept*> visited;
+    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
+        visited = {term};
+        VyrmConcept* next = findByLeadText(dico, *term, kSelectTerms);
+        while (next && std::ranges::find(visited, next) == visited.end()) {
+            visited.push_back(next);
+            next = findByLeadText(dico, *next, kSelectPlainTerms);
+        }
+        term->setLeadTerm(visited.back(), true, true);
+    }
+}
+
+void attachFollowTerms(VyrmDico& dico) {
+    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
+        VyrmConcept* lead = term->getTermLeader();
+        if (!lead || lead == term || lead->getTypeId() == kAntiLinkTypeId) continue;
+        // A model's groups arrive with their follow terms attached.
+        if (!lead->isAttachedTerm(term)) lead->addAttachedTerm(term);
+    }
+}
+
+void processDicoSup(VyrmDico& dico) {
+    std::vector<std::string> entries;
+    dico.getProject()->getResource()->getExcludedExtractTerms(entries);
+    SynoTable table(dico);
+    std::vector<std::string> plainEntries;
+    for (const std::string& entry : entries) {
+        if (entry == "*'s" || entry == "*-") continue;
+        if (table.insertRule(entry, entry) == 0) plainEntries.push_back(entry);
+    }
+
+    for (VyrmConcept* lead : dico.getConcepts(kSelectTerms)) {
+        if (!lead->isTermLeader() || !table.matchesAnywhere(toLowerCopy(lead->getSurface()))) continue;
+        exclude(*lead);
+        const std::unique_ptr<IVyrmConceptIterator> followers{lead->getAttachedTerms()};
+        while (followers->hasMore()) exclude(*followers->next());
+    }
+
+    // Indexing then passes over these phrases, and finds no terms inside them.
+    for (const std::string& entry : plainEntries) {
+        if (!dico.findTerm(entry)) dico.findOrAddTerm(entry, kAntiLinkTypeId);
+    }
+}
+
+void dropSmallGroups(VyrmDico& dico, int threshold) {
+    if (threshold <= 1) return;
+    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
+        const VyrmConcept* lead = term->getTermLeader();
+        if (lead && !lead->isForcedTerm() && lead->getIdxGroupedCounter() < threshold)
+            term->setMatchType(kMatchRareTerm);
+    }
+}
+
+}  // namespace OVEX

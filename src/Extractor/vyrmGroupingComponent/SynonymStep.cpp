@@ -1,0 +1,132 @@
+#include <map>
+#include <optional>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
+#include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/Synonymes.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "common/CharClassTable.h"
+#include "common/Reporting.h"
+
+namespace OVEX {
+namespace {
+
+constexpr int kMaxQuietPasses = 10;
+
+struct Rewriting {
+    std::string text;
+    bool fullySubstituted = false;
+};
+
+/// Nothing when no rule applies.
+std::optional<Rewriting> rewriteTerm(const Synonymes& rules, const VyrmConcept& term, ICallback* callback) {
+    Rewriting result;
+    const bool isEntity = term.isNonLingEntity();
+    if (isEntity && *term.getNonLingNormalizedForm(result.text)) {
+        result.fullySubstituted = true;
+        return result;
+    }
+
+    RewriteMemo memo;
+    std::string text = term.getSurface();
+    int passes = 0;
+    while (rules.rewrite(text, result.text, memo, result.fullySubstituted) > 0) {
+        ++passes;
+        if (isEntity || result.text == text) break;
+        if (passes > kMaxQuietPasses) {
+            reportMessage(callback, kSynonymRuleMessage, StatusMessage::kWarning,
+                          "warning: potential recursive rules detected '" + text + "'");
+            break;
+        }
+        if (result.fullySubstituted) break;
+        text = result.text;
+    }
+    if (passes == 0 || result.text.empty()) return std::nullopt;
+    return result;
+}
+
+/// Finds or makes the concepts for rewritten texts.
+class SynonymLeads {
+public:
+    explicit SynonymLeads(VyrmDico& dico) : dico_(dico) {}
+
+    void assignLead(VyrmConcept& term, const Rewriting& rewriting) {
+        VyrmConcept* lead = dico_.findTermOfTypes567(rewriting.text);
+        if (lead) {
+            lead->setSurface(rewriting.text);
+            if (lead->getTypeId() == kUnknownTypeId && term.isNonLingEntity())
+                lead->setTypeId(term.getTypeId());
+        } else {
+            // The dictionary ignores case, so it has room for only one spelling of a new text.
+            std::string key = rewriting.text;
+            CharClassTable::instance().toLowerString(key);
+            VyrmConcept*& made = newLeads_[key];
+            if (!made) made = makeLead(term, rewriting.text);
+            lead = made;
+            if (!lead) return;
+        }
+        if (rewriting.fullySubstituted) term.setIsFullySubstitued();
+        term.setLeadTerm(lead, false, true);
+        lead->setLeadTerm(lead, false, true);
+        if (rewriting.fullySubstituted) lead->setIsFullySubstitued();
+    }
+
+    void addToDictionary(std::vector<VyrmConcept*>& added) {
+        for (const auto& entry : newLeads_) {
+            VyrmConcept* lead = entry.second;
+            if (!lead) continue;
+            if (lead->getMatchType() == kMatchPseudoTerm) {
+                dico_.registerPseudoTerm(lead);
+            } else {
+                dico_.addConcept(lead);
+                added.push_back(lead);
+            }
+        }
+    }
+
+private:
+    /// Null when the text is a separator, which cannot become a term.
+    VyrmConcept* makeLead(const VyrmConcept& term, const std::string& text) {
+        VyrmConcept* lead = dico_.findTermOfAnyType(text);
+        if (!lead) {
+            const bool pseudo = term.getMatchType() == kMatchPseudoTerm;
+            return dico_.getConceptFactory().create(pseudo ? kMatchPseudoTerm : kMatchLeadTerm, dico_, text,
+                                                    term.getTypeId());
+        }
+        if (lead->getMatchType() == kMatchParagraphBreak || lead->getMatchType() == kMatchSentenceBreak)
+            return nullptr;
+        if (lead->getMatchType() == kMatchPseudoTerm) {
+            lead->clear();
+            lead->clearDocumentCounters();
+        }
+        lead->setTypeId(term.getTypeId());
+        lead->setMatchType(kMatchLeadTerm);
+        return lead;
+    }
+
+    VyrmDico& dico_;
+    std::map<std::string, VyrmConcept*> newLeads_;
+};
+
+}  // namespace
+
+void applySynonymRules(VyrmDico& dico, TargetCounts& targetCounts, std::vector<VyrmConcept*>& newLeads) {
+    IVyrmResource& resource = *dico.getProject()->getResource();
+    Synonymes rules(dico);
+    rules.addNonLingRules();
+    rules.load(resource);
+
+    const StrictHyphensScope strictHyphens(dico.getTermMatcher());
+    SynonymLeads leads(dico);
+    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
+        const std::optional<Rewriting> rewriting = rewriteTerm(rules, *term, resource.getCallback());
+        if (!rewriting) continue;
+        ++targetCounts[rewriting->text];
+        leads.assignLead(*term, *rewriting);
+    }
+    leads.addToDictionary(newLeads);
+}
+
+}  // namespace OVEX

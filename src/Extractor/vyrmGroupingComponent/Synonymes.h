@@ -1,0 +1,35 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Extractor/vyrmGroupingComponent/SynoTable.h"
+#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
+
+namespace OVEX {
+
+/// The rules, by their left sides, that have written a word position of one concept. A rule does not
+/// apply again to what it wrote, which ends most cycles.
+using RewriteMemo = std::set<std::pair<std::string_view, int>>;
+
+/// Rewrites the texts of concepts by synonym rules.
+class Synonymes : public SynonymesLoader {
+public:
+    explicit Synonymes(VyrmDico& dico) : dico_(dico), table_(dico) {}
+
+    int addRule(std::string_view line) override { return table_.addRule(line); }
+    /// Adds a rule from each non-linguistic entity to its normal form.
+    void addNonLingRules();
+
+    /// One pass over `form`, which `out` must not hold. Returns the number of rules applied.
+    /// Sets `fullySubstituted` when a rule covered the whole form.
+    int rewrite(std::string_view form, std::string& out, RewriteMemo& memo, bool& fullySubstituted) const;
+
+private:
+    VyrmDico& dico_;
+    SynoTable table_;
+};
+
+}  // namespace OVEX

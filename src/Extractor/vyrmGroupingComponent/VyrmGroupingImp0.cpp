@@ -1,0 +1,153 @@
+#include <fstream>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
+#include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "common/Reporting.h"
+#include "common/TextFiles.h"
+#include "vyrcore/IVyrmGrouping.h"
+
+namespace OVEX {
+namespace {
+
+constexpr const char* kSource = "../Extractor/src/vyrmGroupingComponent/VyrmGroupingImp0";
+
+class VyrmGroupingImp0 final : public IVyrmGrouping {
+public:
+    explicit VyrmGroupingImp0(VyrmDico& dico) : dico_(dico), project_(*dico.getProject()) {}
+
+    void group() override {
+        IVyrmResource& resource = *project_.getResource();
+        if (resource.getLanguage() == kJapanese) return;
+        journal_.beginRun(dico_);
+        try {
+            prepareWords(resource);
+            runSteps(resource);
+        } catch (...) {
+            journal_.endRun();
+            throw;
+        }
+        journal_.endRun();
+    }
+
+    void writeConcepts(const std::string& path) override {
+        std::ofstream file(path);
+        for (const VyrmConcept* term : dico_.getConcepts(kSelectPlainTerms)) {
+            const char* lead = term->getLeadTerm();
+            if (lead && lead != term->getSurface()) file << term->getSurface() << '\t' << lead << '\n';
+        }
+    }
+
+    void writeTypes(const std::string& path) override {
+        std::ofstream file(path);
+        for (const VyrmConcept* term : dico_.getConcepts(kSelectAll))
+            file << term->getSurface() << "\t\t" << std::to_string(term->getTypeId()) << '\n';
+    }
+
+    void loadGroups(const std::string& path) override {
+        std::vector<std::string> lines;
+        readListFile(path, lines, false);
+        for (const std::string& line : lines) {
+            const std::size_t tab = line.find('\t');
+            if (tab != line.npos) loadGroup(line.substr(0, tab), line.substr(tab + 1));
+        }
+        for (VyrmConcept* term : dico_.getConcepts(kSelectTerms)) {
+            if (!term->getLeadTerm()) term->setLeadTerm(term, false, false);
+        }
+    }
+
+    IVyrmConceptIterator* createConceptIterator(bool withExcluded) override {
+        return dico_.createConceptIterator(withExcluded);
+    }
+    VyrmConcept* findConcept(const std::string& text) override { return dico_.findTerm(text); }
+
+    void reserved1() override {}
+    void reserved2() override {}
+    void reserved3() override {}
+    void reserved4() override {}
+    void* reserved11() override { return nullptr; }
+
+private:
+    /// Derives the stems and the fuzzy exclusions from the words that the dictionary has now.
+    void prepareWords(IVyrmResource& resource) {
+        const int language = resource.getLanguage();
+        LanguageWordSets& wordSets = project_.getLanguageWordSets();
+        wordSets.clearGroupingMaps();
+        wordSets.clearWordMaps();
+
+        std::vector<std::string> list;
+        resource.getSubstitutionKeywords(list);
+        wordSets.addWords(list);
+        wordSets.collectConceptWords(dico_, language);
+        reportMessage(resource.getCallback(), 0, StatusMessage::kInformation,
+                      "Grouping/Number of words: " + std::to_string(wordSets.buildStemMap(dico_, language)));
+
+        FuzzyKeyBuilder& fuzzyKeys = project_.getFuzzyKeyBuilder();
+        fuzzyKeys.clearExclusions();
+        if (resource.isFuzzyGrouping()) {
+            resource.getFuzzyExcludeTerms(list);
+            fuzzyKeys.setWordSets(&wordSets, language);
+            fuzzyKeys.setMinLength(resource.getFuzzyGroupingMinChar());
+            fuzzyKeys.loadExclusions(dico_, list);
+        }
+        wordSets.clearWordMaps();
+
+        // The threads that compute keys must find the entities built.
+        if (resource.isExtractNonLing()) project_.getNonLingEntities();
+    }
+
+    void runSteps(IVyrmResource& resource) {
+        TargetCounts targetCounts;
+        reportProgress(project_.getCallback(), kPhaseGrouping, 0);
+        applySynonymRules(dico_, targetCounts, journal_.newLeads());
+        checkpoint(20);
+        groupHyphenVariants(dico_, targetCounts);
+        checkpoint(30);
+        groupTermWithKeys(dico_, targetCounts, resource.isFuzzyGrouping());
+        if (resource.isPersonGrouping()) groupOnPerson(dico_);
+        processIndirectLeadTerms(dico_);
+        checkpoint(90);
+        attachFollowTerms(dico_);
+        project_.getLanguageWordSets().clearGroupingMaps();
+        processDicoSup(dico_);
+        checkpoint(100);
+        dropSmallGroups(dico_, resource.getXtrFreqThreshold());
+    }
+
+    void checkpoint(int percent) {
+        reportProgress(project_.getCallback(), kPhaseGrouping, percent);
+        throwIfCancelled(project_.getCallback(), kSource);
+    }
+
+    void loadGroup(const std::string& termText, const std::string& leadText) {
+        VyrmConcept* term = findConcept(termText);
+        if (!term) return;
+        VyrmConcept* lead = findConcept(leadText);
+        if (!lead) {
+            lead = dico_.findOrAddTerm(leadText, term->getTypeId());
+            // Neither an empty text nor a separator becomes a term.
+            if (!lead || lead->getMatchType() != kMatchTerm) return;
+            lead->setMatchType(kMatchLeadTerm);
+            lead->setLeadTerm(lead, false, false);
+        }
+        term->setLeadTerm(lead, false, false);
+    }
+
+    VyrmDico& dico_;
+    IVyrmProject& project_;
+    GroupingJournal journal_;
+};
+
+}  // namespace
+
+IVyrmGrouping::~IVyrmGrouping() = default;
+
+IVyrmGrouping* VyrmGroupingFactory::createVyrmGrouping(VyrmDico& dico, int) {
+    return new VyrmGroupingImp0(dico);
+}
+
+}  // namespace OVEX

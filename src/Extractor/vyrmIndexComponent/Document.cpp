@@ -1,0 +1,61 @@
+#include "Extractor/vyrmIndexComponent/Document.h"
+
+#include <algorithm>
+
+#include "vyrcore/IDocumentProcessorItem.h"
+#include "vyrcore/VyrmConcept.h"
+#include "vyrcore/VyrmIndexedRelation.h"
+
+namespace OVEX {
+
+void Document::reset(int sequenceNumber, std::string_view inputId, int inputNumber, std::string_view path,
+                     std::string_view docId, int errorCode) {
+    sequenceNumber_ = sequenceNumber;
+    inputId_ = inputId;
+    inputNumber_ = inputNumber;
+    path_ = path;
+    docId_ = docId;
+    errorCode_ = errorCode;
+    elementCount_ = 0;
+    segments_.clear();
+    termCounter_.startDocument();
+    relationCounter_.startDocument();
+    distinctTerms_.clear();
+}
+
+void Document::reset(IDocumentProcessorItem& item) {
+    reset(item.getSequenceNumber(), item.getInputId(), item.getInputNumber(), item.getPath(), item.getDocId(),
+          item.getErrorCode());
+}
+
+IndexedSegment* Document::addSegment(int number) { return &segments_.emplace_back(number); }
+
+void Document::addTermOccurrence(VyrmConcept* term) {
+    if (termCounter_.count(term)) distinctTerms_.push_back(term);
+}
+
+bool Document::addRelationOccurrence(VyrmIndexedRelation* relation) {
+    return relationCounter_.count(relation);
+}
+
+void Document::closeSegment() {
+    if (segments_.empty()) return;
+    IndexedSegment& segment = segments_.back();
+    termCounter_.closeSegment(segment.terms_);
+    relationCounter_.closeSegment(segment.relations_);
+    std::stable_sort(segment.relations_.begin(), segment.relations_.end(),
+                     [](const RelationEntry& a, const RelationEntry& b) {
+                         return a.getObject()->getStringId() < b.getObject()->getStringId();
+                     });
+}
+
+void Document::countDocumentInTerms() {
+    // A concept only remembers the last document that it counted, so documents must not interleave here.
+#pragma omp critical(documentCounters)
+    for (VyrmConcept* term : distinctTerms_) {
+        term->incrementDocCounter(sequenceNumber_);
+        if (VyrmConcept* lead = term->getTermLeader()) lead->incrementGrpDocCounter(sequenceNumber_);
+    }
+}
+
+}  // namespace OVEX

@@ -1,0 +1,103 @@
+// Extraction tags the words of a text, gathers them up to the next symbol or break, lets the
+// part-of-speech patterns cut that run into terms, and counts each term in the dictionary.
+
+#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/TextWalk.h"
+#include "Extractor/vyrmIndexComponent/WordTagger.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+
+namespace OVEX {
+namespace {
+
+class TermCollector {
+public:
+    /// `sentences` is null when no sentences are wanted.
+    TermCollector(VyrmDico& dico, Document& document, const PosPatternSet& patterns, bool indexOccurrences,
+                  SentenceBuilder* sentences)
+        : dico_(dico),
+          document_(document),
+          run_(patterns),
+          indexOccurrences_(indexOccurrences),
+          sentences_(sentences) {}
+
+    void collect(WordTagger& tagger, ItemProgress& progress) {
+        while (tagger.next()) {
+            switch (tagger.kind()) {
+                case kMatchSymbol:
+                    cutRun();
+                    if (sentences_) sentences_->addSymbol(tagger.word().form, 0);
+                    break;
+                case kMatchSentenceBreak: endSentence(); break;
+                case kMatchParagraphBreak:
+                    endSentence();
+                    dico_.startSegment(&document_);
+                    break;
+                default: run_.add(tagger.word());
+            }
+            progress.step(tagger.position());
+        }
+        endSentence();
+    }
+
+private:
+    void endSentence() {
+        cutRun();
+        if (sentences_) sentences_->close();
+    }
+
+    void cutRun() {
+        run_.cut([this](const WordRun::Piece& piece) {
+            if (piece.form.empty()) return;
+            if (piece.isTerm) {
+                countTerm(piece);
+            } else if (sentences_) {
+                sentences_->addWord(piece.form, 0);
+            }
+        });
+    }
+
+    void countTerm(const WordRun::Piece& piece) {
+        VyrmConcept* term = dico_.getExtractedConcepts().getOrCreateConcept(dico_, piece.form, piece.typeId,
+                                                                            document_.getSequenceNumber());
+        if (term->getTypeId() == kNoTypeId) dico_.assignType(term);
+        const int typeId = term->getTypeId();
+        if (sentences_) sentences_->addWord(term->getSurface(), 0, typeId);
+        if (typeId == kAntiLinkTypeId) return;
+        if (indexOccurrences_) {
+            dico_.addTermOccurrence(&document_, term);
+        } else {
+            term->incrementCounter();
+        }
+    }
+
+    VyrmDico& dico_;
+    Document& document_;
+    WordRun run_;
+    bool indexOccurrences_;
+    SentenceBuilder* sentences_;
+};
+
+}  // namespace
+
+void Document::analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, IDocumentProcessorItem& item,
+                           LanguageDictionnaryParser& parser, const PosPatternSet& patterns,
+                           unsigned minLength, bool indexOccurrences, bool buildSentences) {
+    const OutputDocumentScope outputDocument(dico.getPtnOutput(), thread);
+    const std::string_view text = item.getText();
+    if (text.size() < minLength) return;
+
+    ItemProgress itemProgress(progress, item, text);
+    const int language = dico.getProject()->getResource()->getLanguage();
+    if (language != kJapanese && text.size() > minLength) {
+        SentenceBuilder sentences(dico, *this, sentence_, thread);
+        WordTagger tagger(parser, language, text);
+        TermCollector(dico, *this, patterns, indexOccurrences, buildSentences ? &sentences : nullptr)
+            .collect(tagger, itemProgress);
+    }
+    closeSegment();
+    countDocumentInTerms();
+    itemProgress.finish();
+}
+
+}  // namespace OVEX
