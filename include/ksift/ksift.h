@@ -22,7 +22,7 @@ class ICallback;
 namespace KSIFT {
 
 class Program;
-class Searcher;
+class KsiftMultiCursor;
 
 inline constexpr int kMaxSubExpressions = 1024;
 /// What ksiftcomp returns for more than kMaxSubExpressions lines.
@@ -46,7 +46,7 @@ struct KsiftHandle {
     std::int32_t ruleCount;         ///< at least 1 once compiled
     std::int32_t errorLine;         ///< after a syntax error: its line, counting non-empty lines from 1
     const KSIFT::Program* program;  ///< the automata: owned by the compiled handle, shared by its copies
-    KSIFT::Searcher* searcher;      ///< this handle's own cursors
+    KSIFT::KsiftMultiCursor* cursor;      ///< this handle's own cursors
 };
 
 struct KsiftWordItem {

@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "CompiledText.h"
+#include "support/RecordingCallback.h"
+
+namespace KSIFT::test {
+namespace {
+
+struct MatchCase {
+    const char* patterns;
+    const char* text;
+    const char* found;
+};
+
+void expectMatches(std::initializer_list<MatchCase> cases) {
+    for (const MatchCase& c : cases) {
+        CompiledText compiled(c.patterns);
+        ASSERT_GT(compiled.status, 0) << c.patterns;
+        EXPECT_EQ(compiled.find(c.text), c.found) << c.patterns << " on " << c.text;
+    }
+}
+
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    while (count-- > 0) result += text;
+    return result;
+}
+
+TEST(Ksift, Operators) {
+    expectMatches({
+        {"a b", "x a b c", "1:a b"},
+        {"a b|c d", "a d c d", "1:c d"},
+        {"a b*", "a b b b c", "1:a b b b"},
+        {"(a b", "a b", "1:a b"},
+        {"x{2,4}", "x", ""},
+        {"x{2,4}", "x x x x x", "1:x x x x"},
+        {"a x{0} b", "a x b", "1:a x b"},
+        {"a x{0} b", "a b", "1:a b"},
+        {"a @ b", "a unknown b", "1:a unknown b"},
+        {"b !a", "b a b c", "1:b c"},
+        {"!a b", "a b", ""},
+        {"a \tb", "a b", "1:a b"},
+        {"a", "", ""},
+        {"@ @*", "no pattern word starts a match", ""},
+    });
+}
+
+TEST(Ksift, TheFirstAlternativeDecides) {
+    expectMatches({
+        {"(a b)|(a c)", "a b", "1:a b"},
+        {"(a b)|(a c)", "a c", ""},
+        {"(a b)|(@ c)", "a c", ""},
+        {"(a b)|(@ c)", "b c", "1:b c"},
+        {"a|a b", "a b", "1:a"},
+        {"a* a", "a a a", ""},
+    });
+}
+
+TEST(Ksift, WordsEndAtSeparators) {
+    expectMatches({
+        {"e-mail", "(E,mail)", "1:E,mail"},
+        {"a b", "a, (b)", "1:a, (b"},
+        {"cat", "cats concat", ""},
+        {"-foo", "a -foo", ""},
+        {"new-york|york|(new x)", "new-york", "1:york"},
+        {"(new x)|new-york|york", "new-york", "1:york"},
+        {"e-mail", "e", ""},
+    });
+}
+
+TEST(Ksift, Rules) {
+    expectMatches({
+        {"a\r\n\r\nb\n", "b a", "1:a"},
+        {"a\nb\n'1'\n'2'", "b x a", "2:b"},
+        {"a\na b\n'1'\n'2'", "a b", "1:a"},
+        {"a\nb\n'1 2'", "a x x x b", "1:a/b"},
+        {"a\nb\n'1 2'", "a x x x x b", ""},
+        {"a\nb\n'1 2'", "b a", ""},
+        {"a\nb\nc\n\"1 2 3\"", "c x a b", "1:c/a/b"},
+        {"a\nb\n\"1 2\"", "a a", ""},
+        {"a\nb\nc\n'1 2 3'\n\"2 1\"\n'1'", "a b", "2:a/b"},
+        {"a\nb\n'2'\n'1'-'2'", "b", "3:b"},
+        {"a\n'7'\n'99999999999'", "a", ""},
+    });
+}
+
+TEST(Ksift, ReportsValueAndScore) {
+    CompiledText compiled("a[5] (b c)[20]?\nd[100]\n'1 2'[-3]\n'1'[7]-'2'");
+    EXPECT_EQ(compiled.status, 3);
+    EXPECT_EQ(compiled.run("a b c d"), 1);
+    EXPECT_EQ(compiled.result.value, -3);
+    EXPECT_EQ(compiled.result.score, 125);
+    EXPECT_EQ(compiled.result.itemCount, 2);
+    EXPECT_EQ(compiled.run("a b"), 2);
+    EXPECT_EQ(compiled.result.value, 7);
+    EXPECT_EQ(compiled.result.score, 5);
+    EXPECT_EQ(compiled.run("b"), 0);
+    EXPECT_EQ(compiled.result.order, KsiftResult::kNoRule);
+}
+
+TEST(Ksift, EachWordNamesTheElementThatTookIt) {
+    const MatchCase cases[] = {
+        {"a (b c) d", "a b c d", "1223"}, {"a? b c", "b c", "23"},     {"a @* b", "a x y b", "1223"},
+        {"a b{1,3} c", "a b b c", "1223"}, {"a|b|c", "c", "1"},
+    };
+    for (const MatchCase& c : cases) {
+        CompiledText compiled(c.patterns);
+        ASSERT_EQ(compiled.run(c.text), 1) << c.patterns;
+        EXPECT_EQ(compiled.elements(), c.found) << c.patterns;
+    }
+}
+
+TEST(Ksift, SyntaxErrorsGiveTheirPositionAndNameTheLine) {
+    const std::pair<std::string, int> cases[] = {
+        {"a  b", 2},   {"a ", 1},     {" a", 0},      {"( a)", 1},    {"(a )", 3},   {"a |b", 2},
+        {"a| b", 2},   {"a ()", 3},   {"a)", 1},      {"a *", 2},     {"a@", 1},     {"a(b)", 1},
+        {"a [12]", 5}, {"a[1", 0},    {"a]", 0},      {"a{3,2}", 0},  {"a{1", 0},    {"a !", 2},
+        {"\t", 0},     {"'1'[2", 3},  {"\"1025\"", 0}, {"\"0\"", 0},  {"a{1001}", 0},
+        {"a{99999999999}", 0},        {"a{1000}{1000}{1000}", 0},     {repeated("a? ", 5000) + "a", 0},
+        {repeated("(", 100'000) + "a", 500}, {repeated("!", 100'000) + "a", 500},
+    };
+    for (const auto& [line, position] : cases) {
+        testing::internal::CaptureStderr();
+        CompiledText compiled("fine\n" + line);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "KSIFT: INVALID EXPRESSION - " + line + "\n");
+        EXPECT_EQ(compiled.status, -position) << line.substr(0, 30);
+        EXPECT_EQ(compiled.handle.errorLine, 2);
+        EXPECT_EQ(compiled.handle.program, nullptr);
+    }
+}
+
+TEST(Ksift, TheLowestFaultyLineIsReported) {
+    // The first faulty line takes longest to fail.
+    const CompiledText compiled(repeated("a\n", 4) + repeated("a{1000} ", 20) + "*\n" + repeated("a)\n", 50));
+    EXPECT_EQ(compiled.handle.errorLine, 5);
+    EXPECT_EQ(compiled.status, -160);
+}
+
+TEST(Ksift, CountsSubExpressions) {
+    EXPECT_EQ(CompiledText("").status, 0);
+    EXPECT_EQ(CompiledText("'1'\n").status, 0);
+    EXPECT_EQ(CompiledText(repeated("a\n", 1025)).status, -10);
+    testing::internal::CaptureStdout();
+    CompiledText full(repeated("a\n", 1023) + "b\n\"1024\"\n'1'");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("number of TLA patterns: 2\noverall time to compile TLA patterns: [0-9]+\n"));
+    EXPECT_EQ(full.find("b"), "1:b");
+}
+
+TEST(Ksift, ProgressRisesFrom0To100) {
+    OVEX::test::RecordingCallback one;
+    CompiledText("a", kKsiftFoldCase, &one);
+    EXPECT_THAT(one.percents(1912), testing::ElementsAre(0, 100));
+
+    OVEX::test::RecordingCallback many;
+    CompiledText(repeated("a{500}\n", 200), kKsiftFoldCase, &many);
+    const std::vector<int> percents = many.percents(1912);
+    EXPECT_EQ(std::adjacent_find(percents.begin(), percents.end(), std::greater_equal<>()), percents.end());
+    EXPECT_EQ(percents.back(), 100);
+}
+
+TEST(Ksift, AnExceptionOfTheCallbackReachesTheCaller) {
+    struct Throwing : OVEX::test::RecordingCallback {
+        void reportStatus(const OVEX::StatusMessage& message) override {
+            if (message.percent > 0) throw std::runtime_error("stop");
+        }
+    } callback;
+    KsiftHandle handle{};
+    EXPECT_THROW(ksiftcomp(&handle, repeated("a{500}\n", 200).c_str(), &callback), std::runtime_error);
+    EXPECT_EQ(handle.program, nullptr);
+}
+
+TEST(Ksift, CopiesMatchOnTheirOwnThreads) {
+    CompiledText compiled("caf\xE9\nb\n'2'\n'1 2'[4]", kKsiftFoldAccentsAndCase);
+    const auto work = [&] {
+        KsiftHandle copy{};
+        EXPECT_EQ(ksiftdup(&compiled.handle, &copy), 2);
+        const std::string_view text = "x CAFE y b";
+        KsiftResult result;
+        for (int i = 0; i < 1000; ++i) ASSERT_EQ(ksiftexec(&copy, text.begin(), text.end(), &result), 2);
+        ksiftdupfree(&copy);
+    };
+    const std::jthread threads[] = {std::jthread(work), std::jthread(work), std::jthread(work)};
+}
+
+TEST(Ksift, HostileTextsTakeNoLongerThanTheirLength) {
+    const std::string text = repeated("a ", 200'000);
+    EXPECT_EQ(CompiledText("a @* b").run(text), 0);
+
+    CompiledText late("a a* c\na b\n'1'\n'2'");
+    EXPECT_EQ(late.find(text + "b"), "2:a b");
+
+    EXPECT_EQ(CompiledText("a\n'" + repeated("1 ", 200'000) + "'").run(text), 1);
+
+    std::string set = "\"";
+    for (int number = 1; number <= 41; ++number) set += std::to_string(number) + ' ';
+    EXPECT_EQ(CompiledText(repeated("a\n", 40) + "b\n" + set + "\"").run(repeated("a ", 45)), 0);
+}
+
+}  // namespace
+}  // namespace KSIFT::test
