@@ -41,12 +41,12 @@ enum KsiftFlags : std::int32_t {
 
 /// Allocated, zero-filled and owned by the caller. One thread uses a handle at a time.
 struct KsiftHandle {
-    std::int32_t maxGap;            ///< words that may be skipped before each link but a rule's first
-    std::int32_t flags;             ///< KsiftFlags; set before ksiftcomp
-    std::int32_t ruleCount;         ///< at least 1 once compiled
-    std::int32_t errorLine;         ///< after a syntax error: its line, counting non-empty lines from 1
-    const KSIFT::Program* program;  ///< the automata: owned by the compiled handle, shared by its copies
-    KSIFT::KsiftMultiCursor* cursor;      ///< this handle's own cursors
+    std::int32_t maxGap;              ///< words that may be skipped before each link but a rule's first
+    std::int32_t flags;               ///< KsiftFlags; set before ksiftcomp
+    std::int32_t ruleCount;           ///< at least 1 once compiled
+    std::int32_t errorLine;           ///< after a syntax error: its line, counting non-empty lines from 1
+    const KSIFT::Program* program;    ///< the automata: owned by the compiled handle, shared by its copies
+    KSIFT::KsiftMultiCursor* cursor;  ///< this handle's own cursors
 };
 
 struct KsiftWordItem {

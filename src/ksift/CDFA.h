@@ -34,8 +34,8 @@ public:
     /// The state's transition on `word`, else the one for any word, else null.
     const Transition* step(StateId from, WordId word) const {
         const std::vector<Transition>& choices = states_[from].transitions;
-        const auto found = std::partition_point(choices.begin(), choices.end(),
-                                                [word](const Transition& choice) { return choice.label < word; });
+        const auto found = std::partition_point(
+            choices.begin(), choices.end(), [word](const Transition& choice) { return choice.label < word; });
         if (found != choices.end() && found->label == word) return &*found;
         return !choices.empty() && choices.front().label == kOtherWord ? &choices.front() : nullptr;
     }

@@ -80,12 +80,12 @@ void KsiftMultiCursor::takeLink(const Link& link) {
     const Rules& rules = program_.rules();
     const KsiftChainState& from = steps_.back();
     const KsiftChainState next{link.end, rules.follow(from.sequence, link.subExpression),
-                    from.inSetRule && joinsSetRule(link)};
+                               from.inSetRule && joinsSetRule(link)};
     links_.push_back(link);
     steps_.push_back(next);
 
-    for (const CClauseTag rule : {rules.sequenceEndingAt(next.sequence),
-                            next.inSetRule ? rules.setRuleOf(taken_) : CClauseTag{}}) {
+    for (const CClauseTag rule :
+         {rules.sequenceEndingAt(next.sequence), next.inSetRule ? rules.setRuleOf(taken_) : CClauseTag{}}) {
         if (rule.order >= best_.order) continue;
         best_ = rule;
         bestLinks_ = links_;

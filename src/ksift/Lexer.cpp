@@ -81,6 +81,8 @@ private:
 
 }  // namespace
 
-std::vector<Token> lex(std::string_view line, Vocabulary& vocabulary) { return Lexer(line, vocabulary).run(); }
+std::vector<Token> lex(std::string_view line, Vocabulary& vocabulary) {
+    return Lexer(line, vocabulary).run();
+}
 
 }  // namespace KSIFT

@@ -36,7 +36,9 @@ public:
     /// Where `subExpression` leads among the ordered rules; kNoState leads to itself.
     StateId follow(StateId from, int subExpression) const;
     bool continuesAfter(StateId state) const { return state != kNoState && !sequences_[state].next.empty(); }
-    CClauseTag sequenceEndingAt(StateId state) const { return state == kNoState ? CClauseTag{} : sequences_[state].rule; }
+    CClauseTag sequenceEndingAt(StateId state) const {
+        return state == kNoState ? CClauseTag{} : sequences_[state].rule;
+    }
 
     bool hasSetRules() const { return !sets_.empty(); }
     /// Whether an unordered rule of an order below `order` holds all of `taken`.

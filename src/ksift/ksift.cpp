@@ -35,8 +35,8 @@ int ksiftcomp(KsiftHandle* handle, const char* text, OVEX::ICallback* callback) 
     const KSIFT::KsiftPatternText lines(source);
     if (lines.subExpressionCount == 0) return 0;
     if (lines.subExpressionCount > KSIFT::kMaxSubExpressions) {
-        std::cerr << "ksift: Maximum number of sub-expression " << KSIFT::kMaxSubExpressions << " have reached"
-                  << std::endl;
+        std::cerr << "ksift: Maximum number of sub-expression " << KSIFT::kMaxSubExpressions
+                  << " have reached" << std::endl;
         return KSIFT::kTooManySubExpressions;
     }
     try {

@@ -17,7 +17,9 @@ struct CompiledText {
     CompiledText(const CompiledText&) = delete;
     ~CompiledText() { ksiftfree(&handle); }
 
-    int run(std::string_view text) { return ksiftexec(&handle, text.data(), text.data() + text.size(), &result); }
+    int run(std::string_view text) {
+        return ksiftexec(&handle, text.data(), text.data() + text.size(), &result);
+    }
 
     /// The rule and the text of each link, as in "2:a b/c"; empty without a match.
     std::string find(std::string_view text) {

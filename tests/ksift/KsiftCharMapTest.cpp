@@ -1,7 +1,6 @@
-#include "ksift/KsiftCharMap.h"
-
 #include <gtest/gtest.h>
 
+#include "ksift/KsiftCharMap.h"
 #include "ksift/ksift.h"
 
 namespace KSIFT {

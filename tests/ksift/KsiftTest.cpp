@@ -103,7 +103,7 @@ TEST(Ksift, ReportsValueAndScore) {
 
 TEST(Ksift, EachWordNamesTheElementThatTookIt) {
     const MatchCase cases[] = {
-        {"a (b c) d", "a b c d", "1223"}, {"a? b c", "b c", "23"},     {"a @* b", "a x y b", "1223"},
+        {"a (b c) d", "a b c d", "1223"},  {"a? b c", "b c", "23"}, {"a @* b", "a x y b", "1223"},
         {"a b{1,3} c", "a b b c", "1223"}, {"a|b|c", "c", "1"},
     };
     for (const MatchCase& c : cases) {
@@ -115,12 +115,34 @@ TEST(Ksift, EachWordNamesTheElementThatTookIt) {
 
 TEST(Ksift, SyntaxErrorsGiveTheirPositionAndNameTheLine) {
     const std::pair<std::string, int> cases[] = {
-        {"a  b", 2},   {"a ", 1},     {" a", 0},      {"( a)", 1},    {"(a )", 3},   {"a |b", 2},
-        {"a| b", 2},   {"a ()", 3},   {"a)", 1},      {"a *", 2},     {"a@", 1},     {"a(b)", 1},
-        {"a [12]", 5}, {"a[1", 0},    {"a]", 0},      {"a{3,2}", 0},  {"a{1", 0},    {"a !", 2},
-        {"\t", 0},     {"'1'[2", 3},  {"\"1025\"", 0}, {"\"0\"", 0},  {"a{1001}", 0},
-        {"a{99999999999}", 0},        {"a{1000}{1000}{1000}", 0},     {repeated("a? ", 5000) + "a", 0},
-        {repeated("(", 100'000) + "a", 500}, {repeated("!", 100'000) + "a", 500},
+        {"a  b", 2},
+        {"a ", 1},
+        {" a", 0},
+        {"( a)", 1},
+        {"(a )", 3},
+        {"a |b", 2},
+        {"a| b", 2},
+        {"a ()", 3},
+        {"a)", 1},
+        {"a *", 2},
+        {"a@", 1},
+        {"a(b)", 1},
+        {"a [12]", 5},
+        {"a[1", 0},
+        {"a]", 0},
+        {"a{3,2}", 0},
+        {"a{1", 0},
+        {"a !", 2},
+        {"\t", 0},
+        {"'1'[2", 3},
+        {"\"1025\"", 0},
+        {"\"0\"", 0},
+        {"a{1001}", 0},
+        {"a{99999999999}", 0},
+        {"a{1000}{1000}{1000}", 0},
+        {repeated("a? ", 5000) + "a", 0},
+        {repeated("(", 100'000) + "a", 500},
+        {repeated("!", 100'000) + "a", 500},
     };
     for (const auto& [line, position] : cases) {
         testing::internal::CaptureStderr();
@@ -145,8 +167,9 @@ TEST(Ksift, CountsSubExpressions) {
     EXPECT_EQ(CompiledText(repeated("a\n", 1025)).status, -10);
     testing::internal::CaptureStdout();
     CompiledText full(repeated("a\n", 1023) + "b\n\"1024\"\n'1'");
-    EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                testing::MatchesRegex("number of TLA patterns: 2\noverall time to compile TLA patterns: [0-9]+\n"));
+    EXPECT_THAT(
+        testing::internal::GetCapturedStdout(),
+        testing::MatchesRegex("number of TLA patterns: 2\noverall time to compile TLA patterns: [0-9]+\n"));
     EXPECT_EQ(full.find("b"), "1:b");
 }
 

@@ -166,9 +166,11 @@ TEST(RandomPatterns, MatchAsTheSlowMatcherDoes) {
         CompiledText compiled(source);
         for (int sample = 0; sample < 20; ++sample) {
             std::string text;
-            for (int count = generator.below(9); count > 0; --count) text += {"abcx"[generator.below(4)], ' '};
+            for (int count = generator.below(9); count > 0; --count)
+                text += {"abcx"[generator.below(4)], ' '};
             const std::string expected = slowFind(patterns, source, text);
-            if (compiled.find(text) != expected) mismatch = source + "\non " + text + "should give " + expected;
+            if (compiled.find(text) != expected)
+                mismatch = source + "\non " + text + "should give " + expected;
             matches += !expected.empty();
         }
     }

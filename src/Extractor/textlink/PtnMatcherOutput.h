@@ -1,15 +1,18 @@
 #pragma once
 
+#include <deque>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
-#include "Extractor/textlink/PtnMatch.h"
+#include "Extractor/textlink/PtnRecord.h"
 
 namespace OVEX {
 
 class ICallback;
-class SentenceForPtnmatching;
-class TlaPatternSet;
 
 /// Writes sentences and their hits to a file or to standard output, in UTF-8. Each thread collects the
 /// records of its document; documents are written whole, in the order in which they were begun.
@@ -24,7 +27,11 @@ public:
     /// `callback`, which may be null.
     void open(std::string_view mode, const std::string& fileName, bool hitOnly, const std::string& encoding,
               ICallback* callback);
-    bool isOpen() const;
+    bool isOpen() const { return out_ != nullptr; }
+    PtnFormat getFormat() const { return format_; }
+    /// Empty unless the output is open on a file that it could create.
+    const std::string& getFileName() const { return fileName_; }
+    /// Writes the documents that have ended, and drops the others. No thread may be writing.
     void close();
 
     /// Gives the thread's next document its place in the output, and ends one that the thread left open.
@@ -36,6 +43,33 @@ public:
                            std::string_view documentLabel, int segmentNumber);
     /// Does nothing when the thread has no document.
     void endDocument(int thread);
+
+private:
+    /// One document's records by sentence number.
+    struct PtnOutputBuffer {
+        std::map<int, PtnRecord> records;
+        bool finished = false;
+    };
+
+    PtnOutputBuffer& bufferOf(int thread);
+    void finishDocument(int thread);
+    void write(const PtnOutputBuffer& document);
+    void warnOnceIfFailed();
+
+    PtnFormat format_ = PtnFormat::None;
+    bool hitOnly_ = true;
+    std::string encoding_;
+    std::string fileName_;
+    ICallback* callback_ = nullptr;
+    std::unique_ptr<std::ofstream> file_;
+    std::ostream* out_ = nullptr;
+
+    std::mutex mutex_;  // guards the stream and all below, but not a thread's own records
+    std::deque<PtnOutputBuffer> queue_;
+    std::map<int, PtnOutputBuffer*> bufferByThread_;
+    int documentCount_ = 0;
+    bool legendWritten_ = false;
+    bool warned_ = false;
 };
 
 }  // namespace OVEX

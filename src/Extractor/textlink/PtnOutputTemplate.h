@@ -1,9 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace OVEX {
+
+/// A rendered hit has at least this many pairs of a term and its type; those not used hold kNullField twice.
+inline constexpr std::size_t kOutputPairs = 6;
+inline constexpr std::string_view kNullField = "Null";
 
 /// What a hit produces: tab-separated columns, a value and a type in turn, in which `$2` stands for the
 /// words of the pattern's second part and `#2` for their type.

@@ -10,6 +10,9 @@
 
 namespace OVEX {
 
+/// The name of the token that stands for a comma.
+inline constexpr std::string_view kCommaName = "SEP";
+
 /// One sentence as words, separators and named tokens. A blank is put between two words, a lone
 /// punctuation mark becomes a separator, a comma becomes the named token SEP, and whatever is offered to a
 /// sentence of more than 200 tokens is dropped.
@@ -26,7 +29,7 @@ public:
     /// `offset` is the word's place in the document; `typeId` is -1 for a word without a type.
     void addWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {});
     /// With `manageDbl`, a named token that repeats the term of the named token before it is named DBL.
-    void addToken(int kind, std::string_view text, int offset, std::string_view name,
+    void addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
                   std::string_view leadTerm, int typeId, bool manageDbl = false);
     /// `token` must belong to another sentence.
     void appendTokenCopy(const VyrmToken& token, bool manageDbl);
@@ -56,6 +59,11 @@ protected:
     virtual void writeTextsXml(std::ostream& out) const;
 
 private:
+    bool endsWithWord() const { return size_ > 0 && tokens_[size_ - 1].kind != kSeparatorToken; }
+    bool repeatsLastNamedToken(std::string_view term) const;
+    void pushToken(TokenKind kind, std::string_view text, int offset = 0, std::string_view name = {},
+                   std::string_view leadTerm = {}, int typeId = -1);
+
     std::vector<VyrmToken> tokens_;  // the first size_ are the sentence; the rest wait to be reused
     std::size_t size_ = 0;
     int matchingLength_ = 0;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "Extractor/textlink/PtnMatch.h"
 #include "Extractor/textlink/SentenceForPtnmatching.h"
 
 namespace OVEX {
 
 class IVyrmResource;
+class VariableWords;
 class VyrmDico;
+struct TlaDefinitions;
 
 /// The macros, variables and pattern sets of a resource, compiled for matching. compile() runs on one
 /// thread; afterwards any number of threads prepare and match sentences, without a lock.
@@ -33,6 +39,28 @@ public:
 
     /// Appends the hits, set by set in the order of the sets' names, and returns the size of the list.
     int matchSentence(SentenceForPtnmatching& prepared, PtnMatchList& hits, int thread) const;
+
+    /// The type of one of the input repository's pseudo terms, or -1.
+    int getPseudoTermType(const std::string& form) const;
+
+    const TlaDefinitions& getDefinitions() const { return *definitions_; }
+    /// Both only once compiled.
+    const IVyrmResource& getResource() const { return *resource_; }
+    const VyrmDico& getDico() const { return *dico_; }
+
+private:
+    int compileSets();
+    void loadPseudoTerms(VyrmDico& dico);
+    void nameTypedWords(const Sentence& analysed, Sentence& named, bool manageDbl) const;
+    std::string_view tokenNameOf(int typeId) const;
+    void nameVariableWords(const SentenceForPtnmatching& typed, Sentence& named, int thread) const;
+
+    const IVyrmResource* resource_ = nullptr;
+    const VyrmDico* dico_ = nullptr;
+    bool manageDbl_ = false;
+    std::unique_ptr<TlaDefinitions> definitions_;
+    std::unique_ptr<VariableWords> variableWords_;  // null when no variable has words
+    std::unordered_map<std::string, int> pseudoTermTypes_;
 };
 
 }  // namespace OVEX

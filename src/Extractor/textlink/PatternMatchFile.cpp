@@ -1,0 +1,103 @@
+#include "Extractor/textlink/PatternMatchFile.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "common/EncodingConverter.h"
+#include "common/Paths.h"
+#include "common/Strings.h"
+#include "platform/FileSystem.h"
+#include "vyrcore/VyrmConcept.h"
+
+namespace OVEX {
+namespace {
+
+/// The document, the segment and the relation.
+constexpr std::size_t kNumbersPerRow = 3;
+
+class LineRewriter {
+public:
+    LineRewriter(const VyrmDico& dico, PtnFormat format, bool japanese)
+        : dico_(dico), format_(format), japanese_(japanese) {}
+
+    /// Empty for a line that is dropped.
+    std::string rewrite(const std::string& line) {
+        if (isXml(format_)) return line + '\n';
+        std::vector<std::string> fields = splitString(line, "\t");
+        if (fields.empty()) return {};
+        const std::size_t end = firstTermField() + 2 * kOutputPairs;
+        if (fields.size() >= end && !isLegend(fields)) {
+            for (std::size_t i = firstTermField(); i < end; i += 2) rewritePair(fields[i], fields[i + 1]);
+        }
+        return join(fields, "\t") + '\n';
+    }
+
+private:
+    std::size_t firstTermField() const {
+        if (format_ == PtnFormat::Numbered) return kNumbersPerRow;
+        return format_ == PtnFormat::Blocks ? 1 : 0;
+    }
+
+    bool isLegend(const std::vector<std::string>& fields) const {
+        const auto isNumber = [](const std::string& field) { return trimLeft(field, "-0123456789").empty(); };
+        return format_ == PtnFormat::Numbered &&
+               !std::all_of(fields.begin(), fields.begin() + kNumbersPerRow, isNumber);
+    }
+
+    void rewritePair(std::string& termField, std::string& typeField) {
+        if (typeField == kNullField) return;
+        const std::string text =
+            japanese_ ? converter_.toShiftJis(kUtf8Name, termField) : converter_.utf8ToDefault(termField);
+        const VyrmConcept* term = dico_.findTerm(text);
+        if (!term && !japanese_) term = dico_.findPseudoTerm(text);
+        const char* lead = term ? term->getLeadTerm() : nullptr;
+        if (!lead) return;
+        const char* encoding = japanese_ ? kShiftJisName : kDefaultEncodingName;
+        termField = converter_.toUtf8(encoding, lead);
+        typeField = converter_.toUtf8(encoding, term->getTypeName());
+    }
+
+    const VyrmDico& dico_;
+    PtnFormat format_;
+    bool japanese_;
+    EncodingConverter converter_;
+};
+
+bool copyRewritten(const std::string& from, const std::string& to, LineRewriter& rewriter) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    for (std::string line; out && std::getline(in, line);) out << rewriter.rewrite(line);
+    out.close();
+    return in.eof() && !in.bad() && !out.fail();
+}
+
+void rewriteFile(const std::string& path, LineRewriter rewriter) {
+    const std::string newPath = joinPath(getFolderName(path), "new_" + std::string(getFileName(path)));
+    const std::string oldPath = path + ".old";
+    if (copyRewritten(path, newPath, rewriter) && platform::renameFile(path, oldPath)) {
+        if (platform::renameFile(newPath, path)) return;
+        platform::renameFile(oldPath, path);
+    }
+    platform::removeFile(newPath);
+}
+
+}  // namespace
+
+void rewritePatternMatchFile(VyrmDico& dico, PtnMatcherOutput& output) noexcept {
+    try {
+        const std::string path = output.getFileName();
+        if (!platform::isFile(path)) return;
+        const IVyrmResource& resource = *dico.getProject()->getResource();
+        if (resource.isOptimiseSpeed()) return;
+        output.close();
+        rewriteFile(path, LineRewriter(dico, output.getFormat(), resource.getLanguage() == kJapanese));
+    } catch (...) {
+        // Nobody is left to tell, and the file as it was written is still whole.
+    }
+}
+
+}  // namespace OVEX

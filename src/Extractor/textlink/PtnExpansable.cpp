@@ -1,0 +1,54 @@
+#include "Extractor/textlink/PtnExpansable.h"
+
+#include "Extractor/textlink/MacroTable.h"
+#include "Extractor/textlink/WordLists.h"
+#include "common/Strings.h"
+
+namespace OVEX {
+namespace {
+
+constexpr std::string_view kReferenceEnds = "*? <>.;,|/(){}\\\t\n";
+
+// A cycle of macros shows as nesting without end.
+constexpr int kMaxMacroDepth = 200;
+constexpr std::size_t kMaxExpandedSize = 16 << 20;
+
+/// Apostrophes become blanks, and the blanks that the pattern language would reject go.
+std::string tidyBlanks(std::string_view text) {
+    std::string tidy;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' && text[i] != '\'') {
+            tidy += text[i];
+        } else if (i + 1 == text.size() || !containsChar("| ')", text[i + 1])) {
+            tidy += ' ';
+        }
+    }
+    return tidy;
+}
+
+}  // namespace
+
+PtnExpansable::PtnExpansable(const MacroTable& macros, std::string_view text)
+    : macros_(&macros), rawText_(macros.joinNames(text)) {}
+
+const std::string& PtnExpansable::expand(int depth) const {
+    if (expandedText_) return *expandedText_;
+    std::string text;
+    for (const std::string& token :
+         splitKeepingSeparators(macros_->joinReferences(rawText_), kReferenceEnds)) {
+        const PtnExpansable* macro = token.starts_with('$') ? macros_->findMacro(token) : nullptr;
+        if (macro && (depth == kMaxMacroDepth || text.size() > kMaxExpandedSize)) {
+            throw ExpansionError("TLA macro \"" + token.substr(1) + "\" expands without end");
+        }
+        text += macro ? macro->expand(depth + 1) : token;
+    }
+    return expandedText_.emplace(tidyBlanks(text));
+}
+
+void PtnExpansable::collectReferences(std::set<std::string>& names) const {
+    for (const std::string& token : splitKeepingSeparators(getExpandedText(), kReferenceEnds)) {
+        if (token.starts_with('$')) names.insert(token.substr(1));
+    }
+}
+
+}  // namespace OVEX

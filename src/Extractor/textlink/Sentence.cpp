@@ -1,0 +1,92 @@
+#include "Extractor/textlink/Sentence.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "Extractor/textlink/WordLists.h"
+
+namespace OVEX {
+namespace {
+
+constexpr std::size_t kTokenLimit = 200;
+constexpr std::string_view kRepeatName = "DBL";
+
+}  // namespace
+
+Sentence::~Sentence() = default;
+
+void Sentence::addWord(std::string_view text, int offset, int typeId, std::string_view leadTerm) {
+    addToken(kWordToken, text, offset, {}, leadTerm, typeId);
+}
+
+void Sentence::appendTokenCopy(const VyrmToken& token, bool manageDbl) {
+    addToken(token.kind, token.text, token.offset, token.name, token.leadTerm, token.typeId, manageDbl);
+}
+
+void Sentence::addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
+                        std::string_view leadTerm, int typeId, bool manageDbl) {
+    if (size_ > kTokenLimit) return;
+    if (kind == kWordToken && text.size() == 1 && isSeparatorChar(text.front())) kind = kSeparatorToken;
+    const bool isComma = kind != kNamedToken && text.starts_with(',');
+    if ((kind != kSeparatorToken || isComma) && endsWithWord()) pushToken(kSeparatorToken, " ");
+    if (isComma) return pushToken(kNamedToken, ",", 0, kCommaName);
+
+    if (kind == kNamedToken && manageDbl && repeatsLastNamedToken(leadTerm.empty() ? text : leadTerm)) {
+        name = kRepeatName;
+    }
+    pushToken(kind, text, offset, name, leadTerm, typeId);
+}
+
+bool Sentence::repeatsLastNamedToken(std::string_view term) const {
+    const auto tokens = getTokens();
+    const auto last = std::find_if(tokens.rbegin(), tokens.rend(), [](const VyrmToken& token) {
+        return token.kind == kNamedToken && token.name != kRepeatName && token.name != kCommaName;
+    });
+    return last != tokens.rend() && last->getLeadTermOrText() == term;
+}
+
+void Sentence::pushToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
+                         std::string_view leadTerm, int typeId) {
+    if (size_ == tokens_.size()) tokens_.emplace_back();
+    VyrmToken& token = tokens_[size_];
+    token.assign(kind, text, offset, name, leadTerm, typeId);
+    token.position = matchingLength_;
+    token.index = static_cast<int>(size_++);
+    // The matching text shows a named token as "$" and its name.
+    matchingLength_ += static_cast<int>(kind == kNamedToken ? name.size() + 1 : text.size());
+}
+
+const VyrmToken* Sentence::findTokenAt(int position) const {
+    const auto tokens = getTokens();
+    const auto found = std::partition_point(
+        tokens.begin(), tokens.end(), [=](const VyrmToken& token) { return token.position < position; });
+    return found != tokens.end() && found->position == position ? &*found : nullptr;
+}
+
+const std::string& Sentence::getText() const {
+    if (!text_.empty()) return text_;
+    for (const VyrmToken& token : getTokens()) {
+        if (token.text != "\n") text_ += token.text;
+    }
+    return text_;
+}
+
+void Sentence::writeXml(std::ostream& out) const {
+    out << "<sentence name=\"\">";
+    writeTextsXml(out);
+    out << "<tokens>";
+    for (const VyrmToken& token : getTokens()) writeTokenXml(token, out);
+    out << "</tokens></sentence>";
+}
+
+void Sentence::writeTextsXml(std::ostream& out) const { out << "<text>" << getText() << "</text>"; }
+
+void Sentence::clear() {
+    size_ = 0;
+    matchingLength_ = 0;
+    number_ = 0;
+    marked_ = false;
+    text_.clear();
+}
+
+}  // namespace OVEX

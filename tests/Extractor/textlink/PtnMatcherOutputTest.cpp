@@ -1,0 +1,203 @@
+#include <thread>
+
+#include "Extractor/textlink/PatternMatchFile.h"
+#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "TextLinkTest.h"
+#include "platform/FileSystem.h"
+
+namespace OVEX::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+const std::string kFilling = "\tNull\tNull\tNull\tNull\tNull\tNull\tNull\tNull\tNull\tNull";
+const std::string kXmlHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ptnmatcher>";
+
+struct PtnMatcherOutputTest : TextLinkTest {
+    void open(const char* mode, bool hitOnly = true) {
+        output.open(mode, folder.path("out"), hitOnly, "windows-1252", &resources.callback);
+    }
+
+    void write(int thread, int number, const std::string& sentence, const std::string& label = "doc") {
+        match(sentence);
+        output.writeSentenceHits(thread, patterns, number, prepared, hits, label, 5);
+    }
+
+    /// The file after one document of one sentence, with "~" for the filling of each relation.
+    std::string written(const char* mode, const std::string& sentence, const std::string& label = "doc") {
+        open(mode);
+        write(0, 0, sentence, label);
+        output.endDocument(0);
+        output.close();
+        return content();
+    }
+
+    std::string content(const char* name = "out") const {
+        std::string text = folder.read(name);
+        replaceAll(text, kFilling, "~");
+        return text;
+    }
+
+    TempFolder folder;
+    PtnMatcherOutput output;
+};
+
+TEST_F(PtnMatcherOutputTest, EachModeLetterHasItsFormat) {
+    addVariable("other", "list", "x|y z");
+    addPattern("$Person", {"$1\t#1"});
+    ASSERT_EQ(compile(), 0);
+    const std::string hit =
+        "<hit><set>set 0</set><pattern>p1</pattern><output>doc\tzo&#x00E9;\tPerson~</output>";
+    const std::string sentence = kXmlHeader + "<sentence formatching=\"a&lt;$Person\">";
+    const std::string end = "</hit></sentence></ptnmatcher>\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "zoé\tPerson~\tset 0/p1\tdoc\ta<<*Zed*>\n"},
+        {"C", "zoé\tPerson~\tdoc\tzed\tPerson~\n"},
+        {"d", "input : a<Zed\ninputForMatching : a$Person[Zed]\noutput set 0/p1: doc\tzoé\tPerson~\n\n"},
+        {"B", "1\tp1\t$1\t#1\n\nPerson\t10003\n\nother\tx\ty z\n\n1\tdoc\n\n1\t5\t1\tzoé\tPerson~\n"},
+        {"p", sentence + "<tk type=\"token\">a&lt;</tk>" + hit + "<tk type=\"token\">Zed</tk>" + end},
+        {"R", sentence +
+                  "<tk type=\"tok\" leadterm=\"a\">a</tk><tk type=\"sep\" leadterm=\"&lt;\">&lt;</tk>" + hit +
+                  "<tk type=\"var\" name=\"Person\" leadterm=\"zo&#x00E9;\">Zed</tk>" + end},
+    };
+    for (const auto& [mode, expected] : cases) EXPECT_EQ(written(mode, "a < Zed/P/zo\xE9"), expected) << mode;
+}
+
+TEST_F(PtnMatcherOutputTest, XmlSkipsOverlappingHitsAloneAndEscapesLabels) {
+    addSet("set a");
+    addPattern("b c", {});
+    addSet("set b");
+    addPattern("a|(c d)", {});
+    addPattern("e", {"$1\tT"});
+    ASSERT_EQ(compile(), 0);
+    EXPECT_THAT(written("M", "a b c d e", "R&D/é\x01"),
+                EndsWith("<tk type=\"token\">a </tk>"
+                         "<hit><set>set a</set><pattern>p1</pattern><tk type=\"token\">b c</tk></hit>"
+                         "<tk type=\"token\"> d </tk>"
+                         "<hit><set>set b</set><pattern>p3</pattern><output>R&amp;D/é \te\tT~</output>"
+                         "<tk type=\"token\">e</tk></hit></sentence></ptnmatcher>\n"));
+}
+
+TEST_F(PtnMatcherOutputTest, SentencesWithoutHitsAreWrittenOnRequest) {
+    ASSERT_EQ(compile(), 0);
+    EXPECT_EQ(written("D", "a"), "");
+    open("D", /*hitOnly=*/false);
+    write(0, 0, "a");
+    output.endDocument(0);
+    EXPECT_EQ(content(), "input : a\ninputForMatching : a\n\n");
+}
+
+TEST_F(PtnMatcherOutputTest, DocumentsAreWrittenAndNumberedInTheOrderTheyBegan) {
+    addPattern("a|b|c", {"$1\tT", "$1\tQ"});
+    ASSERT_EQ(compile(), 0);
+    open("B");
+    output.beginDocument(0);
+    output.beginDocument(1);
+    write(1, 0, "c", "second");
+    output.endDocument(1);
+    EXPECT_THAT(content(), testing::Not(HasSubstr("second")));
+    write(0, 1, "b", "first");
+    write(0, 0, "a", "first");
+    write(0, 0, "c", "first");
+    output.beginDocument(0);
+    EXPECT_THAT(content(), EndsWith("\n1\tfirst\n\n1\t5\t101\ta\tT~\n1\t5\t102\ta\tQ~\n"
+                                    "1\t5\t101\tb\tT~\n1\t5\t102\tb\tQ~\n"
+                                    "2\tsecond\n\n2\t5\t101\tc\tT~\n2\t5\t102\tc\tQ~\n"));
+}
+
+TEST_F(PtnMatcherOutputTest, ThreadsMatchAndWriteAtOnce) {
+    addVariable("good", "list", "top notch");
+    addPattern("$Product is $good");
+    ASSERT_EQ(compile(), 0);
+    open("C");
+    constexpr int kThreads = 4;
+    std::string expected;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        output.beginDocument(thread);
+        for (int i = 0; i < 100; ++i)
+            expected += "tv\tProduct~\t" + std::to_string(thread) + "\ttv\tProduct~\n";
+    }
+    const auto work = [&](int thread) {
+        Sentence analysed;
+        fill(analysed, "tv/D is top notch");
+        SentenceForPtnmatching sentence;
+        for (int number = 0; number < 100; ++number) {
+            PtnMatchList found;
+            patterns.prepareSentence(analysed, sentence, thread);
+            patterns.matchSentence(sentence, found, thread);
+            output.writeSentenceHits(thread, patterns, number, sentence, found, std::to_string(thread), 1);
+        }
+        output.endDocument(thread);
+    };
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) threads.emplace_back(work, thread);
+    threads.clear();
+    EXPECT_EQ(content(), expected);
+}
+
+TEST_F(PtnMatcherOutputTest, AFileThatCannotBeOpenedIsOneWarning) {
+    addPattern("a");
+    ASSERT_EQ(compile(), 0);
+    output.open("P", folder.path("missing/out"), true, "windows-1252", &resources.callback);
+    write(0, 0, "a");
+    output.endDocument(0);
+    rewritePatternMatchFile(*dico, output);
+    EXPECT_THAT(resources.callback.texts(0), ElementsAre(HasSubstr("missing/out")));
+}
+
+TEST_F(PtnMatcherOutputTest, StdoutNamesStandardOutput) {
+    testing::internal::CaptureStdout();
+    output.open("F", "stdout", true, "windows-1252", nullptr);
+    output.close();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kXmlHeader + "</ptnmatcher>\n");
+}
+
+struct PatternMatchFileTest : PtnMatcherOutputTest {
+    void SetUp() override {
+        addPattern("ny|nolead|pseudo");
+        ASSERT_EQ(compile(), 0);
+    }
+
+    /// Grouping comes after the file is written.
+    std::string rewritten(const char* mode, const std::string& sentence) {
+        open(mode);
+        write(0, 0, sentence);
+        output.endDocument(0);
+        addTerm("ny", "cit\xE9", kLocationTypeId);
+        dico->findOrAddTerm("nolead", kPersonTypeId);
+        dico->addPseudoTerm("pseudo", kProductTypeId);
+        rewritePatternMatchFile(*dico, output);
+        return content();
+    }
+};
+
+TEST_F(PatternMatchFileTest, TermsGetTheirLeadTermsAndTheWrittenFileIsKept) {
+    folder.write("out.old", "stale");
+    EXPECT_THAT(rewritten("D", "ny nolead pseudo"), EndsWith("pseudo\n"
+                                                             "output set 0/p1: doc\tcité\tLocation~\n"
+                                                             "output set 0/p1: doc\tnolead\tUnknown~\n"
+                                                             "output set 0/p1: doc\tpseudo\tProduct~\n"));
+    EXPECT_THAT(content("out.old"), HasSubstr("doc\tny\tUnknown~\n"));
+    EXPECT_FALSE(platform::pathExists(folder.path("new_out")));
+}
+
+TEST_F(PatternMatchFileTest, NumberedRowsKeepTheirNumbers) {
+    EXPECT_THAT(rewritten("B", "ny"), EndsWith("\n1\t5\t1\tcité\tLocation~\n"));
+}
+
+TEST_F(PatternMatchFileTest, XmlStaysAsItWas) {
+    const std::string xml = rewritten("P", "ny ny");
+    EXPECT_THAT(xml, EndsWith("</ptnmatcher>\n"));
+    EXPECT_EQ(xml, content("out.old"));
+}
+
+TEST_F(PatternMatchFileTest, AFailedRewriteLeavesTheWrittenFile) {
+    folder.write("new_out/in the way", "");
+    EXPECT_EQ(rewritten("text", "ny"), "ny\tUnknown~\tset 0/p1\tdoc\tny\n");
+    EXPECT_FALSE(platform::pathExists(folder.path("out.old")));
+}
+
+}  // namespace
+}  // namespace OVEX::test

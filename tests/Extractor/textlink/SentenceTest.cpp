@@ -1,0 +1,75 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "Extractor/textlink/SentenceForPtnmatching.h"
+
+namespace OVEX {
+namespace {
+
+void addNamed(Sentence& sentence, const char* name, const char* text, const char* lead = "") {
+    sentence.addToken(kNamedToken, text, 0, name, lead, 7, /*manageDbl=*/true);
+}
+
+TEST(Sentence, PutsBlanksBetweenWordsAndNamesCommas) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"a", "b"}, "a b"},
+        {{"a", " ", "b"}, "a b"},
+        {{"a", "-", "b", "."}, "a-b."},
+        {{"a", "--", "b"}, "a -- b"},
+        {{"a", ",", "b"}, "a $SEP b"},
+        {{",", ",5", "(", ","}, "$SEP $SEP($SEP"},
+    };
+    SentenceForPtnmatching sentence;
+    for (const auto& [words, matching] : cases) {
+        sentence.clear();
+        for (const char* word : words) sentence.addWord(word, 0);
+        EXPECT_EQ(sentence.getFormatchingText(), matching);
+    }
+}
+
+TEST(Sentence, HasThreeTextsAndFindsTokensInTheMatchingOne) {
+    SentenceForPtnmatching sentence;
+    addNamed(sentence, "Person", "Smith");
+    for (const char* word : {",", "CEO", "\n", "of"}) sentence.addWord(word, 0);
+    addNamed(sentence, "Company", "Acme");
+
+    EXPECT_EQ(sentence.getText(), "Smith , CEOof Acme");
+    EXPECT_EQ(sentence.getFormatchingText(), "$Person $SEP CEO\nof $Company");
+    EXPECT_EQ(sentence.getFormatchingText(MatchingText::Display),
+              "$Person[Smith] $SEP[,] CEOof $Company[Acme]");
+    EXPECT_EQ(sentence.findTokenAt(13)->text, "CEO");
+    EXPECT_EQ(sentence.findTokenAt(14), nullptr);
+
+    sentence.setNumber(3);
+    sentence.markForMatching();
+    sentence.clear();
+    addNamed(sentence, "N", "x");
+    EXPECT_EQ(sentence.getNumber(), 0);
+    EXPECT_FALSE(sentence.isMarkedForMatching());
+    EXPECT_EQ(sentence.getFormatchingText(MatchingText::Display), "$N[x]");
+    std::ostringstream xml;
+    sentence.writeXml(xml);
+    EXPECT_EQ(xml.str(),
+              "<sentence name=\"\"><text>x</text><matching>$N</matching>"
+              "<tokens><var name=\"N\" offset=\"0\">x</var></tokens></sentence>");
+}
+
+TEST(Sentence, MarksARepeatOfTheNearestNamedToken) {
+    SentenceForPtnmatching sentence;
+    addNamed(sentence, "P", "Smith");
+    sentence.addWord("or", 0);
+    addNamed(sentence, "P", "Mr Smith", "Smith");
+    sentence.addWord(",", 0);
+    for (const char* text : {"Smith", "Jones", "Smith"}) addNamed(sentence, "P", text);
+    EXPECT_EQ(sentence.getFormatchingText(), "$P or $DBL $SEP $DBL $P $P");
+}
+
+TEST(Sentence, DropsWhatComesAfter201Tokens) {
+    Sentence sentence;
+    for (int i = 0; i < 300; ++i) sentence.addWord(".", i);
+    EXPECT_EQ(sentence.getTokens().size(), 201u);
+}
+
+}  // namespace
+}  // namespace OVEX
