@@ -91,6 +91,9 @@ public:
 
     /// Takes the other's attributes, and merges its groups, its view and its index.
     void merge(boost::shared_ptr<TextModel_> other);
+    /// Merges into a view of the same name, case aside, or becomes the view if there is none. A view of
+    /// another name stays as it is.
+    void mergeView(const boost::shared_ptr<ParameterContainer_>& view);
     /// Merges a group of lead, follow or pseudo terms or of relations into the group of the same role and
     /// type: as a whole with `replace`, else term by term (by id) or relation by relation (by term ids).
     /// New terms and term groups are appended; new relations and relation groups are dropped.

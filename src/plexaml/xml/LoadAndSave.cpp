@@ -1,0 +1,79 @@
+// A document's way in and out: texts and files.
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "common/CException.h"
+#include "common/EncodingConverter.h"
+#include "common/Encodings.h"
+#include "common/Unicode.h"
+#include "common/xml/XmlReader.h"
+#include "platform/FileSystem.h"
+#include "plexaml/PlexaML.h"
+#include "plexaml/PlexaMLOutput.h"
+#include "plexaml/xml/SaxHandler.h"
+
+namespace OVEX {
+namespace {
+
+constexpr char kSource[] = "src/PlexaML";
+
+XmlPlatform startXmlPlatform() {
+    try {
+        return {};
+    } catch (const xercesc::XMLException& exception) {
+        throw CException(kXmlPlatformError, utf16BytesToString(exception.getMessage()), kSource, __LINE__);
+    }
+}
+
+// Starting and stopping Xerces is not thread-safe, so it runs from the library's load to its unload.
+const XmlPlatform kXmlPlatform = startXmlPlatform();
+
+}  // namespace
+
+void PlexaML::parseFromString(const std::string& xml, int encodingId) {
+    setIdMapOutOfDate();
+    toEncoding_ = encodingId == kEncodingWindows1252 ? readDefaultEncoding() : encodingIdToName(encodingId);
+    try {
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.c_str()),
+                                          std::strlen(xml.c_str()), "XSECMem");
+        source.setCopyBufToStream(false);
+        SaxHandler(*this).parseInput(source);
+    } catch (const xercesc::XMLException& exception) {
+        throw CException(kXmlInputError, utf16BytesToString(exception.getMessage()), kSource, __LINE__);
+    }
+}
+
+void PlexaML::parseFromFile(const std::string& path, int encodingId) {
+    const auto xml = platform::readFile(path);
+    if (!xml || xml->empty()) {
+        throw CException(kModelFileError, "The file is missing, unreadable or empty: " + utf8ToDefault(path),
+                         kSource, __LINE__);
+    }
+    parseFromString(*xml, encodingId);
+}
+
+void PlexaML::writeToString(std::string& xml) {
+    PlexaMLOutput output(toEncoding_);
+    std::ostringstream stream;
+    // A stream would otherwise swallow a failed allocation, and cut the text short.
+    stream.exceptions(std::ios::badbit);
+    generateXML(stream, &output);
+    xml = std::move(stream).str();
+}
+
+void PlexaML::writeToFile(const std::string& path) {
+    // The context comes first: if it cannot be made, an existing file stays whole.
+    PlexaMLOutput output(toEncoding_);
+    std::ofstream file(path, std::ios::binary);
+    if (file) generateXML(file, &output);
+    file.close();
+    if (!file)
+        throw CException(kXmlOutputError, "Cannot write the file " + utf8ToDefault(path), kSource, __LINE__);
+}
+
+}  // namespace OVEX
