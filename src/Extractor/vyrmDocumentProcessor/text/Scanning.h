@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "common/Strings.h"
+
+// The tools with which the text is prepared in forward passes, each linear in its length.
+namespace OVEX {
+
+/// Where the first byte of `set` lies at or after `from`; the text's size when there is none.
+inline std::size_t findByte(std::string_view text, const ByteSet& set, std::size_t from) {
+    const auto hit = [&](std::size_t at) -> unsigned { return set.contains(text[at]); };
+    // Hits are rare, so four bytes share one branch.
+    while (from + 4 <= text.size() && (hit(from) | hit(from + 1) | hit(from + 2) | hit(from + 3)) == 0) from += 4;
+    while (from < text.size() && hit(from) == 0) ++from;
+    return from;
+}
+
+/// Finds a pattern, ignoring case after its first byte, from positions that never go back. It remembers
+/// its answer, so a pattern that is far away or absent is not looked for again at every step.
+class ForwardFinder {
+public:
+    ForwardFinder(std::string_view text, std::string_view pattern) : text_(text), pattern_(pattern) {}
+
+    std::size_t next(std::size_t from) {
+        if (searched_ && found_ >= from) return found_;
+        searched_ = true;
+        found_ = text_.find(pattern_.front(), from);
+        while (found_ != text_.npos && !startsWithNoCase(text_.substr(found_), pattern_)) {
+            found_ = text_.find(pattern_.front(), found_ + 1);
+        }
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    std::string_view pattern_;
+    std::size_t found_ = 0;
+    bool searched_ = false;
+};
+
+/// Rewrites a text in place, from left to right, with replacements that are never longer than what they
+/// replace. Positions are those of the text as it was; it is unchanged from position() on.
+class Rewriter {
+public:
+    explicit Rewriter(std::string& text) : text_(text) {}
+    Rewriter(const Rewriter&) = delete;
+    Rewriter& operator=(const Rewriter&) = delete;
+    /// Keeps the rest and closes the gap.
+    ~Rewriter() { text_.erase(written_, read_ - written_); }
+
+    std::size_t position() const { return read_; }
+
+    /// Keeps what lies before `at`, and puts `replacement` for the `length` bytes there.
+    void replace(std::size_t at, std::size_t length, std::string_view replacement = {}) {
+        if (written_ != read_) std::memmove(&text_[written_], &text_[read_], at - read_);
+        written_ += at - read_;
+        for (const char byte : replacement) text_[written_++] = byte;
+        read_ = at + length;
+    }
+
+    /// Puts up to `count` of the bytes last written back in front of what is still to be read.
+    void unread(std::size_t count) {
+        for (; count > 0 && written_ > 0; --count) text_[--read_] = text_[--written_];
+    }
+
+private:
+    std::string& text_;
+    std::size_t read_ = 0;
+    std::size_t written_ = 0;
+};
+
+/// What a piece of text becomes.
+struct Replacement {
+    std::string_view from;
+    std::string_view to;
+};
+
+/// The first rule whose `from` begins `text`, ignoring case, or null.
+template <std::size_t Count>
+const Replacement* findRuleNoCase(std::string_view text, const Replacement (&rules)[Count]) {
+    for (const Replacement& rule : rules) {
+        if (startsWithNoCase(text, rule.from)) return &rule;
+    }
+    return nullptr;
+}
+
+}  // namespace OVEX
