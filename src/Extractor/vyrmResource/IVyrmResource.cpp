@@ -1,5 +1,6 @@
 #include "Extractor/vyrmResource/IVyrmResource.h"
 
+#include <atomic>
 #include <memory>
 
 #include "Extractor/vyrmResource/VyrmResourceType.h"
@@ -91,6 +92,11 @@ bool IVyrmResource::isValidTypeId(int id) const { return typesById_.contains(id)
 int IVyrmResource::getUniqTypeId(const std::string& code) const { return idIn(typesByCode_, code); }
 
 int IVyrmResource::getUniqTypeIdByName(const std::string& name) const { return idIn(typesByName_, name); }
+
+std::uint64_t IVyrmResource::takeSerialNumber() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 bool IVyrmResource::isOneParseSolution() const {
     if (getLanguage() == kJapanese || getDocumentLanguage() == kAllLanguages) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -194,6 +195,9 @@ public:
     /// Whether documents can be extracted and indexed in a single pass.
     bool isOneParseSolution() const;
 
+    /// Differs from one resource to another and after each load, so it can key what is derived from them.
+    std::uint64_t getSerialNumber() const { return serialNumber_; }
+
     /// `directory`/dic/english.ext, and so on for the other languages.
     static std::string getCompiledLanguageDictionary(const std::string& directory, eLang language);
     /// `directory`/dic/english.txt, and so on.
@@ -207,8 +211,12 @@ protected:
     IVyrmResource& operator=(const IVyrmResource&) = default;
 
     bool isLanguageSet() const { return languageSet_; }
+    void renewSerialNumber() { serialNumber_ = takeSerialNumber(); }
 
 private:
+    static std::uint64_t takeSerialNumber();
+
+    std::uint64_t serialNumber_ = takeSerialNumber();
     bool languageSet_ = false;
     eLang language_{};
     std::map<int, ResourceTypeInfo> typesById_;

@@ -47,6 +47,7 @@ VyrmPlexaMLResource::VyrmPlexaMLResource(ICallback* callback) : callback_(callba
 }
 
 void VyrmPlexaMLResource::load(PlexaML& model, const std::string& directory) {
+    renewSerialNumber();
     try {
         const std::string defaultPath = findIgnoringCase(joinPath(directory, kDefaultDocument));
         if (platform::pathExists(defaultPath)) model = mergeOverDefault(model, defaultPath);

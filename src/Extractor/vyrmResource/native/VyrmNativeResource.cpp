@@ -50,6 +50,7 @@ VyrmNativeResource::IdentifierSettings::IdentifierSettings(const ConfigFile& ini
 
 void VyrmNativeResource::setPaths(const std::string& resourceDir, const std::string& rootDir,
                                   const std::string& preferenceFile) {
+    renewSerialNumber();
     directory_.setPaths(resourceDir, rootDir, preferenceFile);
     typesByLanguage_.clear();
 }

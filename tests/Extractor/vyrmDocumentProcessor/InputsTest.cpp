@@ -1,0 +1,82 @@
+#include <filesystem>
+#include <limits>
+
+#include "ProcessorFixture.h"
+
+namespace OVEX {
+namespace {
+
+using testing::ElementsAre;
+
+struct Inputs : ProcessorFixture {
+    /// "id:path" for each item, with the path taken from the test's folder on.
+    std::vector<std::string> names() {
+        std::vector<std::string> found;
+        for (const auto& item : pass()) {
+            std::string path = item.getPath();
+            if (path.starts_with(folder.path())) path.erase(0, folder.path().size() + 1);
+            found.push_back(item.getInputId() + (":" + path));
+        }
+        return found;
+    }
+};
+
+TEST_F(Inputs, FoldersAreWalkedInOrderAndSurviveLinkLoops) {
+    for (const char* name : {"d/b.txt", "d/a.md", "d/sub/c.txt"}) folder.write(name, "four");
+    std::filesystem::create_directory_symlink("..", folder.path("d/sub/up"));
+    EXPECT_EQ(add(folder.path("d") + "\\"), 0);
+    EXPECT_THAT(names(), ElementsAre(":d/a.md", ":d/b.txt", ":d/sub/c.txt"));
+    EXPECT_EQ(processor->getTotalSize(), 12U);
+    EXPECT_EQ(pass().back().getInputNumber(), 3);
+
+    EXPECT_EQ(processor->addInput((folder.path("d") + "\\*.txt").c_str(), kInputFolder, false, 0), 0);
+    EXPECT_THAT(names(), ElementsAre(":d/a.md", ":d/b.txt"));
+}
+
+TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {
+    EXPECT_EQ(processor->addInput(nullptr, kInputFolder, true, 0), -1);
+    EXPECT_EQ(add(""), -1);
+    EXPECT_EQ(add(folder.path("none/*.txt")), -1);
+    EXPECT_EQ(add(folder.path("none.lst"), kInputListFile), -1);
+    for (const int kind : {int{kInputNothing}, int{kInputRepository}, 9}) EXPECT_EQ(add(folder.path(), kind), 0);
+    EXPECT_EQ(processor->getInputCount(), 0);
+}
+
+TEST_F(Inputs, ListFilesGivePathsIdsAndAMaximumUntilReset) {
+    const std::string longName(600, 'x');
+    EXPECT_EQ(add(folder.write("l", "a.txt\t17\tmore\r\n\r\n\n\tno path\n" + longName), kInputListFile, 5), 0);
+    EXPECT_THAT(names(), ElementsAre("17:a.txt", ":" + longName));
+    EXPECT_EQ(processor->getMaxDocuments(), 5);
+    processor->reset();
+    EXPECT_EQ(processor->getMaxDocuments(), std::numeric_limits<int>::max());
+}
+
+TEST_F(Inputs, DocumentListsCarryTheirIdsOver) {
+    folder.write("d/é.txt", "text");
+    const std::string list = "<list><ID>1</ID><PATH>" + folder.path("d") + "</PATH><path>" + folder.path("d/é.txt") +
+                             "</path><path>" + folder.path("d/\xE9.txt") + "</path><id>7</id><path></path><path>open";
+    add(folder.write("list.xml", list));
+    EXPECT_THAT(names(), ElementsAre("1:d/é.txt", "1:d/é.txt", "1:d/é.txt", "7:Empty-path-for-document-id-7"));
+    EXPECT_THAT(callback.texts(1292), ElementsAre("No path associated to document id (7)"));
+
+    processor->setCallback(nullptr);
+    processor->addDocumentList(list, false, false);
+    EXPECT_THAT(texts(), ElementsAre("text", "text", "text", "!1202"));
+}
+
+TEST_F(Inputs, AnAddedTextIsNeverADocumentList) {
+    const std::string secret = folder.write("secret.txt", "secret");
+    processor->addText("<path>" + secret + "</path>");
+    processor->addDocumentList("<PATH>" + secret + "</PATH>", true, false);
+    processor->addDocumentList("<b>raw</b>", true, true);
+    for (int round = 0; round < 2; ++round) EXPECT_THAT(texts(), ElementsAre(secret, secret, "<b>raw</b>"));
+}
+
+TEST_F(Inputs, TheTotalSizeSaturates) {
+    for (const char* name : {"a", "b"}) std::filesystem::resize_file(folder.write(name, ""), 3ULL << 30);
+    add(folder.path());
+    EXPECT_EQ(processor->getTotalSize(), IDocumentProcessor::kSizeOverflow);
+}
+
+}  // namespace
+}  // namespace OVEX

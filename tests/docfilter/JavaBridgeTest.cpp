@@ -1,0 +1,101 @@
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include "docfilter/DocFilter.h"
+#include "platform/FileSystem.h"
+#include "platform/SharedLibrary.h"
+#include "support/TempFolder.h"
+
+// The VM never frees its memory, and synchronises in ways that the sanitizers cannot see.
+extern "C" OVEX_API const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:<unknown module>\n"; }
+extern "C" OVEX_API const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
+
+namespace OVEX {
+namespace {
+
+const std::string kMark = "\uFEFF";
+
+struct JavaBridgeTest : testing::Test {
+    JavaBridgeTest() {
+        installJar("lib/converter.jar");
+        useFolder("lib");
+    }
+
+    void installJar(const char* name) const { folder.write(name, platform::readFile(CONVERTER_JAR).value()); }
+    void useFolder(const char* name, void* env = nullptr) const {
+        DocFilter::setJVMPath(JVM_LIBRARY, folder.path(name).c_str(), env);
+    }
+
+    /// The text, or "!" and the error.
+    std::string convert(const std::string& content, const std::string& name = "file.pdf") const {
+        std::string text;
+        std::string error;
+        const int result = DocFilter().filterFile(folder.write(name, content), text, error);
+        return result == DocFilter::kConverted ? text : "!" + error;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(JavaBridgeTest, ConvertsAndReportsTheConvertersFailures) {
+    const DocFilter::ThreadScope scope;
+    const std::pair<std::string, std::string> cases[] = {
+        {"one\ttwo é 😀", kMark + "one. two é 😀"},
+        {"arguments", kMark + folder.path("lib") + " 27"},
+        {"too short", kMark + "too short"},
+        {"shorter.", "!"},
+        {"fail", "!damaged é"},
+        {"empty", "!3rd party tool conversion error"},
+        {"throw", "!3rd party tool conversion error"},
+        {"after an exception", kMark + "after an exception"},
+    };
+    for (const auto& [content, result] : cases) EXPECT_EQ(convert(content), result);
+}
+
+TEST_F(JavaBridgeTest, TriesAgainUntilTheClassIsFound) {
+    const DocFilter::ThreadScope scope;
+    useFolder("late");
+    EXPECT_EQ(convert("classpath"), "!Class loader is not valid");
+    installJar("late/.jar");
+    EXPECT_EQ(convert("classpath"), "!can't find ovex/docfilter/MultiFormatFileConverter class");
+    installJar("late/B.JAR");
+    EXPECT_EQ(convert("classpath"), kMark + folder.path("late/B.JAR;") + folder.path("late") + "/;");
+}
+
+TEST_F(JavaBridgeTest, ThreadsConvertSideBySideOnlyWhilePrepared) {
+    std::vector<std::jthread> threads;
+    for (int number = 0; number < 4; ++number) {
+        threads.emplace_back([this, name = std::to_string(number) + "-file.doc"] {
+            EXPECT_EQ(convert(name, name), "!");
+            for (int round = 0; round < 2; ++round) {
+                const DocFilter::ThreadScope scope;
+                DocFilter::filterFileInitialize();
+                for (int i = 0; i < 50; ++i) EXPECT_EQ(convert(name, name), kMark + name);
+            }
+            EXPECT_EQ(convert(name, name), "!");
+        });
+    }
+}
+
+TEST_F(JavaBridgeTest, LeavesAThreadOfTheHostAttached) {
+    const DocFilter::ThreadScope startsTheVm;
+    const platform::SharedLibrary jvm(JVM_LIBRARY);
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    ASSERT_EQ(jvm.find<decltype(JNI_GetCreatedJavaVMs)>("JNI_GetCreatedJavaVMs")(&vm, 1, &count), JNI_OK);
+
+    std::jthread([&] {
+        void* env = nullptr;
+        ASSERT_EQ(vm->AttachCurrentThread(&env, nullptr), JNI_OK);
+        useFolder("lib", env);
+        DocFilter::filterFileUninitialize(DocFilter::filterFileInitialize());
+        EXPECT_EQ(convert("the host's thread"), kMark + "the host's thread");
+        vm->DetachCurrentThread();
+    });
+}
+
+}  // namespace
+}  // namespace OVEX
