@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "Extractor/vyrmResource/native/VyrmNativeResource.h"
 #include "ProcessorFixture.h"
 #include "common/StructuredText.h"
 #include "common/Unicode.h"
@@ -15,6 +16,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Pass = ProcessorFixture;
+
+/// A native directory has no date limit of its own.
+struct DatedResource : VyrmNativeResource {
+    using VyrmNativeResource::VyrmNativeResource;
+    const std::string& getSortDate() const override { return date; }
+
+    std::string date = "01:02:2005";
+};
 
 TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
     resource = resources.open();
@@ -33,8 +42,9 @@ TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
 
 TEST_F(Pass, OnlyPreprocessingChecksFiles) {
     resources.preferences.setCheckValidExtension(true);
-    resources.preferences.setSortDate("01:02:2005");
-    resource = resources.file("extensio.lst", ".txt\n$\nmd\n").file("exclurep.lst", folder.path() + "\\OLD\n").open();
+    resources.file("extensio.lst", ".txt\n$\nmd\n").file("exclurep.lst", folder.path() + "\\OLD\n");
+    resource = std::make_unique<DatedResource>(&callback);
+    resource->setPaths(resources.directory(), {}, {});
     std::tm lastDay{};
     strptime("2005-01-31 23:59", "%F %R", &lastDay);
     const timeval times[] = {{}, {std::mktime(&lastDay), 0}};
@@ -88,7 +98,7 @@ TEST_F(Pass, EncodingsAreIdentifiedPerFile) {
 
 TEST_F(Pass, StructuredTextKeepsItsFieldsAndCollectsTheirValues) {
     resources.preferences.setDocumentType(kStructuredText);
-    resource = resources.file("KEYSFILE", "Title:\nKeys:;\n").open();
+    resource = resources.file("mvoxa.txt", "Title:\nKeys:;\n").open();
     processor->addText("Title: A study\nPages: 12\nKeys: cats;dogs\nTitle: Another\nKeys: cats\n");
     processor->addText("Other: nothing of interest\n");
     const auto found = texts();

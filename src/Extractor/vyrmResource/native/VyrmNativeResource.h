@@ -11,7 +11,7 @@
 namespace OVEX {
 
 /// The resources in a directory of text, list and ini files, which docs/resource-directory.md describes.
-class VyrmNativeResource final : public IVyrmResource {
+class VyrmNativeResource : public IVyrmResource {
 public:
     using List = std::vector<std::string>;
 
