@@ -54,8 +54,9 @@ private:
 
     std::size_t rewriteTag(std::size_t at) {
         const std::string_view rest = view_.substr(at);
-        const Replacement* rule = findRuleNoCase(rest, kBreaks);
-        if (!rule && breakAtLinks_) rule = findRuleNoCase(rest, kLinks);
+        if (!beginsTag(rest)) return at + 1;
+        const Replacement* rule = findTagRule(rest, kBreaks);
+        if (!rule && breakAtLinks_) rule = findTagRule(rest, kLinks);
         if (rule) return at + rule->to.copy(&text_[at], rule->to.size());
 
         for (HiddenElement& element : hidden_) {
@@ -101,7 +102,7 @@ void applyHtmlLayout(std::string& text, bool breakAtLinks) { Layout(text, breakA
 void removeInlineTags(std::string& text) {
     Rewriter rewriter(text);
     for (std::size_t at = 0; (at = text.find('<', at)) != kNone;) {
-        const Replacement* tag = findRuleNoCase(std::string_view(text).substr(at), kInlineTags);
+        const Replacement* tag = findTagRule(std::string_view(text).substr(at), kInlineTags);
         if (tag) rewriter.replace(at, tag->from.size());
         at += tag ? tag->from.size() : 1;
     }

@@ -62,7 +62,7 @@ void cleanMailText(std::string& text) {
         switch (rest.front()) {
             case '&':
             case '=': rule = findCode(rest); break;
-            case '<': rule = findRuleNoCase(rest, kTableRows); break;
+            case '<': rule = findTagRule(rest, kTableRows); break;
             case 'C': blankValue(text, at, kTransferEncoding); break;
             case 'X': blankValue(text, at, kMessageId); break;
             default: joinDottedWord(text, at); break;

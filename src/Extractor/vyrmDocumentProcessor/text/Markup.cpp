@@ -83,9 +83,9 @@ std::string_view lineBreakBefore(std::string_view following) {
     return following.starts_with('<') ? "  " : " ";
 }
 
-std::string withoutTags(std::string_view text) {
+void replaceTags(std::string& markup) {
+    const std::string_view text = markup;
     std::string out;
-    out.reserve(text.size());
     ForwardFinder tagEnds(text, ">");
     std::size_t copied = 0;
     for (std::size_t at = text.find('<'); at != kNone; at = text.find('<', at)) {
@@ -101,13 +101,12 @@ std::string withoutTags(std::string_view text) {
         if (equalsNoCase(tag, kLineBreakTag)) {
             at = std::min(text.find_first_not_of(" \n", at), text.size());
             out.append(lineBreakBefore(text.substr(at)));
-        } else if (const Replacement* rule = findRuleNoCase(tag, kBreaks)) {
+        } else if (const Replacement* rule = findTagRule(tag, kBreaks)) {
             out.append(rule->to);
         }
         copied = at;
     }
-    out.append(text.substr(copied));
-    return out;
+    markup.replace(0, copied, out);
 }
 
 }  // namespace
@@ -147,7 +146,7 @@ void stripMarkup(std::string& text) {
     removeComments(text);
     for (const char* opening : {"<script", "<SCRIPT"}) removeElements(text, opening, "</script");
     for (const char* opening : {"<style", "<STYLE"}) removeElements(text, opening, "</style");
-    text = withoutTags(text);
+    replaceTags(text);
 }
 
 }  // namespace OVEX

@@ -78,9 +78,13 @@ struct Replacement {
     std::string_view to;
 };
 
-/// The first rule whose `from` begins `text`, ignoring case, or null.
+/// Whether the "<" that begins `text` is followed by a name. It spares the lone ones every comparison.
+inline bool beginsTag(std::string_view text) { return text.size() > 1 && (text[1] == '/' || isAsciiLetter(text[1])); }
+
+/// The rule for the tag that begins `text`, ignoring case, or null.
 template <std::size_t Count>
-const Replacement* findRuleNoCase(std::string_view text, const Replacement (&rules)[Count]) {
+const Replacement* findTagRule(std::string_view text, const Replacement (&rules)[Count]) {
+    if (!beginsTag(text)) return nullptr;
     for (const Replacement& rule : rules) {
         if (startsWithNoCase(text, rule.from)) return &rule;
     }
