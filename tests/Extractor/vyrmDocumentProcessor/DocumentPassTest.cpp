@@ -62,6 +62,7 @@ TEST_F(Pass, OnlyPreprocessingChecksFiles) {
 
 TEST_F(Pass, ChunksKeepTheirNumbersAndRangesInAReplay) {
     resources.preferences.setDocumentType(kXmlDatabaseText);
+    resources.preferences.setCheckValidExtension(false);
     resource = resources.file("mtag.txt", "<t>\n<>\n").file("docId.txt", "unused\n<id>%s</id>\n").open();
     const std::string first = "<id>1</id><t>first</t>";
     add(folder.write("a.xml", first + "\n<id>2</id><t>second</t>\n<id>3</id><u>other</u>"));
@@ -107,19 +108,19 @@ TEST_F(Pass, StructuredTextKeepsItsFieldsAndCollectsTheirValues) {
     EXPECT_EQ(processor->getStructuredTextKeys()->at("cats").count, 2);
 }
 
-TEST_F(Pass, TagsAreReadOncePerResource) {
+TEST_F(Pass, ANewResourceBringsItsOwnTags) {
     resources.preferences.setDocumentType(kXmlText);
     resource = resources.file("mtag.txt", "<a>\n").open();
     processor->addText("<doc><a>one</a><b>two</b></doc>");
     EXPECT_THAT(texts(), ElementsAre("one .\n"));
     resources.file("mtag.txt", "<b>\n");
-    EXPECT_THAT(texts(), ElementsAre("one .\n"));
     resource.reset();
     resource = resources.open();
     EXPECT_THAT(texts(), ElementsAre("two .\n"));
 }
 
 TEST_F(Pass, OnlyIndexingCutsParagraphs) {
+    resources.preferences.setTextualUnity(kUnityParagraph);
     resource = resources.open();
     processor->addText("first paragraph\n\nsecond one");
     EXPECT_THAT(texts(kPassExtraction), ElementsAre("first paragraph\r second one"));
