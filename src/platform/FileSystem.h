@@ -42,6 +42,9 @@ inline bool isFolder(const std::string& path) { return fileInfo(path).kind == Fi
 /// The regular files and folders in a folder, sorted by name; nothing when it can't be read.
 std::vector<FolderEntry> listFolder(const std::string& path);
 
+/// Tells an empty folder from one that is missing or closed to this process.
+inline bool canListFolder(const std::string& path) { return isFolder(path + "/."); }
+
 /// The first `maxBytes` bytes of a file; nothing when it is a folder or can't be opened or read.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
