@@ -41,7 +41,9 @@ void largeInput(benchmark::State& state, std::string_view piece, DocumentType ty
 
 void oneRecord(benchmark::State& state) { runPasses(state, std::string(kSentence), kFullText); }
 
-void sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond); }
+void sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+}
 
 BENCHMARK(oneRecord);
 BENCHMARK_CAPTURE(largeInput, prose, kSentence)->Apply(sizes);
@@ -50,7 +52,9 @@ BENCHMARK_CAPTURE(largeInput, scripts, "word <script>f()</script> ")->Apply(size
 BENCHMARK_CAPTURE(largeInput, unclosedScripts, "word &lt;script&gt; ")->Apply(sizes);
 BENCHMARK_CAPTURE(largeInput, loneBrackets, "a < b ")->Apply(sizes);
 // 200 bytes each: 10,000 and 100,000 chunks.
-BENCHMARK_CAPTURE(largeInput, chunks, "<id>12</id><string>" + std::string(171, 'x') + "</string>\n", kPelkDatabaseText)->Apply(sizes);
+BENCHMARK_CAPTURE(largeInput, chunks, "<id>12</id><string>" + std::string(171, 'x') + "</string>\n",
+                  kPelkDatabaseText)
+    ->Apply(sizes);
 
 }  // namespace
 }  // namespace OVEX

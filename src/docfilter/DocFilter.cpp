@@ -20,7 +20,8 @@ constexpr std::size_t kShortestConversion = kByteOrderMark.size() + 9;
 constexpr std::uint64_t kLimitPerFileByte = 3;
 
 constexpr std::string_view kConvertedExtensions[] = {
-    "eml", "wpd", "rtf", "doc", "docm", "docx", "ppt", "pptm", "pptx", "xls", "xlsm", "xlsx", "pdf", "htm", "html",
+    "eml",  "wpd", "rtf",  "doc",  "docm", "docx", "ppt",  "pptm",
+    "pptx", "xls", "xlsm", "xlsx", "pdf",  "htm",  "html",
 };
 
 bool needsConverter(const std::string& path) {
@@ -47,7 +48,8 @@ int convert(const std::string& path, std::string& text, std::string& error) {
         error = "Can't open input file";
         return DocFilter::kFailed;
     }
-    const auto limit = std::min<std::uint64_t>(file.size * kLimitPerFileByte, std::numeric_limits<int>::max());
+    const auto limit =
+        std::min<std::uint64_t>(file.size * kLimitPerFileByte, std::numeric_limits<int>::max());
     text.assign(kByteOrderMark).append(JavaBridge::convert(path, static_cast<int>(limit), error));
     replaceAll(text, "\t", ". ");
     return text.size() >= kShortestConversion ? DocFilter::kConverted : DocFilter::kFailed;

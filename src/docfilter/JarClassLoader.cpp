@@ -17,11 +17,12 @@ jobject parentLoader(JavaCalls& java) {
     jclass threadClass = java.findClass("java/lang/Thread");
     jobject thread =
         java.callStatic(threadClass, java.staticMethod(threadClass, "currentThread", "()Ljava/lang/Thread;"));
-    if (jobject loader = java.call(thread, "getContextClassLoader", "()Ljava/lang/ClassLoader;")) return loader;
+    if (jobject loader = java.call(thread, "getContextClassLoader", "()Ljava/lang/ClassLoader;"))
+        return loader;
 
     jclass loaderClass = java.findClass("java/lang/ClassLoader");
-    return java.callStatic(loaderClass,
-                           java.staticMethod(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;"));
+    return java.callStatic(
+        loaderClass, java.staticMethod(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;"));
 }
 
 /// The jars among `names`, sorted, then "" for the folder itself when there are other entries.
@@ -41,16 +42,17 @@ std::vector<std::string> classPathEntries(JNIEnv* env, jobjectArray names) {
 bool storeUrl(JNIEnv* env, jobjectArray urls, jsize index, jobject folder, const std::string& name) {
     JavaCalls java(env);
     jobject file = name.empty() ? folder
-                                : java.construct("java/io/File", "(Ljava/io/File;Ljava/lang/String;)V", folder,
-                                                 java.newString(name));
+                                : java.construct("java/io/File", "(Ljava/io/File;Ljava/lang/String;)V",
+                                                 folder, java.newString(name));
     jobject url = java.call(java.call(file, "toURI", "()Ljava/net/URI;"), "toURL", "()Ljava/net/URL;");
     if (url) env->SetObjectArrayElement(urls, index, url);
     return url != nullptr;
 }
 
 jobjectArray classPath(JavaCalls& java, const std::string& folderPath) {
-    jobject folder = java.call(java.construct("java/io/File", "(Ljava/lang/String;)V", java.newString(folderPath)),
-                               "getAbsoluteFile", "()Ljava/io/File;");
+    jobject folder =
+        java.call(java.construct("java/io/File", "(Ljava/lang/String;)V", java.newString(folderPath)),
+                  "getAbsoluteFile", "()Ljava/io/File;");
     auto* const names = static_cast<jobjectArray>(java.call(folder, "list", "()[Ljava/lang/String;"));
     jclass urlClass = java.findClass("java/net/URL");
     if (!names || !urlClass) return nullptr;
@@ -71,7 +73,8 @@ jobject createJarClassLoader(JavaCalls& java, const std::string& folder) {
     jobject parent = parentLoader(java);
     jobjectArray urls = classPath(java, folder);
     if (!parent || !urls) return nullptr;
-    return java.construct("java/net/URLClassLoader", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V", urls, parent);
+    return java.construct("java/net/URLClassLoader", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V", urls,
+                          parent);
 }
 
 }  // namespace OVEX

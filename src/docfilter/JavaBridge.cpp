@@ -24,8 +24,8 @@ ProcessState& process() {
 
 struct ConverterThreadState {
     JNIEnv* env = nullptr;
-    bool adopted = false;           ///< Stays prepared for good.
-    JavaVM* attachedTo = nullptr;   ///< Set when the bridge attached the thread, and must detach it.
+    bool adopted = false;             ///< Stays prepared for good.
+    JavaVM* attachedTo = nullptr;     ///< Set when the bridge attached the thread, and must detach it.
     jclass converterClass = nullptr;  ///< A global reference, from the thread's first conversion on.
     jmethodID convertMethod = nullptr;
     jmethodID lastErrorMethod = nullptr;
@@ -79,7 +79,8 @@ bool loadConverter(JavaCalls& java, std::string& error) {
     };
     jmethodID init = nullptr;
     if (!findMethod("init", "(Ljava/lang/String;)V", init) ||
-        !findMethod("convertMultiFormatFile", "(Ljava/lang/String;I)Ljava/lang/String;", thisThread.convertMethod) ||
+        !findMethod("convertMultiFormatFile", "(Ljava/lang/String;I)Ljava/lang/String;",
+                    thisThread.convertMethod) ||
         !findMethod("getLastError", "()Ljava/lang/String;", thisThread.lastErrorMethod)) {
         return false;
     }

@@ -25,7 +25,8 @@ bool JavaCalls::clearException() {
 
 jstring JavaCalls::newString(std::string_view utf8) {
     const std::u16string units = utf8ToUtf16(utf8);
-    return checked(env_->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())));
+    return checked(
+        env_->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())));
 }
 
 std::string JavaCalls::toUtf8(jobject string) {

@@ -64,12 +64,14 @@ int detectBOM(std::string_view text) {
 
 }  // namespace
 
-void LanguageIdentifier::getTextProperties(const std::string& text, int& language, int& encoding, bool useTags) {
+void LanguageIdentifier::getTextProperties(const std::string& text, int& language, int& encoding,
+                                           bool useTags) {
     if (encoding == kEncodingUnknown && useTags) {
         encoding = detectEncodingFromTag(toLowerCopy(std::string_view(text).substr(0, kDeclarationWindow)));
     }
     if (encoding == kEncodingUnknown) encoding = detectBOM(text);
-    if (encoding == kEncodingUnknown && language == kJapaneseLanguageModel) encoding = detectJapaneseEncoding(text);
+    if (encoding == kEncodingUnknown && language == kJapaneseLanguageModel)
+        encoding = detectJapaneseEncoding(text);
 }
 
 }  // namespace OVEX

@@ -1,8 +1,7 @@
-#include "docfilter/DocFilter.h"
-
 #include <gtest/gtest.h>
 
 #include "common/Encodings.h"
+#include "docfilter/DocFilter.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -50,7 +49,9 @@ TEST_F(DocFilterTest, ConvertsRawBytesToUtf8) {
         std::string text;
     } cases[] = {
         {"caf\xE9", kEncodingAuto, kEncodingWindows1252, "café"},
-        {"\xEF\xBB\xBF" "café", kEncodingAuto, kEncodingUtf8, "\uFEFFcafé"},
+        {"\xEF\xBB\xBF"
+         "café",
+         kEncodingAuto, kEncodingUtf8, "\uFEFFcafé"},
         {"café", kEncodingWindows1252, kEncodingWindows1252, "cafÃ©"},
         {"<meta charset=iso-8859-2>\xB3", kEncodingAuto, kEncodingLatin2, "<meta charset=iso-8859-2>ł"},
         {"<meta charset=koi8-r>\xE9", kEncodingAuto, kEncodingWindows1252, "<meta charset=koi8-r>é"},

@@ -10,7 +10,9 @@
 #include "support/TempFolder.h"
 
 // The VM never frees its memory, and synchronises in ways that the sanitizers cannot see.
-extern "C" OVEX_API const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:<unknown module>\n"; }
+extern "C" OVEX_API const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:<unknown module>\n";
+}
 extern "C" OVEX_API const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
 // The leak checker misreads the thread-local storage of libraries that are loaded at run time.
 extern "C" OVEX_API const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

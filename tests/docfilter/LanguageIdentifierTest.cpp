@@ -1,8 +1,7 @@
-#include "docfilter/LanguageIdentifier.h"
-
 #include <gtest/gtest.h>
 
 #include "common/Encodings.h"
+#include "docfilter/LanguageIdentifier.h"
 
 namespace OVEX {
 namespace {

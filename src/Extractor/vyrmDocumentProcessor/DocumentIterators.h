@@ -24,8 +24,8 @@ private:
 
 class DocumentProcessorTextIteratorImp final : public IDocumentProcessorTextIterator {
 public:
-    DocumentProcessorTextIteratorImp(std::unique_ptr<IDocumentProcessorItemIterator> items, ICallback* callback,
-                                     bool render, int limitKiB);
+    DocumentProcessorTextIteratorImp(std::unique_ptr<IDocumentProcessorItemIterator> items,
+                                     ICallback* callback, bool render, int limitKiB);
 
     bool hasMore() override { return items_->hasMore(); }
     void next(int& sequenceNumber, std::string& text) override;

@@ -89,7 +89,8 @@ void DocumentPass::next(DocumentProcessorItemUser& item) try {
     item.text().clear();
     if (!hasMore()) {
         record.errorCode = kDocumentEmptyRecord;
-    } else if (nextChunk_ == preparation_.chunker().getTextChunks().size() && nextKeptItem_ < keptItems_.size()) {
+    } else if (nextChunk_ == preparation_.chunker().getTextChunks().size() &&
+               nextKeptItem_ < keptItems_.size()) {
         Record& kept = keptItems_[nextKeptItem_++];
         replayItem(kept, item.text());
         record = kept;
@@ -137,7 +138,8 @@ void DocumentPass::readItem(Record& record, std::string& text) {
 
 DocumentError DocumentPass::readChunk(Record& record, std::string& text) {
     const TextChunk& chunk = preparation_.chunker().getTextChunks()[nextChunk_++];
-    const std::string_view source = std::string_view(open_->text).substr(chunk.start, chunk.end - chunk.start);
+    const std::string_view source =
+        std::string_view(open_->text).substr(chunk.start, chunk.end - chunk.start);
     record.docId = chunk.docId;
     record.start = static_cast<std::int64_t>(chunk.start);
     record.length = std::ssize(source);
@@ -199,7 +201,8 @@ DocumentError DocumentPass::openInput(const std::shared_ptr<InputItem>& input) {
     const int result = filter_.filterFile(name, input->text, error);
     if (result == DocFilter::kFailed) {
         input->text.clear();
-        reportDocumentMessage(callback_, kFilteringIssue, StatusMessage::kVerbose, " (" + name + ") - " + error);
+        reportDocumentMessage(callback_, kFilteringIssue, StatusMessage::kVerbose,
+                              " (" + name + ") - " + error);
         return openError_;
     }
     openIsUtf8_ = result == DocFilter::kConverted;
@@ -239,11 +242,13 @@ DocumentError DocumentPass::prepareNewText(const Record& record, std::string_vie
         return prepareText(source, text);
     } catch (const std::bad_alloc&) {
         const std::string id = record.docId.empty() ? "" : "[" + record.docId + "]";
-        reportMessage(callback_, kDocumentReadFailure, StatusMessage::kWarning,
-                      open_->path + id + " " + getEngineMessage(kDocumentReadFailure) + " (not enough memory) ",
-                      kUtf8Name);
+        reportMessage(
+            callback_, kDocumentReadFailure, StatusMessage::kWarning,
+            open_->path + id + " " + getEngineMessage(kDocumentReadFailure) + " (not enough memory) ",
+            kUtf8Name);
     } catch (const std::exception&) {
-        reportDocumentMessage(callback_, kDocumentReadFailure, StatusMessage::kWarning, " (unexpected exception) ");
+        reportDocumentMessage(callback_, kDocumentReadFailure, StatusMessage::kWarning,
+                              " (unexpected exception) ");
     }
     return kDocumentException;
 }

@@ -23,8 +23,9 @@ public:
 
     int addInput(const char* path, int kind, bool keep, int maxDocuments) override;
     int addDocumentList(const std::string& text, bool keep, bool raw) override;
-    void addFileInput(const std::string& path, int sequenceNumber, std::int64_t reserved, int start, int length,
-                      const std::string* convertedPath, int language, int encodingId, int errorCode) override;
+    void addFileInput(const std::string& path, int sequenceNumber, std::int64_t reserved, int start,
+                      int length, const std::string* convertedPath, int language, int encodingId,
+                      int errorCode) override;
     void addText(std::string_view text) override { inputs_.addText(text, false); }
     void reset() override;
 
@@ -37,7 +38,8 @@ public:
 
     IDocumentProcessorItemIterator* createItemIterator(IVyrmResource* resource, int mode, bool cleanse,
                                                        int language) override;
-    IDocumentProcessorTextIterator* createTextIterator(IVyrmResource* resource, bool render, int limitKiB) override;
+    IDocumentProcessorTextIterator* createTextIterator(IVyrmResource* resource, bool render,
+                                                       int limitKiB) override;
     IDocumentProcessorDetectedLanguageIterator* createDetectedLanguageIterator() override {
         return new DocumentProcessorDetectedLanguageIterator(pass_.languageCounts());
     }
@@ -97,9 +99,9 @@ void DocumentProcessorImp::loadRepository(std::string path) {
     while (documents && documents->hasMore()) {
         const IRepositoryDocument& document = *documents->next();
         const std::string convertedPath = document.getConvertedPath();
-        addFileInput(document.getPath(), document.getSequenceNumber(), 0, static_cast<int>(document.getStart()),
-                     static_cast<int>(document.getLength()), &convertedPath, document.getLanguage(),
-                     document.getEncoding(), document.getErrorCode());
+        addFileInput(document.getPath(), document.getSequenceNumber(), 0,
+                     static_cast<int>(document.getStart()), static_cast<int>(document.getLength()),
+                     &convertedPath, document.getLanguage(), document.getEncoding(), document.getErrorCode());
     }
 }
 
@@ -160,10 +162,10 @@ IDocumentProcessorItemIterator* DocumentProcessorImp::createItemIterator(IVyrmRe
 
 IDocumentProcessorTextIterator* DocumentProcessorImp::createTextIterator(IVyrmResource* resource, bool render,
                                                                          int limitKiB) {
-    std::unique_ptr<IDocumentProcessorItemIterator> items{
-        createItemIterator(resource, kPassIndexing, true, resource ? resource->getLanguage() : kAllLanguages)};
-    return new DocumentProcessorTextIteratorImp(std::move(items), resource ? resource->getCallback() : callback_,
-                                                render, limitKiB);
+    std::unique_ptr<IDocumentProcessorItemIterator> items{createItemIterator(
+        resource, kPassIndexing, true, resource ? resource->getLanguage() : kAllLanguages)};
+    return new DocumentProcessorTextIteratorImp(
+        std::move(items), resource ? resource->getCallback() : callback_, render, limitKiB);
 }
 
 int DocumentProcessorImp::getMainLanguage() const {

@@ -29,7 +29,9 @@ int DocumentProcessorItemImp::getInputNumber() const { return inputOf(record_).i
 
 const char* DocumentProcessorItemImp::getPath() const { return inputOf(record_).path.c_str(); }
 
-const char* DocumentProcessorItemImp::getConvertedPath() const { return inputOf(record_).convertedPath.c_str(); }
+const char* DocumentProcessorItemImp::getConvertedPath() const {
+    return inputOf(record_).convertedPath.c_str();
+}
 
 std::string DocumentProcessorItemImp::getErrorMessage() const {
     return hasError() ? getEngineMessage(record_.errorCode) : std::string();

@@ -17,7 +17,8 @@ std::int64_t parseDateLimit(const std::string& date) {
     constexpr int kCalendarBaseYear = 1900;
     if (date.size() < std::string_view("dd:mm:yyyy").size()) return kNoLimit;
     std::tm day{};
-    if (std::sscanf(date.c_str(), "%9d:%9d:%9d", &day.tm_mday, &day.tm_mon, &day.tm_year) != 3) return kNoLimit;
+    if (std::sscanf(date.c_str(), "%9d:%9d:%9d", &day.tm_mday, &day.tm_mon, &day.tm_year) != 3)
+        return kNoLimit;
     day.tm_mon -= 1;
     day.tm_year -= kCalendarBaseYear;
     day.tm_isdst = -1;

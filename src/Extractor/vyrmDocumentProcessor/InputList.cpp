@@ -23,7 +23,9 @@ std::string localPath(std::string_view path) {
     return literal ? std::string(path) : toPortablePath(path);
 }
 
-std::string asUtf8(std::string_view text) { return isValidUtf8(text) ? std::string(text) : defaultToUtf8(text); }
+std::string asUtf8(std::string_view text) {
+    return isValidUtf8(text) ? std::string(text) : defaultToUtf8(text);
+}
 
 bool holdsDocumentList(const std::string& path) {
     return InputList::isDocumentList(platform::readFile(path, kListDetectionWindow).value_or(""));
@@ -118,7 +120,8 @@ void InputList::loadDocumentList(std::string_view text) {
 
 void InputList::loadListedPath(std::string_view path, const std::string& id) {
     if (path.empty()) {
-        reportDocumentMessage(callback_, kIdWithoutPath, StatusMessage::kInformation, " (" + asUtf8(id) + ")");
+        reportDocumentMessage(callback_, kIdWithoutPath, StatusMessage::kInformation,
+                              " (" + asUtf8(id) + ")");
         addFile("Empty-path-for-document-id-" + asUtf8(id), id, {});
     } else {
         loadDirectoryDocumentsList(asUtf8(path), id, false);

@@ -37,7 +37,9 @@ int CSpecialCharManager::addWord(std::string_view word) {
     return 0;
 }
 
-bool CAbbreviationManager::acceptsEntry(std::string_view entry) const { return OVEX::containsChar(entry, '.'); }
+bool CAbbreviationManager::acceptsEntry(std::string_view entry) const {
+    return OVEX::containsChar(entry, '.');
+}
 
 bool CAbbreviationManager::acceptsWord(std::string_view word) const {
     return word.size() >= kShortestWord && word.ends_with('.');
@@ -62,7 +64,8 @@ bool CNormalizationManager::acceptsWord(std::string_view word) const {
 }
 
 std::size_t CNormalizationManager::findSeparator(std::string_view text) const {
-    return std::find_if(text.begin(), text.end(), [this](char byte) { return isSeparator(byte); }) - text.begin();
+    return std::find_if(text.begin(), text.end(), [this](char byte) { return isSeparator(byte); }) -
+           text.begin();
 }
 
 }  // namespace xt

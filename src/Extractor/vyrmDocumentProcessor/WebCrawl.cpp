@@ -47,13 +47,15 @@ bool runWget(const std::string& url, const std::string& rootDir) {
 
 }  // namespace
 
-int crawl(const std::string& url, const std::string& rootDir, std::string& outputFolder, ICallback* callback) {
+int crawl(const std::string& url, const std::string& rootDir, std::string& outputFolder,
+          ICallback* callback) {
     const auto fail = [callback](DocumentMessage code, const std::string& detail) {
         reportDocumentMessage(callback, code, StatusMessage::kInformation, " : " + detail);
         return -1;
     };
     if (!platform::pathExists(joinPath(rootDir, kProgram))) {
-        return fail(kCrawlerFileMissing, std::string("Wget executable file doesn't exist (") + kProgram + ")");
+        return fail(kCrawlerFileMissing,
+                    std::string("Wget executable file doesn't exist (") + kProgram + ")");
     }
     if (!platform::pathExists(joinPath(rootDir, kConfiguration))) {
         return fail(kCrawlerFileMissing, std::string("Wget configuration file (") + kConfiguration + ")");

@@ -36,7 +36,8 @@ TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_THAT(texts(), ElementsAre("!1202", "!1199", "!1204", "!1200", "markup that "));
     }
-    EXPECT_THAT(callback.texts(1192), ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - "));
+    EXPECT_THAT(callback.texts(1192),
+                ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - "));
     EXPECT_EQ(pass()[3].getErrorMessage(), "Bad filtering");
 }
 
@@ -57,7 +58,8 @@ TEST_F(Pass, OnlyPreprocessingChecksFiles) {
     EXPECT_THAT(texts(), testing::Each("long enough text"));
     processor->setKeepItems(true);
     EXPECT_THAT(texts(kPassPreprocessing), ElementsAre("", "", "!1196", "!1197", "!1201", "!1194"));
-    EXPECT_THAT(texts(), ElementsAre("long enough text", "long enough text", "!1196", "!1197", "!1201", "!1194"));
+    EXPECT_THAT(texts(),
+                ElementsAre("long enough text", "long enough text", "!1196", "!1197", "!1201", "!1194"));
 }
 
 TEST_F(Pass, ChunksKeepTheirNumbersAndRangesInAReplay) {
@@ -92,7 +94,8 @@ TEST_F(Pass, EncodingsAreIdentifiedPerFile) {
     for (int round = 0; round < 2; ++round) {
         const Items items = pass();
         ASSERT_EQ(items.size(), 8U);
-        for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].getText(), i % 2 ? "thé .\n"_w : "café .\n"_w);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i].getText(), i % 2 ? "thé .\n"_w : "café .\n"_w);
         EXPECT_EQ(items[0].getEncodingId(), kEncodingUtf16Le);
     }
 }

@@ -38,13 +38,15 @@ TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {
     EXPECT_EQ(add(""), -1);
     EXPECT_EQ(add(folder.path("none/*.txt")), -1);
     EXPECT_EQ(add(folder.path("none.lst"), kInputListFile), -1);
-    for (const int kind : {int{kInputNothing}, int{kInputRepository}, 9}) EXPECT_EQ(add(folder.path(), kind), 0);
+    for (const int kind : {int{kInputNothing}, int{kInputRepository}, 9})
+        EXPECT_EQ(add(folder.path(), kind), 0);
     EXPECT_EQ(processor->getInputCount(), 0);
 }
 
 TEST_F(Inputs, ListFilesGivePathsIdsAndAMaximumUntilReset) {
     const std::string longName(600, 'x');
-    EXPECT_EQ(add(folder.write("l", "a.txt\t17\tmore\r\n\r\n\n\tno path\n" + longName), kInputListFile, 5), 0);
+    EXPECT_EQ(add(folder.write("l", "a.txt\t17\tmore\r\n\r\n\n\tno path\n" + longName), kInputListFile, 5),
+              0);
     EXPECT_THAT(names(), ElementsAre("17:a.txt", ":" + longName));
     EXPECT_EQ(processor->getMaxDocuments(), 5);
     processor->reset();
@@ -53,10 +55,12 @@ TEST_F(Inputs, ListFilesGivePathsIdsAndAMaximumUntilReset) {
 
 TEST_F(Inputs, DocumentListsCarryTheirIdsOver) {
     folder.write("d/é.txt", "text");
-    const std::string list = "<list><ID>1</ID><PATH>" + folder.path("d") + "</PATH><path>" + folder.path("d/é.txt") +
-                             "</path><path>" + folder.path("d/\xE9.txt") + "</path><id>7</id><path></path><path>open";
+    const std::string list = "<list><ID>1</ID><PATH>" + folder.path("d") + "</PATH><path>" +
+                             folder.path("d/é.txt") + "</path><path>" + folder.path("d/\xE9.txt") +
+                             "</path><id>7</id><path></path><path>open";
     add(folder.write("list.xml", list));
-    EXPECT_THAT(names(), ElementsAre("1:d/é.txt", "1:d/é.txt", "1:d/é.txt", "7:Empty-path-for-document-id-7"));
+    EXPECT_THAT(names(),
+                ElementsAre("1:d/é.txt", "1:d/é.txt", "1:d/é.txt", "7:Empty-path-for-document-id-7"));
     EXPECT_THAT(callback.texts(1292), ElementsAre("No path associated to document id (7)"));
 
     processor->setCallback(nullptr);

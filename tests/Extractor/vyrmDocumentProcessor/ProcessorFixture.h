@@ -28,7 +28,8 @@ struct ProcessorFixture : testing::Test {
         const Iterator iterator{
             processor->createItemIterator(resource.get(), mode, mode != kPassPreprocessing, language)};
         Items items;
-        for (DocumentProcessorItemUser item; iterator->hasMore(); items.push_back(item)) iterator->next(&item);
+        for (DocumentProcessorItemUser item; iterator->hasMore(); items.push_back(item))
+            iterator->next(&item);
         return items;
     }
 
@@ -36,7 +37,8 @@ struct ProcessorFixture : testing::Test {
     std::vector<std::string> texts(int mode = kPassExtraction, int language = kAllLanguages) {
         std::vector<std::string> found;
         for (const auto& item : pass(mode, language)) {
-            found.push_back(item.getText() + (item.hasError() ? "!" + std::to_string(item.getErrorCode()) : ""));
+            found.push_back(item.getText() +
+                            (item.hasError() ? "!" + std::to_string(item.getErrorCode()) : ""));
         }
         return found;
     }

@@ -1,7 +1,7 @@
-#include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
 
 namespace xt {
 namespace {

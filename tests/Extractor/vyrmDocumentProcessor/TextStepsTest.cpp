@@ -29,11 +29,13 @@ std::string chunked(std::string_view marker, const std::string& text) {
     return out;
 }
 
-std::string cleansed(std::string text, int encoding = kEncodingWindows1252, TextCleanserImp&& cleanser = TextCleanserImp()) {
+std::string cleansed(std::string text, int encoding = kEncodingWindows1252,
+                     TextCleanserImp&& cleanser = TextCleanserImp()) {
     return cleanser.clean(text, encoding) ? text : "failed";
 }
 
-std::string controlled(std::string text, TextControlSettings settings = {.minChars = 0}, const char* path = "") {
+std::string controlled(std::string text, TextControlSettings settings = {.minChars = 0},
+                       const char* path = "") {
     TextControler controler;
     controler.configure(settings, nullptr);
     EXPECT_TRUE(controler.clean(text, path));
@@ -123,7 +125,8 @@ TEST(TextCleanser, KeepsTheRegisteredXmlElements) {
              {"<?xml ?><other/>", "failed"},
          }) {
         TextCleanserImp cleanser;
-        for (const char* element : {"<title>", "<p k=a>", "<?XML>", "<>", ""}) cleanser.addXmlElement(element);
+        for (const char* element : {"<title>", "<p k=a>", "<?XML>", "<>", ""})
+            cleanser.addXmlElement(element);
         EXPECT_EQ(cleansed(text, 0, std::move(cleanser)), plain);
     }
 }
@@ -152,7 +155,8 @@ TEST(TextControl, TurnsLayoutIntoPunctuation) {
              {"a\tb\0c"s, "a. b. c"},
              {"caf=E9=20=e9&nbsp;l&#146;a", "café =e9 l'a"},
              {"a<TR> b", "a\r b"},
-             {"Content-Transfer-Encoding: base64\nX-UIDL: 12ab rest", "Content-Transfer-Encoding: X-UIDL: rest"},
+             {"Content-Transfer-Encoding: base64\nX-UIDL: 12ab rest",
+              "Content-Transfer-Encoding: X-UIDL: rest"},
              {"k.vu a K.VU.b\nc", "kvu a KVUb c"},
              {"one<BR><BR>two<br>three<p>four", "one\r ; two three\r four"},
              {"a<A HREF=x>b</a>c", "a\r <EF=x>b\r c"},
@@ -196,7 +200,8 @@ TEST(TextCheck, RefusesShortBinaryAndGermanTexts) {
         {windows1252("Ò Ó Ô"), true, kDocumentForeignBytes},
         {windows1252("Ò Ó O"), true, kDocumentValid},
     };
-    for (const auto& [text, filter, error] : cases) EXPECT_EQ(checkDocumentText(text, 3, filter), error) << text;
+    for (const auto& [text, filter, error] : cases)
+        EXPECT_EQ(checkDocumentText(text, 3, filter), error) << text;
 }
 
 /// Scripts go in one forward pass; erasing the first one again and again must give the same.
@@ -207,7 +212,8 @@ TEST(TextCleanser, RemovesScriptsLikeRepeatedErasure) {
         std::string text;
         for (auto count = random() % 14; count > 0; --count) text += pieces[random() % std::size(pieces)];
         std::string expected = text;
-        for (std::size_t at, end; (end = expected.find("</script", at = expected.find("<script"))) != text.npos;) {
+        for (std::size_t at, end;
+             (end = expected.find("</script", at = expected.find("<script"))) != text.npos;) {
             expected.erase(at, end - at + std::string_view("</script>").size());
         }
         ASSERT_EQ(cleansed(text), expected) << text;

@@ -22,7 +22,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         auto* const generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(socket_, generic, size) != 0 || listen(socket_, 1) != 0 || getsockname(socket_, generic, &size) != 0) {
+        if (bind(socket_, generic, size) != 0 || listen(socket_, 1) != 0 ||
+            getsockname(socket_, generic, &size) != 0) {
             throw std::runtime_error("cannot listen on the loopback address");
         }
         host_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
@@ -59,7 +60,9 @@ struct WebCrawl : ProcessorFixture {
 
     void installProgram() { std::filesystem::create_symlink(WGET_PROGRAM, folder.path("wget")); }
     void installConfiguration() {
-        folder.write("wgetrc", "dir_prefix = crawl\ndirstruct = on\nquiet = on\nuse_proxy = off\ntries = 1\nhsts = off\n");
+        folder.write(
+            "wgetrc",
+            "dir_prefix = crawl\ndirstruct = on\nquiet = on\nuse_proxy = off\ntries = 1\nhsts = off\n");
     }
 
     EchoServer server;
@@ -86,8 +89,9 @@ TEST_F(WebCrawl, FailuresAreReportedAndAddNothing) {
     EXPECT_EQ(add("http://user:secret@" + server.host() + "/missing"), -1);
     EXPECT_EQ(add(root + "/../../page"), -1);
 
-    EXPECT_THAT(callback.texts(1288), ElementsAre("File not found : Wget executable file doesn't exist (wget)",
-                                                  "File not found : Wget configuration file (wgetrc)"));
+    EXPECT_THAT(callback.texts(1288),
+                ElementsAre("File not found : Wget executable file doesn't exist (wget)",
+                            "File not found : Wget configuration file (wgetrc)"));
     const std::string failure = "Error executing wget : Can't get URL: ";
     EXPECT_THAT(callback.texts(1291), ElementsAre(failure + "http://user:***@" + server.host() + "/missing",
                                                   failure + root + "/../../page"));

@@ -67,7 +67,8 @@ int entityValue(std::string_view name) {
 /// Letters beyond "F" count on from 16; the sum is then rarely a character, and the reference stays.
 int hexadecimalValue(std::string_view digits) {
     int value = 0;
-    for (const char digit : digits) value = value * 16 + (digit < 'A' ? digit - '0' : toAsciiUpper(digit) - 'A' + 10);
+    for (const char digit : digits)
+        value = value * 16 + (digit < 'A' ? digit - '0' : toAsciiUpper(digit) - 'A' + 10);
     return value;
 }
 
@@ -89,7 +90,8 @@ void decodeReference(std::string_view text, std::size_t at, int encoding, Rewrit
     const std::size_t length = lead + name.size() + (window[name.size()] == ';' ? 1 : 0);
     const int value = referenceValue(name);
     if (value != 0 && encoding == kEncodingUtf8) return rewriter.replace(at, length);
-    const auto byte = static_cast<char>(value > 0 && value <= kLastByte ? value : codePointToSingleByte(value));
+    const auto byte =
+        static_cast<char>(value > 0 && value <= kLastByte ? value : codePointToSingleByte(value));
     rewriter.replace(at, length, byte != 0 ? std::string(1, byte) : std::string("&").append(name));
 }
 
@@ -105,7 +107,8 @@ void decodeEntities(std::string& text, int encoding) {
 unsigned char codePointToSingleByte(int codePoint) {
     if (codePoint <= kLastByte) return 0;
     for (int byte = kFirstHighByte; byte <= kLastByte; ++byte) {
-        if (codePoint == windows1252CodePoint(byte) || codePoint == kCentralEuropeanLetters[byte - kFirstHighByte]) {
+        if (codePoint == windows1252CodePoint(byte) ||
+            codePoint == kCentralEuropeanLetters[byte - kFirstHighByte]) {
             return byte;
         }
     }

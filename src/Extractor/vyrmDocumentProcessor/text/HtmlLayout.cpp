@@ -12,8 +12,12 @@ constexpr std::size_t kNone = std::string_view::npos;
 // These overwrite the tag from its first byte; what a shorter replacement does not reach stays.
 constexpr Replacement kLinks[] = {{"</A>", "\r\r\r\r"}, {"<A HREF=", "\r\r\r\r<"}};
 constexpr Replacement kBreaks[] = {
-    {"</P>", "\r\r\r\r"}, {"<BR><BR>", "\r\r\r\r;   "}, {"<BR> <BR>", "\r\r\r\r;    "},
-    {"<BR>\n", "\r\r  "}, {"<BR>", "    "},             {"<P>", "\r\r\r"},
+    {"</P>", "\r\r\r\r"},
+    {"<BR><BR>", "\r\r\r\r;   "},
+    {"<BR> <BR>", "\r\r\r\r;    "},
+    {"<BR>\n", "\r\r  "},
+    {"<BR>", "    "},
+    {"<P>", "\r\r\r"},
 };
 constexpr Replacement kInlineTags[] = {{"<b>", ""}, {"</b>", ""}, {"</font>", ""}};
 

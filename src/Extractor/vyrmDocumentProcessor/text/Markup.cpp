@@ -14,7 +14,7 @@ constexpr std::size_t kTagLengthLimit = 1500;
 
 /// By the beginning of the tag. "<br>" depends on what follows it; every other tag leaves nothing.
 constexpr Replacement kBreaks[] = {
-    {"<p>", "\n\n\n"},  {"<li>", ".\n"},      {"<a href=", "\n\n\n\n"}, {"<a href", " "},
+    {"<p>", "\n\n\n"},    {"<li>", ".\n"},      {"<a href=", "\n\n\n\n"}, {"<a href", " "},
     {"</p>", "\n\n\n\n"}, {"</a>", "\n\n\n\n"}, {"</head>", ".\n"},       {"</title>", " "},
     {"</noscript>", " "}, {"</meta>", " "},     {"</h1>", ".\n"},         {"</h2>", ".\n"},
     {"</h3>", ".\n"},     {"</h4>", ".\n"},     {"</h5>", ".\n"},         {"</h6>", ".\n"},
@@ -31,7 +31,8 @@ const TagPairs::value_type* findElement(std::string_view text, std::size_t& posi
         if (rest.starts_with("</")) continue;
         for (const auto& pair : tags) {
             const std::size_t length = pair.first.size();
-            if (rest.starts_with(pair.first) && endsName(length < rest.size() ? rest[length] : '\0')) return &pair;
+            if (rest.starts_with(pair.first) && endsName(length < rest.size() ? rest[length] : '\0'))
+                return &pair;
         }
     }
     return nullptr;

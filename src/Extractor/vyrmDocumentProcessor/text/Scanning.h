@@ -13,7 +13,8 @@ namespace OVEX {
 inline std::size_t findByte(std::string_view text, const ByteSet& set, std::size_t from) {
     const auto hit = [&](std::size_t at) -> unsigned { return set.contains(text[at]); };
     // Hits are rare, so four bytes share one branch.
-    while (from + 4 <= text.size() && (hit(from) | hit(from + 1) | hit(from + 2) | hit(from + 3)) == 0) from += 4;
+    while (from + 4 <= text.size() && (hit(from) | hit(from + 1) | hit(from + 2) | hit(from + 3)) == 0)
+        from += 4;
     while (from < text.size() && hit(from) == 0) ++from;
     return from;
 }
@@ -79,7 +80,9 @@ struct Replacement {
 };
 
 /// Whether the "<" that begins `text` is followed by a name. It spares the lone ones every comparison.
-inline bool beginsTag(std::string_view text) { return text.size() > 1 && (text[1] == '/' || isAsciiLetter(text[1])); }
+inline bool beginsTag(std::string_view text) {
+    return text.size() > 1 && (text[1] == '/' || isAsciiLetter(text[1]));
+}
 
 /// The rule for the tag that begins `text`, ignoring case, or null.
 template <std::size_t Count>

@@ -23,7 +23,8 @@ bool hasRunOfHighBytes(std::string_view text) {
 }
 
 auto countPresent(std::string_view text, std::initializer_list<std::string_view> parts) {
-    return std::count_if(parts.begin(), parts.end(), [&](std::string_view part) { return contains(text, part); });
+    return std::count_if(parts.begin(), parts.end(),
+                         [&](std::string_view part) { return contains(text, part); });
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ void normalizePunctuation(std::string& text) {
 
 void lineEndsToLineFeeds(std::string& text) {
     Rewriter rewriter(text);
-    forEachOccurrence(text, '\r', [&](std::size_t at) { rewriter.replace(at, text[at + 1] == '\n' ? 2 : 1, "\n"); });
+    forEachOccurrence(text, '\r',
+                      [&](std::size_t at) { rewriter.replace(at, text[at + 1] == '\n' ? 2 : 1, "\n"); });
 }
 
 void dropBlankAfterCarriageReturns(std::string& text) {
@@ -90,7 +91,8 @@ void separateTerms(std::string& text) {
     const CharClassTable& classes = CharClassTable::instance();
     replaceByte(text, ',', ';');
     forEachOccurrence(text, '.', [&](std::size_t at) {
-        if (at == 0 || !classes.isAlphaNumeric(text[at - 1]) || !classes.isAlphaNumeric(text[at + 1])) text[at] = ';';
+        if (at == 0 || !classes.isAlphaNumeric(text[at - 1]) || !classes.isAlphaNumeric(text[at + 1]))
+            text[at] = ';';
     });
 }
 
@@ -110,7 +112,7 @@ void collapseRepeats(std::string& text) {
     static constexpr ByteSet kRepeatable("\r ,");
     // No branch on the bytes: blanks are too frequent to predict. The terminator serves as the last `next`.
     char* out = text.data();
-    for (const char *in = out, *end = in + text.size(); in != end; ++in) {
+    for (const char* in = out, *end = in + text.size(); in != end; ++in) {
         const char byte = *in;
         const bool repeated = static_cast<int>(byte == in[1]) & static_cast<int>(kRepeatable.contains(byte));
         *out = byte;
