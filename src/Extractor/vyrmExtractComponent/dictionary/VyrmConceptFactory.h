@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "vyrcore/VyrmConcept.h"
@@ -27,6 +28,7 @@ private:
     std::mutex mutex_;
     std::deque<VyrmConcept> concepts_;
     int nextId_ = 1;
+    std::set<int> highIds_;  ///< imported ids that leave too little room above them
 };
 
 }  // namespace OVEX

@@ -1,0 +1,190 @@
+// The normal forms and grouping keys of a concept. A key is put together from one part per word, so
+// that plurals, accents, inner articles and, in a sorted key, the order of the words do not count.
+#include <algorithm>
+#include <span>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/concepts/WordRules.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/VyrmConcept.h"
+
+namespace OVEX {
+namespace {
+
+constexpr std::string_view kHyphen = "-";
+
+void appendWord(std::string& text, std::string_view word) {
+    if (word.empty()) return;
+    if (!text.empty()) text += ' ';
+    text += word;
+}
+
+std::string joinNormalForms(const std::vector<VyrmWord>& words, const WordRules& rules, bool typed) {
+    std::string joined;
+    std::string normalForm;
+    for (const VyrmWord& word : words) {
+        rules.normalize(word.getForm(), normalForm, typed);
+        appendWord(joined, normalForm);
+    }
+    return joined;
+}
+
+/// Builds one key of one concept.
+class KeyBuilder {
+public:
+    KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy)
+        : words_(term.getWordsList()), rules_(dico, term.getTypeName()), fuzzy_(fuzzy) {
+        term_.nonLingType = term.isNonLingEntity();
+        if (fuzzy) {
+            term_.singleWord = term.isSingle();
+            term_.normalizedLength = term.getNormalizedLength();
+        }
+    }
+
+    void appendKey(std::string& key, bool sorted, bool disambiguate) const {
+        std::vector<Part> parts;
+        parts.reserve(words_.size());
+        for (const VyrmWord& word : words_) parts.push_back({&word, {}});
+        if (sorted && parts.size() > 1) sortByNormalForm(parts);
+        for (Part& part : parts) computePart(*part.word, part.text, disambiguate);
+        finalizeKey(parts, key, fuzzy_ && disambiguate);
+    }
+
+    /// Returns whether some word has an empty key.
+    bool computeStickedKey(std::string& key, bool dropEmptyWords, bool typedNormalization) const {
+        bool hasEmptyKey = false;
+        std::string glued;
+        std::string wordKey;
+        for (const VyrmWord& word : words_) {
+            rules_.computeKey(word.getForm(), wordKey, term_, fuzzy_, false);
+            hasEmptyKey = hasEmptyKey || wordKey.empty();
+            if (wordKey == kHyphen && rules_.typeName != "url") continue;
+            if (wordKey.empty() && dropEmptyWords && (!isOuter(word) || isKeyword(word))) continue;
+            glued += word.getForm();
+        }
+        rules_.normalize(glued, key, typedNormalization);
+        return hasEmptyKey;
+    }
+
+private:
+    struct Part {
+        const VyrmWord* word;
+        std::string text;
+    };
+
+    bool isOuter(const VyrmWord& word) const { return &word == &words_.front() || &word == &words_.back(); }
+    bool isKeyword(const VyrmWord& word) const { return rules_.wordSets.isSubstitutionKeyword(word.getForm()); }
+
+    void sortByNormalForm(std::vector<Part>& parts) const {
+        for (Part& part : parts) rules_.normalize(part.word->getForm(), part.text, fuzzy_);
+        std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
+            const int order = a.text.compare(b.text);
+            return order != 0 ? order < 0 : a.word < b.word;
+        });
+    }
+
+    void computePart(const VyrmWord& word, std::string& part, bool disambiguate) const {
+        const bool outerEmptyWord = isOuter(word) && rules_.wordSets.isEmptyWord(rules_.language, word.getForm());
+        if (outerEmptyWord || (words_.size() == 1 && isKeyword(word))) {
+            part = word.getForm();
+        } else {
+            rules_.computeKey(word.getForm(), part, term_, fuzzy_, disambiguate);
+        }
+    }
+
+    void finalizeKey(std::span<const Part> parts, std::string& key, bool disambiguate) const {
+        while (!parts.empty()) {
+            const std::size_t used = disambiguate ? appendDisambiguated(parts, key) : 0;
+            if (used == 0 && (disambiguate || parts.front().text != kHyphen)) key += parts.front().text;
+            parts = parts.subspan(std::max<std::size_t>(used, 1));
+        }
+    }
+
+    /// Appends the shortest run of leading parts whose key the exclusion list splits, with the number
+    /// of its group. Returns the length of the run, 0 when there is none.
+    std::size_t appendDisambiguated(std::span<const Part> parts, std::string& key) const {
+        std::string joined;
+        for (std::size_t count = 1; count <= parts.size(); ++count) {
+            joined += parts[count - 1].text;
+            if (!rules_.fuzzyKeys.hasKeyGroupsStartingWith(joined)) break;
+            if (!rules_.fuzzyKeys.hasKeyGroups(joined)) continue;
+            const std::string result = rules_.fuzzyKeys.disambiguateKey(joined, spanForm(parts.first(count)));
+            if (result != joined) {
+                key += result;
+                return count;
+            }
+        }
+        return 0;
+    }
+
+    /// The words as the exclusion list would spell them: without empty words and plural s.
+    std::string spanForm(std::span<const Part> parts) const {
+        std::string form;
+        std::string stem;
+        for (const Part& part : parts) {
+            const std::string& word = part.word->getForm();
+            rules_.normalize(word, stem, false);
+            if (!stem.empty()) appendWord(form, stem + 's' == word ? stem : word);
+        }
+        LanguageWordSets::foldSpelling(rules_.language, form);
+        return form;
+    }
+
+    const std::vector<VyrmWord>& words_;
+    WordRules rules_;
+    WordRules::Term term_;
+    bool fuzzy_;
+};
+
+}  // namespace
+
+unsigned VyrmConcept::getNbWords() {
+    const WordRules rules(dictionary(), {});
+    unsigned count = 0;
+    std::string stem;
+    for (const VyrmWord& word : getWordsList()) {
+        rules.normalize(word.getForm(), stem, false);
+        if (!stem.empty()) ++count;
+    }
+    return count;
+}
+
+const char* VyrmConcept::getNormalizedForm(std::string& out) {
+    out = joinNormalForms(getWordsList(), WordRules(dictionary(), {}), false);
+    return out.c_str();
+}
+
+int VyrmConcept::getNormalizedLength() {
+    if (normalizedLength_ == 0) {
+        const WordRules rules(dictionary(), getTypeName());
+        normalizedLength_ = static_cast<int>(joinNormalForms(getWordsList(), rules, true).size());
+    }
+    return normalizedLength_;
+}
+
+std::string VyrmConcept::getKey(bool fuzzy) {
+    const int mostPermutedWords = dictionary().getProject()->getResource()->getNbPlainPermutedWords();
+    const bool sorted = isAlpha() && static_cast<int>(getNbWords()) <= mostPermutedWords;
+    std::string key;
+    KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, sorted, true);
+    return key;
+}
+
+void VyrmConcept::computeKey(std::string& key, bool fuzzy, bool disambiguate) {
+    KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, false, disambiguate);
+}
+
+void VyrmConcept::computeSortedKey(std::string& key, bool fuzzy, bool disambiguate) {
+    KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, true, disambiguate);
+}
+
+bool VyrmConcept::computeStickedKey(std::string& key, bool fuzzy, bool dropEmptyWords, bool typedNormalization) {
+    const bool hasEmptyKey = KeyBuilder(dictionary(), *this, fuzzy).computeStickedKey(key, dropEmptyWords, typedNormalization);
+    if (key.empty()) key = surface_;
+    return hasEmptyKey;
+}
+
+}  // namespace OVEX

@@ -1,0 +1,88 @@
+#include "vyrcore/VyrmIndexedRelation.h"
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
+#include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
+#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "common/Strings.h"
+
+namespace OVEX {
+namespace {
+
+/// The pseudo term of an empty slot that comes before a filled one.
+constexpr std::string_view kEmptySlotTerm = "tla_null";
+
+/// "10003 vs 10001" becomes "Person vs Organization".
+std::string spellOutTypeIds(const IVyrmResource& resource, std::string_view typeName) {
+    std::vector<std::string_view> words = splitFields(typeName, ' ');
+    for (std::string_view& word : words) {
+        const int id = stringToInt(word);
+        if (startsWithInt(word) && resource.isValidTypeId(id)) word = resource.getTypeName(id);
+    }
+    return join(words, " ");
+}
+
+void appendNumber(std::string& text, int number) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(number);
+}
+
+}  // namespace
+
+void VyrmIndexedRelation::incrementCounter(int documentNumber) {
+    ++nbOcc_;
+    if (std::exchange(lastDoc_, documentNumber) != documentNumber) ++nbDocs_;
+}
+
+void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int documentNumber, std::string&, int slotCount) {
+    const bool fillSlots = els_.empty();
+    for (const RenderedSlot& slot : readSlots(rendering)) {
+        if (slotCount-- <= 0) break;
+        const int typeId = getTypeId(*dico_, std::string(slot.type));
+        // Lookups ignore case, so an empty slot must not be mistaken for the term "null".
+        const VyrmConcept* term = slot.isEmpty() ? nullptr : dico_->findTermOfTypes67(slot.term);
+        const bool pseudo = term == nullptr;
+        if (pseudo) {
+            const std::string form(slot.isEmpty() ? kEmptySlotTerm : slot.term);
+            term = dico_->getRelations().countPseudoTerm(form, typeId, documentNumber);
+        }
+        if (fillSlots) els_.push_back({term->getId(), term->getTypeId(), pseudo});
+    }
+}
+
+int VyrmIndexedRelation::getTypeId(VyrmDico& dico, const std::string& typeName) {
+    const IVyrmResource& resource = *dico.getProject()->getResource();
+    if (const int id = stringToInt(typeName); startsWithInt(typeName) && resource.isValidTypeId(id)) return id;
+    if (const int id = resource.getUniqTypeId(typeName); id != kNoTypeId) return id;
+    if (const int id = resource.getUniqTypeIdByName(typeName); id != kNoTypeId) return id;
+    return dico.getPseudoTypes().findOrAdd(spellOutTypeIds(resource, typeName), resource);
+}
+
+void VyrmIndexedRelation::getElsPairs(std::vector<std::pair<int, int>>& out) const {
+    for (const RelationElement& element : els_) out.emplace_back(element.conceptId, element.typeId);
+}
+
+void VyrmIndexedRelation::getPseudoElsPairs(std::vector<std::pair<int, int>>& out) const {
+    for (const RelationElement& element : els_) {
+        if (element.pseudo) out.emplace_back(element.conceptId, element.typeId);
+    }
+}
+
+std::string VyrmIndexedRelation::getElsString() const {
+    std::string text;
+    for (const RelationElement& element : els_) appendNumber(text, element.conceptId);
+    return text;
+}
+
+std::string VyrmIndexedRelation::getElsPairsString() const {
+    std::string text;
+    for (const RelationElement& element : els_) {
+        appendNumber(text, element.conceptId);
+        appendNumber(text, element.typeId);
+    }
+    return text;
+}
+
+}  // namespace OVEX

@@ -1,0 +1,38 @@
+#include "Extractor/vyrmExtractComponent/concepts/WordRules.h"
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/IVyrmResource.h"
+
+namespace OVEX {
+
+WordRules::WordRules(VyrmDico& dico, std::string_view typeName)
+    : wordSets(dico.getProject()->getLanguageWordSets()),
+      fuzzyKeys(dico.getProject()->getFuzzyKeyBuilder()),
+      language(dico.getProject()->getResource()->getLanguage()),
+      typeName(typeName) {}
+
+void WordRules::normalize(std::string_view word, std::string& out, bool typed) const {
+    if (typed) {
+        wordSets.normalizeWord(word, out, language, typeName, true);
+    } else {
+        wordSets.stemWord(language, word, out);
+    }
+}
+
+void WordRules::computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy, bool fuzzyFlag) const {
+    if (term.nonLingType && word == "-") {
+        out = word;
+        return;
+    }
+    normalize(word, out, fuzzy);
+    // A date or an amount that is spelled a little differently is another date or amount.
+    if (fuzzy && !out.empty() && (!term.nonLingType || typeName == "Organization")) {
+        const std::string normalForm = out;
+        fuzzyKeys.computeKey(normalForm, out, term.singleWord, term.normalizedLength, fuzzyFlag);
+    }
+}
+
+}  // namespace OVEX

@@ -1,0 +1,135 @@
+// Every candidate term of every document is looked up here, and most have been seen before. The
+// forms are spread over shards, each an open-addressed table that is read without a lock: a slot is
+// written once, and a table that has been outgrown stays allocated for the readers still in it. A
+// reader that misses takes the shard's lock and looks again.
+#include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+
+namespace OVEX {
+namespace {
+
+constexpr std::size_t kShardCount = 64;
+constexpr std::size_t kFirstTableSize = 16;
+constexpr std::size_t kCacheLineSize = 64;
+
+struct Entry {
+    Entry(std::size_t formHash, VyrmConcept* newTerm, int typeId, int documentNumber)
+        : hash(formHash), term(newTerm), askedTypeId(typeId), firstDocument(documentNumber) {}
+
+    const std::size_t hash;
+    VyrmConcept* const term;
+    int askedTypeId;  ///< what the first document said, before a missing type was assigned
+    SharedValue<int> firstDocument;
+};
+
+class Table {
+public:
+    explicit Table(std::size_t size) : slots_(size) {}
+
+    std::size_t size() const { return slots_.size(); }
+
+    Entry* find(std::size_t hash, std::string_view form) const {
+        for (std::size_t slot = hash;; ++slot) {
+            Entry* entry = slots_[wrap(slot)].load(std::memory_order_acquire);
+            if (entry == nullptr || (entry->hash == hash && entry->term->getSurface() == form)) return entry;
+        }
+    }
+
+    void insert(Entry& entry) {
+        std::size_t slot = entry.hash;
+        while (slots_[wrap(slot)].load(std::memory_order_relaxed) != nullptr) ++slot;
+        slots_[wrap(slot)].store(&entry, std::memory_order_release);
+    }
+
+private:
+    std::size_t wrap(std::size_t slot) const { return slot & (slots_.size() - 1); }
+
+    std::vector<std::atomic<Entry*>> slots_;  ///< a power of two, at most half full
+};
+
+MATCH_TYPE kindOf(int typeId) { return typeId == kAntiLinkTypeId ? kMatchExcludedTerm : kMatchTerm; }
+
+int resolveType(const VyrmDico& dico, std::string_view form, int typeId) {
+    return typeId == kNoTypeId ? dico.findTypeId(form) : typeId;
+}
+
+}  // namespace
+
+class ExtractedConceptsManager::Shard {
+public:
+    VyrmConcept* getOrCreate(VyrmDico& dico, std::size_t hash, std::string_view form, int typeId, int documentNumber) {
+        Entry* entry = find(hash, form);
+        if (entry != nullptr && entry->firstDocument.get() <= documentNumber) return entry->term;
+
+        const std::lock_guard lock(mutex_);
+        if (entry == nullptr) entry = find(hash, form);
+        if (entry == nullptr) {
+            VyrmConcept* term = dico.getConceptFactory().create(kindOf(typeId), dico, std::string(form), resolveType(dico, form, typeId));
+            Table& table = makeRoom();
+            table.insert(entries_.emplace_back(hash, term, typeId, documentNumber));
+            return term;
+        }
+        if (documentNumber < entry->firstDocument.get()) {
+            entry->firstDocument.set(documentNumber);
+            if (std::exchange(entry->askedTypeId, typeId) != typeId) {
+                entry->term->setMatchType(kindOf(typeId));
+                entry->term->setTypeId(resolveType(dico, form, typeId));
+            }
+        }
+        return entry->term;
+    }
+
+    const std::deque<Entry>& entries() const { return entries_; }
+
+private:
+    Entry* find(std::size_t hash, std::string_view form) const {
+        const Table* table = table_.load(std::memory_order_acquire);
+        return table != nullptr ? table->find(hash, form) : nullptr;
+    }
+
+    /// The table, with room for one more entry.
+    Table& makeRoom() {
+        if (tables_.empty() || 2 * entries_.size() >= tables_.back().size()) {
+            Table& table = tables_.emplace_back(std::max(kFirstTableSize, 4 * entries_.size()));
+            for (Entry& entry : entries_) table.insert(entry);
+            table_.store(&table, std::memory_order_release);
+        }
+        return tables_.back();
+    }
+
+    // Readers touch only this pointer; taking the lock must not evict it from their caches.
+    alignas(kCacheLineSize) std::atomic<const Table*> table_{nullptr};
+    alignas(kCacheLineSize) std::mutex mutex_;
+    std::deque<Table> tables_;
+    std::deque<Entry> entries_;
+};
+
+ExtractedConceptsManager::ExtractedConceptsManager() { clear(); }
+
+ExtractedConceptsManager::~ExtractedConceptsManager() = default;
+
+VyrmConcept* ExtractedConceptsManager::getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId, int documentNumber) {
+    if (VyrmConcept* known = dico.findTermOfTypes567(form)) return known;
+    const std::size_t hash = std::hash<std::string_view>{}(form);
+    return shards_[hash % kShardCount].getOrCreate(dico, hash / kShardCount, form, typeId, documentNumber);
+}
+
+std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts() const {
+    std::vector<VyrmConcept*> terms;
+    for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+        for (const Entry& entry : shards_[shard].entries()) terms.push_back(entry.term);
+    }
+    std::sort(terms.begin(), terms.end(), [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
+    return terms;
+}
+
+void ExtractedConceptsManager::clear() { shards_ = std::make_unique<Shard[]>(kShardCount); }
+
+}  // namespace OVEX

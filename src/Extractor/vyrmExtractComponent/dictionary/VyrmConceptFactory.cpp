@@ -1,0 +1,39 @@
+#include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
+
+#include <limits>
+
+namespace OVEX {
+
+VyrmConcept* VyrmConceptFactory::create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId, int id) {
+    std::unique_lock lock(mutex_);
+    VyrmConcept& term = concepts_.emplace_back();
+    id = takeId(id);
+    lock.unlock();
+
+    term.init(dico, static_cast<unsigned>(id), form, typeId);
+    term.setMatchType(kind);
+    return &term;
+}
+
+void VyrmConceptFactory::reserveId(int id) {
+    if (id == kNextConceptId) return;
+    const std::lock_guard lock(mutex_);
+    takeId(id);
+}
+
+int VyrmConceptFactory::takeId(int wanted) {
+    if (wanted != kNextConceptId) {
+        // Going past the highest id also avoids those of the model's terms that were not imported.
+        constexpr int kHighestIdToPass = std::numeric_limits<int>::max() / 2;
+        if (wanted > kHighestIdToPass) {
+            highIds_.insert(wanted);
+        } else if (wanted >= nextId_) {
+            nextId_ = wanted + 1;
+        }
+        return wanted;
+    }
+    while (highIds_.contains(nextId_)) ++nextId_;
+    return nextId_++;
+}
+
+}  // namespace OVEX

@@ -1,0 +1,110 @@
+#include "Extractor/vyrmExtractComponent/matcher/FormTrie.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace OVEX {
+namespace {
+
+std::uint32_t toIndex(std::size_t size) {
+    if (size > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many terms");
+    return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace
+
+MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
+    Cursor cursor;
+    while (!form.empty() && advance(cursor, form.front())) form.remove_prefix(1);
+    if (cursor.labelRead < nodes_[cursor.node].labelLength) split(cursor);
+
+    if (form.empty()) {
+        MatchedElem*& stored = nodes_[cursor.node].element;
+        if (stored == nullptr) stored = element;
+        return stored;
+    }
+
+    const std::string_view label = form.substr(1);
+    labels_ += label;
+    Node leaf;
+    leaf.element = element;
+    leaf.labelLength = toIndex(label.size());
+    leaf.label = toIndex(labels_.size()) - leaf.labelLength;
+    addEdge(cursor.node, form.front(), addNode(leaf));
+    return element;
+}
+
+/// Ends the node's label at the cursor; the rest of it moves to a new child, with all that was below.
+void FormTrie::split(Cursor cursor) {
+    Node tail = nodes_[cursor.node];
+    Node head;
+    head.label = tail.label;
+    head.labelLength = cursor.labelRead;
+    growEdges(head);
+
+    const unsigned char byte = labels_[tail.label + cursor.labelRead];
+    tail.label += cursor.labelRead + 1;
+    tail.labelLength -= cursor.labelRead + 1;
+    const std::uint32_t child = addNode(tail);
+
+    nodes_[cursor.node] = head;
+    addEdge(cursor.node, byte, child);
+}
+
+std::uint32_t FormTrie::addNode(const Node& node) {
+    const std::uint32_t index = toIndex(nodes_.size());
+    nodes_.push_back(node);
+    return index;
+}
+
+void FormTrie::addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t child) {
+    Node& node = nodes_[parent];
+    if (node.edgeCount == node.edgeCapacity) growEdges(node);
+
+    std::uint32_t edge = node.firstEdge + node.edgeCount++;
+    for (; edge > node.firstEdge && edgeBytes_[edge - 1] > byte; --edge) {
+        edgeBytes_[edge] = edgeBytes_[edge - 1];
+        edgeTargets_[edge] = edgeTargets_[edge - 1];
+    }
+    edgeBytes_[edge] = byte;
+    edgeTargets_[edge] = child;
+    if (parent == kRoot) rootChildren_[byte] = child;
+}
+
+/// Moves the node's edges to twice the room at the end of the arrays. The room left behind is never
+/// more than the room in use.
+void FormTrie::growEdges(Node& node) {
+    const auto capacity = static_cast<std::uint16_t>(std::max(2, 2 * node.edgeCapacity));
+    const std::uint32_t end = toIndex(edgeTargets_.size() + capacity);
+    const std::uint32_t first = end - capacity;
+    edgeBytes_.resize(end);
+    edgeTargets_.resize(end);
+    std::copy_n(&edgeBytes_[node.firstEdge], node.edgeCount, &edgeBytes_[first]);
+    std::copy_n(&edgeTargets_[node.firstEdge], node.edgeCount, &edgeTargets_[first]);
+    node.firstEdge = first;
+    node.edgeCapacity = capacity;
+}
+
+MatchedElem* FormTrie::Walk::step() {
+    while (!stack_.empty()) {
+        Visit& visit = stack_.back();
+        const Node& node = trie_.nodes_[visit.node];
+        if (visit.stepsTaken > node.edgeCount) {
+            stack_.pop_back();
+            continue;
+        }
+
+        // A node has one place for its own element, followed by one for each edge.
+        const std::uint32_t place = reverse_ ? node.edgeCount - visit.stepsTaken : visit.stepsTaken;
+        ++visit.stepsTaken;
+        if (place > 0) {
+            stack_.push_back({trie_.edgeTargets_[node.firstEdge + place - 1], 0});
+        } else if (node.element != nullptr) {
+            return node.element;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace OVEX

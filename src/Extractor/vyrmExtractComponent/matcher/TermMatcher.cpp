@@ -1,0 +1,237 @@
+// A match walks the trie along the text and offers every form that it passes; the longest one that
+// ends on a token boundary wins, and the first among equals. The walk forks only where a blank and a
+// hyphen may stand for each other and the trie has both, so it visits no node twice.
+#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+
+#include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
+#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
+#include "common/CharClassTable.h"
+#include "common/eLang.h"
+
+namespace OVEX {
+namespace {
+
+constexpr char kWildcard = '*';
+
+class IMatchIteratorImp final : public IMatchIterator {
+public:
+    IMatchIteratorImp(const FormTrie& trie, MatchSelection selection, bool reverse)
+        : walk_(trie, reverse), selection_(selection) {}
+
+    bool hasMore() override {
+        do {
+            current_ = walk_.step();
+        } while (current_ != nullptr && !selection_[current_->getMatchType()]);
+        return current_ != nullptr;
+    }
+
+    MatchedElem* next() override { return current_; }
+
+private:
+    FormTrie::Walk walk_;
+    MatchSelection selection_;
+    MatchedElem* current_ = nullptr;
+};
+
+/// The length of the "'s" or the lone apostrophe that ends a word at the start of the text, else 0.
+std::size_t possessiveLength(std::string_view text) {
+    if (text == "'s" || text.starts_with("'s ")) return 2;
+    return text.starts_with("' ") ? 1 : 0;
+}
+
+}  // namespace
+
+/// The search for the best element at one position of a text.
+class TermMatcher::Search {
+public:
+    Search(const TermMatcher& matcher, const char* start, const char* end, MatchSelection selection, const NormalizationContext& context)
+        : matcher_(matcher), trie_(matcher.trie_), context_(context), selection_(selection), start_(start), end_(end), bestEnd_(start) {
+        if (matcher.wholeRangesOnly_) {
+            lookUpWholeRange();
+        } else {
+            walk({}, start);
+        }
+    }
+
+    /// Null when nothing matches.
+    MatchedElem* element() const { return best_; }
+    const char* matchEnd() const { return bestEnd_; }
+
+private:
+    void lookUpWholeRange() {
+        FormTrie::Cursor cursor;
+        for (const char* position = start_; position != end_; ++position) {
+            if (!advance(cursor, *position)) return;
+        }
+        if (MatchedElem* element = trie_.elementAt(cursor)) record(element, end_);
+    }
+
+    void walk(FormTrie::Cursor cursor, const char* position) {
+        for (;;) {
+            MatchedElem* element = trie_.elementAt(cursor);
+            if (element != nullptr) {
+                if (const char* end = acceptMatchEnd(position)) record(element, end);
+            }
+
+            const bool wildcardApplies = matcher_.hasWildcards_ && element == nullptr && position != start_;
+            const bool wildcardFirst = wildcardApplies && position - start_ >= matcher_.depth_;
+            if (wildcardFirst) offerWildcard(cursor, position);
+            if (position != end_ && step(cursor, position)) continue;
+            if (wildcardApplies && !wildcardFirst) offerWildcard(cursor, position);
+            return;
+        }
+    }
+
+    /// Moves both on. False, with both unchanged, when no form goes on with the text.
+    bool step(FormTrie::Cursor& cursor, const char*& position) {
+        const char byte = *position;
+        if ((byte == ' ' || byte == '-') && !matcher_.strictHyphens_ && position != start_) {
+            FormTrie::Cursor swapped = cursor;
+            if (advance(swapped, byte == ' ' ? '-' : ' ')) {
+                // The spelling of the text goes first, so that it wins a tie.
+                if (advance(cursor, byte)) walk(cursor, position + 1);
+                cursor = swapped;
+                ++position;
+                return true;
+            }
+        }
+        if (advance(cursor, byte)) {
+            ++position;
+            return true;
+        }
+        if (!matcher_.dropPossessive_ || position == start_) return false;
+        const std::string_view rest(position, end_);
+        const std::size_t dropped = rest == "'" ? 1 : possessiveLength(rest);
+        position += dropped;
+        return dropped > 0;
+    }
+
+    bool advance(FormTrie::Cursor& cursor, unsigned char byte) const { return trie_.advance(cursor, matcher_.fold_[byte]); }
+
+    void offerWildcard(FormTrie::Cursor cursor, const char* position) {
+        MatchedElem* element = advance(cursor, kWildcard) ? trie_.elementAt(cursor) : nullptr;
+        if (element == nullptr) return;
+        const char* end = acceptMatchEnd(position);
+        while (end == nullptr) end = acceptMatchEnd(++position);
+        record(element, end);
+    }
+
+    /// Where a match whose form ends at the position really ends, or null when it cannot end there.
+    const char* acceptMatchEnd(const char* position) const {
+        if (position == end_) return position;
+        const TokenBoundary boundary = classifyTokenBoundary(context_, start_, position, end_);
+        if (boundary == TokenBoundary::Inside) return nullptr;
+        if (*position == '\'' && (boundary == TokenBoundary::Possessive || boundary == TokenBoundary::ClosingApostrophe)) {
+            if (!matcher_.skipPossessive_) return nullptr;
+            return position + (boundary == TokenBoundary::Possessive ? 2 : 1);
+        }
+        return matcher_.skipMarks_ ? skipMark(position, end_) : position;
+    }
+
+    void record(MatchedElem* element, const char* end) {
+        const MATCH_TYPE kind = element->getMatchType();
+        if (end <= bestEnd_ || !selection_[kind] || (end[-1] == ' ' && kind != kMatchBlank)) return;
+        best_ = element;
+        bestEnd_ = end;
+    }
+
+    const TermMatcher& matcher_;
+    const FormTrie& trie_;
+    const NormalizationContext& context_;
+    MatchSelection selection_;
+    const char* start_;
+    const char* end_;
+    MatchedElem* best_ = nullptr;
+    const char* bestEnd_;
+};
+
+TermMatcher::TermMatcher() : TermMatcher(kEnglish) {}
+
+TermMatcher::TermMatcher(int language)
+    : wholeRangesOnly_(language == kJapanese), strictHyphens_(wholeRangesOnly_), skipMarks_(!wholeRangesOnly_) {
+    setCaseSensitive(wholeRangesOnly_);
+}
+
+void TermMatcher::setCaseSensitive(bool sensitive) {
+    const CharClassTable& classes = CharClassTable::instance();
+    for (std::size_t index = 0; index < fold_.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(index);
+        fold_[byte] = sensitive ? byte : classes.toLower(byte);
+    }
+}
+
+MatchedElem* TermMatcher::addTerm(MatchedElem* element) {
+    std::string form = element->getForm();
+    if (dropPossessive_) element->setNormalizing(normalizeTerm(element->getForm(), form, true, true));
+    for (char& byte : form) byte = static_cast<char>(fold_[static_cast<unsigned char>(byte)]);
+    hasWildcards_ = hasWildcards_ || form.ends_with(kWildcard);
+
+    MatchedElem* stored = trie_.insert(form, element);
+    return wholeRangesOnly_ ? element : stored;
+}
+
+void TermMatcher::clear() {
+    trie_ = {};
+    hasWildcards_ = false;
+}
+
+void TermMatcher::matchRange(const char*& position, const char* end, TermMatchResult& result, MatchSelection selection, const NormalizationContext* context) const {
+    const Search search(*this, position, end, selection, *context);
+    result = {};
+    if (search.element() != nullptr) {
+        result.elem_ = search.element();
+        result.matchType_ = search.element()->getMatchType();
+        result.matchedText_ = {position, search.matchEnd()};
+    } else if (selection[kMatchWord] && position != end && !wholeRangesOnly_) {
+        const PlainToken token = cutPlainToken(*context, position, end);
+        result.matchType_ = token.kind;
+        result.matchedText_ = token.text;
+    } else {
+        return;
+    }
+    position += result.matchedText_.size();
+    result.found_ = true;
+    result.coversWholeText_ = position == end;
+}
+
+void TermMatcher::matchText(std::string_view text, TermMatchResult& result, MatchSelection selection, const NormalizationContext* context) const {
+    const char* position = text.data();
+    matchRange(position, position + text.size(), result, selection, context);
+}
+
+MatchedElem* TermMatcher::findWhole(std::string_view text, MatchSelection selection, const NormalizationContext* context) const {
+    const char* end = text.data() + text.size();
+    const Search search(*this, text.data(), end, selection, *context);
+    return search.matchEnd() == end ? search.element() : nullptr;
+}
+
+// Japanese forms are listed in descending order.
+std::unique_ptr<IMatchIterator> TermMatcher::createIterator(MatchSelection selection) const {
+    return std::make_unique<IMatchIteratorImp>(trie_, selection, wholeRangesOnly_);
+}
+
+std::unique_ptr<IMatchIterator> TermMatcher::createReverseIterator(MatchSelection selection) const {
+    return std::make_unique<IMatchIteratorImp>(trie_, selection, !wholeRangesOnly_);
+}
+
+bool TermMatcher::normalizeTerm(std::string_view term, std::string& out, bool keepHyphens, bool dropPossessive) {
+    if (term.starts_with('-')) {
+        out = term;
+        return false;
+    }
+    std::string normalized;
+    for (std::string_view rest = term; !rest.empty();) {
+        if (const std::size_t dropped = dropPossessive ? possessiveLength(rest) : 0) {
+            rest.remove_prefix(dropped);
+            continue;
+        }
+        const bool becomesBlank = rest.front() == '-' && !keepHyphens && !normalized.empty();
+        normalized += becomesBlank ? ' ' : rest.front();
+        rest.remove_prefix(1);
+    }
+    const bool changed = normalized != term;
+    out = std::move(normalized);
+    return changed;
+}
+
+}  // namespace OVEX
