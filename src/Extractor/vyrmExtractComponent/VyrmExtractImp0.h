@@ -57,7 +57,7 @@ public:
     void mergeExtractedConcepts();
 
     /// Analyses documents as it is walked, within a pass that it starts when needed and does not
-    /// end. The caller deletes it, and does not use it once the pass has ended.
+    /// end. The caller deletes it.
     IVyrmDocumentIterator* createDocumentIterator();
 
     /// Adds the forced terms of the resource, with their inflected forms, to the dictionary.
@@ -70,7 +70,6 @@ public:
     VyrmConcept* findTerm(const std::string& text) const;
 
 private:
-    class ParallelPass;
     friend class IVyrmDocumentIteratorExtractorImp;
 
     PassSettings readPassSettings() const;
@@ -78,6 +77,8 @@ private:
     void beginPatternOutput(int thread, const IDocumentProcessorItem& item, const PassSettings& settings);
     void extractDocument(int thread, Document& document, IDocumentProcessorItem& item,
                          LanguageDictionnaryParser& parser, const PassSettings& settings);
+    void addInput(const std::string& input, int inputKind);
+    int analyzeDocuments();
     void unifyTypeIds();
 
     VyrmDico& dico_;

@@ -33,6 +33,11 @@ public:
     bool hasKeyGroups() const { return !keyGroups_.empty(); }
     /// Whether the exclusions split this key.
     bool hasKeyGroups(std::string_view key) const { return keyGroups_.contains(key); }
+    /// Whether the exclusions split a key that begins with this text.
+    bool hasKeyGroupsStartingWith(std::string_view start) const {
+        const auto next = keyGroups_.lower_bound(start);
+        return next != keyGroups_.end() && next->first.starts_with(start);
+    }
     /// A key that is split gets "~#" and the number of the group most like `form`; any other is unchanged.
     std::string disambiguateKey(std::string_view key, std::string_view form) const;
 

@@ -38,7 +38,7 @@ public:
     /// count. With `stripOnly` endings are only cut off. Otherwise they may also be replaced, but
     /// only where that gives a recorded word, and the result is remembered as a stem.
     void normalizeWord(std::string_view word, std::string& out, int language, std::string_view typeName,
-                       bool nonLingType, bool stripOnly);
+                       bool stripOnly);
     /// The word's stem, or the spelling-folded word when it has none. Always true.
     bool stemWord(int language, std::string_view word, std::string& out) const;
     /// Removes accents, and in German also the spelled-out umlauts. Letter case is kept.

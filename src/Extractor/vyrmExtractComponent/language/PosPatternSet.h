@@ -41,7 +41,8 @@ public:
     PosPatternSet& operator=(const PosPatternSet&) = delete;
 
     /// Adds a sequence of codes, in which 'm' stands for 'u' or 'n'.
-    void addPattern(std::string_view pattern);
+    /// False, with nothing added, when it is empty or holds more than 16 of them.
+    bool addPattern(std::string_view pattern);
     void clear();
 
     const PoSNode& getRoot() const { return root_; }

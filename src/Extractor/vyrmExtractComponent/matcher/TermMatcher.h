@@ -21,6 +21,7 @@ struct NormalizationContext;
 ///
 /// The elements are not owned and must outlive the matcher. Matching and iteration take no lock,
 /// allocate nothing per match and may run on many threads, provided nothing is added meanwhile.
+/// The context that a match takes must not be null.
 class TermMatcher {
 public:
     /// A matcher for English.

@@ -9,6 +9,7 @@
 namespace OVEX {
 
 class IVyrmResourceType;
+enum class TypeAnchor : int;
 
 /// A type with the words and keywords that give it to a term.
 class CType final : public IVyrmType {
@@ -47,7 +48,7 @@ private:
     bool userDefined_ = false;
     bool nonLing_ = false;
     StringSet words_;
-    StringMap<int> keywords_;  ///< to their anchors
+    StringMap<TypeAnchor> keywords_;
 };
 
 }  // namespace OVEX
