@@ -82,7 +82,9 @@ void VyrmDico::initialize() {
         if (status < 0) throw engineError(kPatternsDoNotCompile, kSource);
 
         if (!resource.getTlaOutputMode().empty()) {
-            ptnOutput_->open(resource.getTlaOutputMode(), project_->getWorkDir() + resource.getTlaOutputFile(), resource.isTlaHitOnly(), "windows-1252", project_->getCallback());
+            ptnOutput_->open(resource.getTlaOutputMode(),
+                             project_->getWorkDir() + resource.getTlaOutputFile(), resource.isTlaHitOnly(),
+                             "windows-1252", project_->getCallback());
         }
     }
     initialized_ = true;
@@ -102,7 +104,8 @@ void VyrmDico::setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<C
     typeSetB_ = std::move(typeSetB);
 }
 
-void VyrmDico::addDirectory(const std::string& path, const std::string&, bool, ICallback*, bool keepConcepts) {
+void VyrmDico::addDirectory(const std::string& path, const std::string&, bool, ICallback*,
+                            bool keepConcepts) {
     addInput(path, kInputFolder, keepConcepts);
 }
 
@@ -137,10 +140,12 @@ void VyrmDico::clearCounters() {
 }
 
 VyrmConcept* VyrmDico::findTermWithSelection(std::string_view text, MatchSelection selection) const {
-    return static_cast<VyrmConcept*>(termMatcher_.findWhole(text, selection, project_->getNormalizationContext()));
+    return static_cast<VyrmConcept*>(
+        termMatcher_.findWhole(text, selection, project_->getNormalizationContext()));
 }
 
-void VyrmDico::matchTerm(const char*& position, const char* end, TermMatchResult& result, MatchSelection selection) const {
+void VyrmDico::matchTerm(const char*& position, const char* end, TermMatchResult& result,
+                         MatchSelection selection) const {
     termMatcher_.matchRange(position, end, result, selection, project_->getNormalizationContext());
 }
 
@@ -219,7 +224,8 @@ void VyrmDico::holdPseudoTermMerges() { holdingPseudoTerms_ = true; }
 void VyrmDico::releasePseudoTermMerges() {
     holdingPseudoTerms_ = false;
     std::vector<VyrmConcept*> held = std::exchange(heldPseudoTerms_, {});
-    std::sort(held.begin(), held.end(), [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
+    std::sort(held.begin(), held.end(),
+              [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
     for (VyrmConcept* term : held) mergePseudoTerm(term);
 }
 
@@ -246,18 +252,21 @@ void VyrmDico::matchSentencePatterns(Document* document, Sentence* sentence, int
     tlaPatterns_->prepareSentence(*sentence, scratch.prepared, threadNumber);
     tlaPatterns_->matchSentence(scratch.prepared, scratch.hits, threadNumber);
     if (ptnOutput_->isOpen()) {
-        ptnOutput_->writeSentenceHits(threadNumber, *tlaPatterns_, sentence->getNumber(), scratch.prepared, scratch.hits, document->getName(), document->getCurrentSegmentNumber());
+        ptnOutput_->writeSentenceHits(threadNumber, *tlaPatterns_, sentence->getNumber(), scratch.prepared,
+                                      scratch.hits, document->getName(), document->getCurrentSegmentNumber());
     }
 
     for (const PtnMatch& hit : scratch.hits) {
         for (const PtnOutputTemplate& output : hit.getPattern().getOutputList()) {
             hit.renderOutput(output, scratch.rendering, TermForm::Lead, TypeForm::Id);
-            if (!scratch.rendering.empty()) indexRelationHit(document, scratch.rendering, hit.getPattern().getName());
+            if (!scratch.rendering.empty())
+                indexRelationHit(document, scratch.rendering, hit.getPattern().getName());
         }
     }
 }
 
-void VyrmDico::indexRelationHit(Document* document, const std::string& rendering, const std::string& patternName) {
+void VyrmDico::indexRelationHit(Document* document, const std::string& rendering,
+                                const std::string& patternName) {
     relations_->countHit(*document, rendering, patternName);
 }
 
@@ -272,7 +281,9 @@ IVyrmConceptIterator* VyrmDico::createConceptIterator(bool withType5) {
 }
 
 IVyrmConceptIterator* VyrmDico::createConceptIterator(MatchSelection selection, bool reverse) {
-    return new VyrmConceptIteratorImp(reverse ? termMatcher_.createReverseIterator(selection) : termMatcher_.createIterator(selection), false);
+    return new VyrmConceptIteratorImp(
+        reverse ? termMatcher_.createReverseIterator(selection) : termMatcher_.createIterator(selection),
+        false);
 }
 
 IVyrmConceptIterator* VyrmDico::createLeadTermsIterator() {
@@ -284,7 +295,8 @@ IVyrmConceptIterator* VyrmDico::createLeadTermsReverseIterator() {
 }
 
 IVyrmIndexedRelationsIterator* VyrmDico::createIndexedRelationsIterator() {
-    return new SequenceIterator<IVyrmIndexedRelationsIterator, VyrmIndexedRelation>(relations_->getRelations());
+    return new SequenceIterator<IVyrmIndexedRelationsIterator, VyrmIndexedRelation>(
+        relations_->getRelations());
 }
 
 IVyrmPseudoTermsIterator* VyrmDico::createPseudoTermsIterator() {

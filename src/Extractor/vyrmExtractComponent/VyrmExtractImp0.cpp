@@ -29,7 +29,9 @@ constexpr int kForcedSynonymsMessage = 1294;
 constexpr int kNoJapaneseError = 1305;
 constexpr int kDocumentListInput = 3;
 
-void inform(ICallback* callback, int code) { reportMessage(callback, code, StatusMessage::kInformation, getEngineMessage(code)); }
+void inform(ICallback* callback, int code) {
+    reportMessage(callback, code, StatusMessage::kInformation, getEngineMessage(code));
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ private:
     VyrmDocumentImp view_;
 };
 
-VyrmExtractImp0::VyrmExtractImp0(VyrmDico& dico) : dico_(dico), progress_(dico.getProject()->getCallback(), kPhaseExtraction) {}
+VyrmExtractImp0::VyrmExtractImp0(VyrmDico& dico)
+    : dico_(dico), progress_(dico.getProject()->getCallback(), kPhaseExtraction) {}
 
 VyrmExtractImp0::~VyrmExtractImp0() { dico_.setTypeSets(nullptr, nullptr); }
 
@@ -177,22 +180,27 @@ VyrmExtractImp0::PassSettings VyrmExtractImp0::readPassSettings() const {
 std::unique_ptr<IDocumentProcessorItemIterator> VyrmExtractImp0::openDocuments() {
     IVyrmResource& resource = *dico_.getProject()->getResource();
     IDocumentProcessor& processor = *dico_.getProject()->getDocumentProcessor();
-    std::unique_ptr<IDocumentProcessorItemIterator> items{processor.createItemIterator(&resource, kPassExtraction, true, resource.getLanguage())};
+    std::unique_ptr<IDocumentProcessorItemIterator> items{
+        processor.createItemIterator(&resource, kPassExtraction, true, resource.getLanguage())};
     progress_.setTotals(processor.getTotalSize(), processor.getInputCount());
     progress_.begin();
     return items;
 }
 
 /// The analysis of the item ends what this begins.
-void VyrmExtractImp0::beginPatternOutput(int thread, const IDocumentProcessorItem& item, const PassSettings& settings) {
+void VyrmExtractImp0::beginPatternOutput(int thread, const IDocumentProcessorItem& item,
+                                         const PassSettings& settings) {
     PtnMatcherOutput& output = dico_.getPtnOutput();
-    if (settings.oneParse && output.isOpen() && !item.hasError() && item.getLanguage() != kJapanese) output.beginDocument(thread);
+    if (settings.oneParse && output.isOpen() && !item.hasError() && item.getLanguage() != kJapanese)
+        output.beginDocument(thread);
 }
 
-void VyrmExtractImp0::extractDocument(int thread, Document& document, IDocumentProcessorItem& item, LanguageDictionnaryParser& parser, const PassSettings& settings) {
+void VyrmExtractImp0::extractDocument(int thread, Document& document, IDocumentProcessorItem& item,
+                                      LanguageDictionnaryParser& parser, const PassSettings& settings) {
     document.reset(item);
     if (!item.hasError()) {
-        document.analyzeText(dico_, progress_, thread, item, parser, posPatterns_, settings.minCharPerExtract, settings.oneParse, settings.applyTlaInOneParse);
+        document.analyzeText(dico_, progress_, thread, item, parser, posPatterns_, settings.minCharPerExtract,
+                             settings.oneParse, settings.applyTlaInOneParse);
     }
     if (settings.repository == nullptr) return;
 
@@ -222,7 +230,8 @@ void VyrmExtractImp0::unifyTypeIds() {
     dico_.getProject()->getTypes(CTypeSet::kAllWords)->mapDuplicateTypeIds(firstIds);
     if (firstIds.empty()) return;
     for (VyrmConcept* term : dico_.getConcepts(kSelectTerms)) {
-        if (const auto first = firstIds.find(term->getTypeId()); first != firstIds.end()) term->setTypeId(first->second);
+        if (const auto first = firstIds.find(term->getTypeId()); first != firstIds.end())
+            term->setTypeId(first->second);
     }
 }
 
@@ -255,7 +264,9 @@ void VyrmExtractImp0::runTyping() {
     }
 }
 
-void VyrmExtractImp0::addDocumentList(const std::string& text, bool keepConcepts, bool flag) { dico_.addDocumentList(text, keepConcepts, flag); }
+void VyrmExtractImp0::addDocumentList(const std::string& text, bool keepConcepts, bool flag) {
+    dico_.addDocumentList(text, keepConcepts, flag);
+}
 
 VyrmConcept* VyrmExtractImp0::findTerm(const std::string& text) const { return dico_.findTerm(text); }
 

@@ -76,7 +76,9 @@ private:
     };
 
     bool isOuter(const VyrmWord& word) const { return &word == &words_.front() || &word == &words_.back(); }
-    bool isKeyword(const VyrmWord& word) const { return rules_.wordSets.isSubstitutionKeyword(word.getForm()); }
+    bool isKeyword(const VyrmWord& word) const {
+        return rules_.wordSets.isSubstitutionKeyword(word.getForm());
+    }
 
     void sortByNormalForm(std::vector<Part>& parts) const {
         for (Part& part : parts) rules_.normalize(part.word->getForm(), part.text, fuzzy_);
@@ -87,7 +89,8 @@ private:
     }
 
     void computePart(const VyrmWord& word, std::string& part, bool disambiguate) const {
-        const bool outerEmptyWord = isOuter(word) && rules_.wordSets.isEmptyWord(rules_.language, word.getForm());
+        const bool outerEmptyWord =
+            isOuter(word) && rules_.wordSets.isEmptyWord(rules_.language, word.getForm());
         if (outerEmptyWord || (words_.size() == 1 && isKeyword(word))) {
             part = word.getForm();
         } else {
@@ -181,8 +184,10 @@ void VyrmConcept::computeSortedKey(std::string& key, bool fuzzy, bool disambigua
     KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, true, disambiguate);
 }
 
-bool VyrmConcept::computeStickedKey(std::string& key, bool fuzzy, bool dropEmptyWords, bool typedNormalization) {
-    const bool hasEmptyKey = KeyBuilder(dictionary(), *this, fuzzy).computeStickedKey(key, dropEmptyWords, typedNormalization);
+bool VyrmConcept::computeStickedKey(std::string& key, bool fuzzy, bool dropEmptyWords,
+                                    bool typedNormalization) {
+    const bool hasEmptyKey =
+        KeyBuilder(dictionary(), *this, fuzzy).computeStickedKey(key, dropEmptyWords, typedNormalization);
     if (key.empty()) key = surface_;
     return hasEmptyKey;
 }

@@ -18,7 +18,8 @@ struct RenderedSlot {
 /// Reads the tab-separated pairs of a term and its type.
 inline std::vector<RenderedSlot> readSlots(std::string_view rendering) {
     const auto takeToken = [&rendering] {
-        const std::string_view token = rendering.substr(0, rendering.starts_with('\t') ? 1 : rendering.find('\t'));
+        const std::string_view token =
+            rendering.substr(0, rendering.starts_with('\t') ? 1 : rendering.find('\t'));
         rendering.remove_prefix(token.size());
         return token;
     };

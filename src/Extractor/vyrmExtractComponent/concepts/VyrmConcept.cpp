@@ -129,14 +129,17 @@ bool VyrmConcept::isAttachedTerm(const VyrmConcept* term) const {
     return std::find(attached_.begin(), attached_.end(), term) != attached_.end();
 }
 
-IVyrmConceptIterator* VyrmConcept::getAttachedTerms() const { return new IAttachedTermsIteratorImp(attached_); }
+IVyrmConceptIterator* VyrmConcept::getAttachedTerms() const {
+    return new IAttachedTermsIteratorImp(attached_);
+}
 
 void VyrmConcept::clearGrouping() {
     lead_ = nullptr;
     attached_.clear();
 }
 
-void VyrmConcept::createWordsList(std::vector<VyrmWord>& out, bool splitApostrophes, bool keepBlanks, bool splitHyphens) const {
+void VyrmConcept::createWordsList(std::vector<VyrmWord>& out, bool splitApostrophes, bool keepBlanks,
+                                  bool splitHyphens) const {
     const bool isDate = dico_ != nullptr && isNonLingEntity() && getTypeName() == kDateTypeName;
     const auto isSeparator = [&](char byte) {
         if (byte == '-') return splitHyphens && !isDate;

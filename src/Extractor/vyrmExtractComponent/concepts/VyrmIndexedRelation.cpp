@@ -36,7 +36,8 @@ void VyrmIndexedRelation::incrementCounter(int documentNumber) {
     if (std::exchange(lastDoc_, documentNumber) != documentNumber) ++nbDocs_;
 }
 
-void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int documentNumber, std::string&, int slotCount) {
+void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int documentNumber, std::string&,
+                                    int slotCount) {
     const bool fillSlots = els_.empty();
     for (const RenderedSlot& slot : readSlots(rendering)) {
         if (slotCount-- <= 0) break;
@@ -54,7 +55,8 @@ void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int
 
 int VyrmIndexedRelation::getTypeId(VyrmDico& dico, const std::string& typeName) {
     const IVyrmResource& resource = *dico.getProject()->getResource();
-    if (const int id = stringToInt(typeName); startsWithInt(typeName) && resource.isValidTypeId(id)) return id;
+    if (const int id = stringToInt(typeName); startsWithInt(typeName) && resource.isValidTypeId(id))
+        return id;
     if (const int id = resource.getUniqTypeId(typeName); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeIdByName(typeName); id != kNoTypeId) return id;
     return dico.getPseudoTypes().findOrAdd(spellOutTypeIds(resource, typeName), resource);

@@ -22,7 +22,8 @@ void WordRules::normalize(std::string_view word, std::string& out, bool typed) c
     }
 }
 
-void WordRules::computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy, bool fuzzyFlag) const {
+void WordRules::computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy,
+                           bool fuzzyFlag) const {
     if (term.nonLingType && word == "-") {
         out = word;
         return;

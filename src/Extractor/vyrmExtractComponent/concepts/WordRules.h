@@ -23,7 +23,8 @@ struct WordRules {
 
     /// The stem or, when `typed`, the normal form for the type.
     void normalize(std::string_view word, std::string& out, bool typed) const;
-    void computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy, bool fuzzyFlag) const;
+    void computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy,
+                    bool fuzzyFlag) const;
 
     LanguageWordSets& wordSets;
     const FuzzyKeyBuilder& fuzzyKeys;

@@ -64,14 +64,16 @@ int resolveType(const VyrmDico& dico, std::string_view form, int typeId) {
 
 class ExtractedConceptsManager::Shard {
 public:
-    VyrmConcept* getOrCreate(VyrmDico& dico, std::size_t hash, std::string_view form, int typeId, int documentNumber) {
+    VyrmConcept* getOrCreate(VyrmDico& dico, std::size_t hash, std::string_view form, int typeId,
+                             int documentNumber) {
         Entry* entry = find(hash, form);
         if (entry != nullptr && entry->firstDocument.get() <= documentNumber) return entry->term;
 
         const std::lock_guard lock(mutex_);
         if (entry == nullptr) entry = find(hash, form);
         if (entry == nullptr) {
-            VyrmConcept* term = dico.getConceptFactory().create(kindOf(typeId), dico, std::string(form), resolveType(dico, form, typeId));
+            VyrmConcept* term = dico.getConceptFactory().create(kindOf(typeId), dico, std::string(form),
+                                                                resolveType(dico, form, typeId));
             Table& table = makeRoom();
             table.insert(entries_.emplace_back(hash, term, typeId, documentNumber));
             return term;
@@ -115,7 +117,8 @@ ExtractedConceptsManager::ExtractedConceptsManager() { clear(); }
 
 ExtractedConceptsManager::~ExtractedConceptsManager() = default;
 
-VyrmConcept* ExtractedConceptsManager::getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId, int documentNumber) {
+VyrmConcept* ExtractedConceptsManager::getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId,
+                                                          int documentNumber) {
     if (VyrmConcept* known = dico.findTermOfTypes567(form)) return known;
     const std::size_t hash = std::hash<std::string_view>{}(form);
     return shards_[hash % kShardCount].getOrCreate(dico, hash / kShardCount, form, typeId, documentNumber);
@@ -126,7 +129,8 @@ std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts() const {
     for (std::size_t shard = 0; shard < kShardCount; ++shard) {
         for (const Entry& entry : shards_[shard].entries()) terms.push_back(entry.term);
     }
-    std::sort(terms.begin(), terms.end(), [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
+    std::sort(terms.begin(), terms.end(),
+              [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
     return terms;
 }
 

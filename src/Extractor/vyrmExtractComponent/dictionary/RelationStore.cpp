@@ -32,7 +32,8 @@ int countSlots(const std::vector<RenderedSlot>& slots) {
 
 }  // namespace
 
-void RelationStore::countHit(Document& document, const std::string& rendering, const std::string& patternName) {
+void RelationStore::countHit(Document& document, const std::string& rendering,
+                             const std::string& patternName) {
     const std::vector<RenderedSlot> slots = readSlots(rendering);
     const std::string key = buildRelationKey(slots);
     if (key == kEmptyRelationKey || !isRelationAllowed(slots)) return;
@@ -45,7 +46,8 @@ void RelationStore::countHit(Document& document, const std::string& rendering, c
     auto place = relations_.lower_bound(identity);
     if (place == relations_.end() || place->first != identity) {
         const int id = static_cast<int>(relations_.size());
-        place = relations_.emplace_hint(place, std::move(identity), Entry{{dico_, id, key, patternName}, documentNumber});
+        place = relations_.emplace_hint(place, std::move(identity),
+                                        Entry{{dico_, id, key, patternName}, documentNumber});
     }
     auto& [relation, firstDocument] = place->second;
     if (documentNumber < firstDocument) {

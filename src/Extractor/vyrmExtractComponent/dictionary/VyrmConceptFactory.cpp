@@ -4,7 +4,8 @@
 
 namespace OVEX {
 
-VyrmConcept* VyrmConceptFactory::create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId, int id) {
+VyrmConcept* VyrmConceptFactory::create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId,
+                                        int id) {
     std::unique_lock lock(mutex_);
     VyrmConcept& term = concepts_.emplace_back();
     id = takeId(id);

@@ -18,12 +18,14 @@ constexpr std::size_t kFieldSize = 4;
 
 std::string applyScrambleKey(std::string_view bytes) {
     std::string result(bytes);
-    for (std::size_t i = 0; i < std::min(result.size(), kScrambleKey.size()); ++i) result[i] ^= kScrambleKey[i];
+    for (std::size_t i = 0; i < std::min(result.size(), kScrambleKey.size()); ++i)
+        result[i] ^= kScrambleKey[i];
     return result;
 }
 
 std::string unscrambleWord(std::string_view bytes) {
-    const std::string word = applyScrambleKey(bytes.size() > kLongestScrambledWord ? bytes.substr(0, kCutWordLength) : bytes);
+    const std::string word =
+        applyScrambleKey(bytes.size() > kLongestScrambledWord ? bytes.substr(0, kCutWordLength) : bytes);
     return word.substr(0, word.find('\0'));
 }
 

@@ -27,9 +27,9 @@ constexpr Folding kGermanSpellings[] = {
 };
 
 constexpr Folding kWesternAccents[] = {
-    {"ÀÁÂÃÄÅ"_w, "A"}, {"àáâãäå"_w, "a"}, {"Ç"_w, "C"}, {"ç"_w, "c"}, {"Ð"_w, "D"}, {"ÈÉÊË"_w, "E"},
-    {"èéêë"_w, "e"}, {"ÌÍÎÏ"_w, "I"}, {"ìíîï"_w, "i"}, {"Ñ"_w, "N"}, {"ñ"_w, "n"}, {"ÒÓÔÕÖØ"_w, "O"},
-    {"òóôõöø"_w, "o"}, {"ÙÚÛÜ"_w, "U"}, {"ùúûü"_w, "u"}, {"Ý"_w, "Y"}, {"ýÿ"_w, "y"},
+    {"ÀÁÂÃÄÅ"_w, "A"}, {"àáâãäå"_w, "a"}, {"Ç"_w, "C"},    {"ç"_w, "c"}, {"Ð"_w, "D"},  {"ÈÉÊË"_w, "E"},
+    {"èéêë"_w, "e"},   {"ÌÍÎÏ"_w, "I"},   {"ìíîï"_w, "i"}, {"Ñ"_w, "N"}, {"ñ"_w, "n"},  {"ÒÓÔÕÖØ"_w, "O"},
+    {"òóôõöø"_w, "o"}, {"ÙÚÛÜ"_w, "U"},   {"ùúûü"_w, "u"}, {"Ý"_w, "Y"}, {"ýÿ"_w, "y"},
 };
 
 /// Bytes of windows-1250. Both cases of a letter give the lower-case base letter.
@@ -108,7 +108,8 @@ void LanguageWordSets::foldSpelling(int language, std::string& word) {
     for (char& byte : word) byte = accentMap[static_cast<unsigned char>(byte)];
 }
 
-void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, int language, std::string_view typeName, bool stripOnly) {
+void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, int language,
+                                     std::string_view typeName, bool stripOnly) {
     if (word == "-" || word == "/") {
         out = typeName == "url" ? word : std::string_view();
         return;
@@ -167,7 +168,8 @@ void LanguageWordSets::collectConceptWords(VyrmDico& dico, int language) {
             foldSpelling(language, key);
             if (single) conceptWords_.insert(key);
             if (!wordMap_.contains(key)) {
-                wordMap_.emplace(key, RecordedWord{word.getForm(), single ? term->getTypeId() : kUnknownTypeId});
+                wordMap_.emplace(key,
+                                 RecordedWord{word.getForm(), single ? term->getTypeId() : kUnknownTypeId});
             }
         }
     }

@@ -12,7 +12,8 @@ constexpr int kMostWildcards = 16;
 }  // namespace
 
 bool PosPatternSet::addPattern(std::string_view pattern) {
-    if (pattern.empty() || std::count(pattern.begin(), pattern.end(), kUnknownOrNoun) > kMostWildcards) return false;
+    if (pattern.empty() || std::count(pattern.begin(), pattern.end(), kUnknownOrNoun) > kMostWildcards)
+        return false;
     longestPattern_ = std::max(longestPattern_, pattern.size());
 
     std::vector<PoSNode*> ends{&root_};

@@ -44,8 +44,15 @@ std::size_t possessiveLength(std::string_view text) {
 /// The search for the best element at one position of a text.
 class TermMatcher::Search {
 public:
-    Search(const TermMatcher& matcher, const char* start, const char* end, MatchSelection selection, const NormalizationContext& context)
-        : matcher_(matcher), trie_(matcher.trie_), context_(context), selection_(selection), start_(start), end_(end), bestEnd_(start) {
+    Search(const TermMatcher& matcher, const char* start, const char* end, MatchSelection selection,
+           const NormalizationContext& context)
+        : matcher_(matcher),
+          trie_(matcher.trie_),
+          context_(context),
+          selection_(selection),
+          start_(start),
+          end_(end),
+          bestEnd_(start) {
         if (matcher.wholeRangesOnly_) {
             lookUpWholeRange();
         } else {
@@ -106,7 +113,9 @@ private:
         return dropped > 0;
     }
 
-    bool advance(FormTrie::Cursor& cursor, unsigned char byte) const { return trie_.advance(cursor, matcher_.fold_[byte]); }
+    bool advance(FormTrie::Cursor& cursor, unsigned char byte) const {
+        return trie_.advance(cursor, matcher_.fold_[byte]);
+    }
 
     void offerWildcard(FormTrie::Cursor cursor, const char* position) {
         MatchedElem* element = advance(cursor, kWildcard) ? trie_.elementAt(cursor) : nullptr;
@@ -121,7 +130,8 @@ private:
         if (position == end_) return position;
         const TokenBoundary boundary = classifyTokenBoundary(context_, start_, position, end_);
         if (boundary == TokenBoundary::Inside) return nullptr;
-        if (*position == '\'' && (boundary == TokenBoundary::Possessive || boundary == TokenBoundary::ClosingApostrophe)) {
+        if (*position == '\'' &&
+            (boundary == TokenBoundary::Possessive || boundary == TokenBoundary::ClosingApostrophe)) {
             if (!matcher_.skipPossessive_) return nullptr;
             return position + (boundary == TokenBoundary::Possessive ? 2 : 1);
         }
@@ -148,7 +158,9 @@ private:
 TermMatcher::TermMatcher() : TermMatcher(kEnglish) {}
 
 TermMatcher::TermMatcher(int language)
-    : wholeRangesOnly_(language == kJapanese), strictHyphens_(wholeRangesOnly_), skipMarks_(!wholeRangesOnly_) {
+    : wholeRangesOnly_(language == kJapanese),
+      strictHyphens_(wholeRangesOnly_),
+      skipMarks_(!wholeRangesOnly_) {
     setCaseSensitive(wholeRangesOnly_);
 }
 
@@ -175,7 +187,8 @@ void TermMatcher::clear() {
     hasWildcards_ = false;
 }
 
-void TermMatcher::matchRange(const char*& position, const char* end, TermMatchResult& result, MatchSelection selection, const NormalizationContext* context) const {
+void TermMatcher::matchRange(const char*& position, const char* end, TermMatchResult& result,
+                             MatchSelection selection, const NormalizationContext* context) const {
     const Search search(*this, position, end, selection, *context);
     result = {};
     if (search.element() != nullptr) {
@@ -194,12 +207,14 @@ void TermMatcher::matchRange(const char*& position, const char* end, TermMatchRe
     result.coversWholeText_ = position == end;
 }
 
-void TermMatcher::matchText(std::string_view text, TermMatchResult& result, MatchSelection selection, const NormalizationContext* context) const {
+void TermMatcher::matchText(std::string_view text, TermMatchResult& result, MatchSelection selection,
+                            const NormalizationContext* context) const {
     const char* position = text.data();
     matchRange(position, position + text.size(), result, selection, context);
 }
 
-MatchedElem* TermMatcher::findWhole(std::string_view text, MatchSelection selection, const NormalizationContext* context) const {
+MatchedElem* TermMatcher::findWhole(std::string_view text, MatchSelection selection,
+                                    const NormalizationContext* context) const {
     const char* end = text.data() + text.size();
     const Search search(*this, text.data(), end, selection, *context);
     return search.matchEnd() == end ? search.element() : nullptr;
@@ -214,7 +229,8 @@ std::unique_ptr<IMatchIterator> TermMatcher::createReverseIterator(MatchSelectio
     return std::make_unique<IMatchIteratorImp>(trie_, selection, !wholeRangesOnly_);
 }
 
-bool TermMatcher::normalizeTerm(std::string_view term, std::string& out, bool keepHyphens, bool dropPossessive) {
+bool TermMatcher::normalizeTerm(std::string_view term, std::string& out, bool keepHyphens,
+                                bool dropPossessive) {
     if (term.starts_with('-')) {
         out = term;
         return false;

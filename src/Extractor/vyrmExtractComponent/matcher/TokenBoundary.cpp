@@ -81,7 +81,8 @@ TokenBoundary classifyElision(const Window& at) {
 
 TokenBoundary classifyApostrophe(int language, const Window& at) {
     const bool germanic = language == kEnglish || language == kGerman || language == kDutch;
-    const bool romance = language == kFrench || language == kSpanish || language == kPortuguese || language == kItalian;
+    const bool romance =
+        language == kFrench || language == kSpanish || language == kPortuguese || language == kItalian;
     if (at.atTokenStart) return Boundary;
     if (!germanic && !romance && language != kEnglishFrench) return Inside;
 
@@ -140,7 +141,8 @@ MATCH_TYPE kindOfRun(unsigned char byte) {
 
 }  // namespace
 
-TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart, const char* position, const char* end) {
+TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
+                                    const char* position, const char* end) {
     // What follows an apostrophe shares its class.
     const char* earliest = position - std::min(position - tokenStart, kLongestRun);
     for (;; --position) {

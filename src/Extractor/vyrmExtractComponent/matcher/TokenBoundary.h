@@ -18,7 +18,8 @@ enum class TokenBoundary {
 };
 
 /// `position` must lie before `end`.
-TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart, const char* position, const char* end);
+TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
+                                    const char* position, const char* end);
 
 /// The position after a mark such as (r) or [tm] that starts there, else the position itself.
 const char* skipMark(const char* position, const char* end);

@@ -11,7 +11,8 @@ class CounterSnapshot {
 public:
     explicit CounterSnapshot(const std::vector<VyrmConcept*>& terms) {
         for (VyrmConcept* term : terms) {
-            counters_.push_back({term, term->getXtrCounter(), term->getDocumentCounter(), static_cast<int>(term->getDocumentGroupedCounter())});
+            counters_.push_back({term, term->getXtrCounter(), term->getDocumentCounter(),
+                                 static_cast<int>(term->getDocumentGroupedCounter())});
         }
     }
 

@@ -25,12 +25,15 @@ std::vector<PositiveTerm> collectPositiveTerms(const IVyrmResource& resource) {
     for (std::string& text : untyped) terms.push_back({std::move(text), 1, kUnknownTypeId});
 
     std::vector<VyrmResourceTypeTerm> entries;
-    for (const std::unique_ptr<IVyrmResourceTypeIterator> types{resource.createTypeIterator()}; types->hasMore();) {
+    for (const std::unique_ptr<IVyrmResourceTypeIterator> types{resource.createTypeIterator()};
+         types->hasMore();) {
         const IVyrmResourceType& type = *types->next();
         if (!type.hasTerms()) continue;
         type.getAddedTerms(entries);
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.term < b.term; });
-        for (VyrmResourceTypeTerm& entry : entries) terms.push_back({std::move(entry.term), entry.inflect, type.getId()});
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return a.term < b.term; });
+        for (VyrmResourceTypeTerm& entry : entries)
+            terms.push_back({std::move(entry.term), entry.inflect, type.getId()});
     }
     return terms;
 }

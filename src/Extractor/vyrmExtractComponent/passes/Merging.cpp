@@ -17,7 +17,8 @@ constexpr std::size_t kMostWordsExamined = 52;
 
 int typeIdOf(const IVyrmResource& resource, const std::string& codeOrName) {
     if (codeOrName.empty()) return kNoTypeId;
-    return codeOrName.size() == 1 ? resource.getUniqTypeId(codeOrName) : resource.getUniqTypeIdByName(codeOrName);
+    return codeOrName.size() == 1 ? resource.getUniqTypeId(codeOrName)
+                                  : resource.getUniqTypeIdByName(codeOrName);
 }
 
 bool hasBalancedBrackets(std::string_view form) {
@@ -29,29 +30,36 @@ bool hasBalancedBrackets(std::string_view form) {
 class CandidateCheck {
 public:
     CandidateCheck(const IVyrmResource& resource, const std::vector<std::string>& keywords)
-        : language_(resource.getLanguage()), maxWords_(resource.getExtractMaxWords()), keywords_(keywords.begin(), keywords.end()) {}
+        : language_(resource.getLanguage()),
+          maxWords_(resource.getExtractMaxWords()),
+          keywords_(keywords.begin(), keywords.end()) {}
 
     /// May respell the concept.
     bool admit(VyrmConcept& term) const {
         if (countWords(term.getSurface()) > maxWords_) return false;
-        if (std::string closed; elides() && removeSpaceAfterApostrophes(addressOrWhole(term.getSurface()), closed) > 0) {
+        if (std::string closed;
+            elides() && removeSpaceAfterApostrophes(addressOrWhole(term.getSurface()), closed) > 0) {
             term.setSurface(closed);
         }
 
         const std::string& form = term.getSurface();
         const bool possessive = form.ends_with("'s") && language_ != kDutch;  // In Dutch it makes a plural.
-        return !isMadeOfKeywords(form) && !possessive && !containsChar(form, ':') && hasBalancedBrackets(form);
+        return !isMadeOfKeywords(form) && !possessive && !containsChar(form, ':') &&
+               hasBalancedBrackets(form);
     }
 
 private:
     bool elides() const {
-        return language_ == kFrench || language_ == kEnglishFrench || language_ == kSpanish || language_ == kPortuguese || language_ == kItalian;
+        return language_ == kFrench || language_ == kEnglishFrench || language_ == kSpanish ||
+               language_ == kPortuguese || language_ == kItalian;
     }
 
     /// The first word that looks like an e-mail address, else the form itself.
     static std::string addressOrWhole(const std::string& form) {
         const std::vector<std::string> words = splitWords(' ', form, kMostWordsExamined);
-        const auto isAddress = [](const std::string& word) { return word.size() >= 2 && containsChar(word, '@'); };
+        const auto isAddress = [](const std::string& word) {
+            return word.size() >= 2 && containsChar(word, '@');
+        };
         const auto address = std::find_if(words.begin(), words.end(), isAddress);
         return words.size() >= 2 && address != words.end() ? *address : form;
     }
@@ -59,7 +67,8 @@ private:
     bool isMadeOfKeywords(const std::string& form) const {
         if (keywords_.empty()) return false;
         const std::vector<std::string> words = splitWords(' ', form, kMostWordsExamined);
-        return std::all_of(words.begin(), words.end(), [this](const std::string& word) { return keywords_.contains(word); });
+        return std::all_of(words.begin(), words.end(),
+                           [this](const std::string& word) { return keywords_.contains(word); });
     }
 
     eLang language_;
@@ -78,7 +87,8 @@ void addStructuredValues(VyrmDico& dico) {
         const auto& [text, value] = *entry;
         const int threshold = value.field.number != 0 ? value.field.number : resource.getXtrFreqThreshold();
         if (value.count < threshold) continue;
-        if (VyrmConcept* term = dico.findOrAddTerm(text, typeIdOf(resource, value.field.typeName))) dico.assignType(term);
+        if (VyrmConcept* term = dico.findOrAddTerm(text, typeIdOf(resource, value.field.typeName)))
+            dico.assignType(term);
     }
 }
 
@@ -91,7 +101,8 @@ void mergeCandidates(VyrmDico& dico, const std::vector<std::string>& substitutio
         if (term == nullptr || term == candidate) continue;
 
         // Of two spellings, the commoner one is shown.
-        if (term->getXtrCounter() > 0 && term->getXtrCounter() < candidate->getXtrCounter()) term->setSurface(candidate->getSurface());
+        if (term->getXtrCounter() > 0 && term->getXtrCounter() < candidate->getXtrCounter())
+            term->setSurface(candidate->getSurface());
         if (term->getTypeId() == kAntiLinkTypeId) term->setTypeId(candidate->getTypeId());
     }
 }

@@ -26,7 +26,8 @@ constexpr char kRewriteMark = '*';
 constexpr std::size_t kRewriteFrom = 1;
 constexpr std::size_t kRewriteTo = 4;
 
-LanguageDictionnaryTerm forcedTerm(const std::string& text, std::string_view codes, int typeId, bool inflected) {
+LanguageDictionnaryTerm forcedTerm(const std::string& text, std::string_view codes, int typeId,
+                                   bool inflected) {
     LanguageDictionnaryTerm term;
     term.assign(text, codes);
     term.typeId = typeId;
@@ -36,17 +37,25 @@ LanguageDictionnaryTerm forcedTerm(const std::string& text, std::string_view cod
 }
 
 /// A phrase must stand by itself, while a word may still join a longer term.
-std::string_view codesOfForm(const std::string& form) { return containsChar(form, ' ') ? kStopCode : kUnknownCode; }
+std::string_view codesOfForm(const std::string& form) {
+    return containsChar(form, ' ') ? kStopCode : kUnknownCode;
+}
 
 }  // namespace
 
 ResourceLoader::ResourceLoader(VyrmDico& dico, LanguageDictionnary& dictionary, PosPatternSet& patterns)
-    : dico_(dico), project_(*dico.getProject()), resource_(*project_.getResource()), dictionary_(dictionary), patterns_(patterns) {}
+    : dico_(dico),
+      project_(*dico.getProject()),
+      resource_(*project_.getResource()),
+      dictionary_(dictionary),
+      patterns_(patterns) {}
 
 void ResourceLoader::load() {
-    dictionary_.borrow(project_.getNormalizationContext(), resource_.isExtractNonLing() ? project_.getNonLingEntities() : nullptr);
+    dictionary_.borrow(project_.getNormalizationContext(),
+                       resource_.isExtractNonLing() ? project_.getNonLingEntities() : nullptr);
     loadUserTerms();
-    const std::string compiled = IVyrmResource::getCompiledLanguageDictionary(project_.getRootDir(), resource_.getLanguage());
+    const std::string compiled =
+        IVyrmResource::getCompiledLanguageDictionary(project_.getRootDir(), resource_.getLanguage());
     dictionary_.loadDictionary(findIgnoringCase(compiled), true);
 
     const LanguageDictionnary::TermMap typeTerms = collectTypeTerms(&IVyrmResourceType::getAddedTerms);
@@ -85,19 +94,23 @@ LanguageDictionnary::TermMap ResourceLoader::collectTypeTerms(TypeTermList list)
     LanguageDictionnary::TermMap terms;
     std::vector<VyrmResourceTypeTerm> entries;
     std::vector<std::string> forms;
-    for (const std::unique_ptr<IVyrmResourceTypeIterator> types{resource_.createTypeIterator()}; types->hasMore();) {
+    for (const std::unique_ptr<IVyrmResourceTypeIterator> types{resource_.createTypeIterator()};
+         types->hasMore();) {
         const IVyrmResourceType& type = *types->next();
         if (!type.hasTerms()) continue;
         (type.*list)(entries);
         for (const VyrmResourceTypeTerm& entry : entries) {
             if (entry.term.empty()) continue;
-            LanguageDictionnaryTerm& term = terms.try_emplace(entry.term, forcedTerm(entry.term, kUnknownCode, type.getId(), false)).first->second;
+            LanguageDictionnaryTerm& term =
+                terms.try_emplace(entry.term, forcedTerm(entry.term, kUnknownCode, type.getId(), false))
+                    .first->second;
             term.typeId = type.getId();
             term.inflected = false;
 
             if (entry.inflect == 0) continue;
             flexion(resource_.getLanguage(), entry.term, forms, entry.inflect);
-            for (const std::string& form : forms) terms.try_emplace(form, forcedTerm(form, codesOfForm(form), type.getId(), true));
+            for (const std::string& form : forms)
+                terms.try_emplace(form, forcedTerm(form, codesOfForm(form), type.getId(), true));
         }
     }
     return terms;
@@ -107,7 +120,8 @@ LanguageDictionnary::TermMap ResourceLoader::collectForcedSynonyms() const {
     SynonymesForced synonyms;
     synonyms.load(resource_);
     LanguageDictionnary::TermMap terms;
-    for (const std::string& text : synonyms.getTerms()) terms.try_emplace(text, forcedTerm(text, codesOfForm(text), kNoTypeId, false));
+    for (const std::string& text : synonyms.getTerms())
+        terms.try_emplace(text, forcedTerm(text, codesOfForm(text), kNoTypeId, false));
     return terms;
 }
 
@@ -131,7 +145,8 @@ void ResourceLoader::loadKnownWords() {
     std::vector<std::string> abbreviations;
     resource_.getAbbreviations(abbreviations);
     for (const std::string& text : abbreviations) dictionary_.addTerm(text, kUnknownCode);
-    for (const auto& [text, entry] : collectTypeTerms(&IVyrmResourceType::getKeywordTerms)) dictionary_.addTerm(text, kUnknownCode);
+    for (const auto& [text, entry] : collectTypeTerms(&IVyrmResourceType::getKeywordTerms))
+        dictionary_.addTerm(text, kUnknownCode);
 }
 
 void ResourceLoader::loadPatterns() {
@@ -154,14 +169,18 @@ void ResourceLoader::loadPatternLine(const std::string& line) {
     if (line.front() == kRewriteMark) {
         if (line.size() > kRewriteTo) dictionary_.replacePartOfSpeech(line[kRewriteFrom], line[kRewriteTo]);
     } else if (!patterns_.addPattern(line)) {
-        reportMessage(resource_.getCallback(), 0, StatusMessage::kWarning, "part-of-speech pattern ignored (too many wildcards): '" + line + "'");
+        reportMessage(resource_.getCallback(), 0, StatusMessage::kWarning,
+                      "part-of-speech pattern ignored (too many wildcards): '" + line + "'");
     }
 }
 
 void ResourceLoader::applyForcedTypes() {
-    for (const std::unique_ptr<IVyrmResourceForcedTypeTermIterator> terms{resource_.createForcedTypeTermIterator()}; terms->hasMore();) {
+    for (const std::unique_ptr<IVyrmResourceForcedTypeTermIterator> terms{
+             resource_.createForcedTypeTermIterator()};
+         terms->hasMore();) {
         const IVyrmResourceForcedTypeTerm& forced = *terms->next();
-        if (LanguageDictionnaryTerm* entry = dictionary_.find(forced.getTerm())) entry->typeId = forced.getTypeId();
+        if (LanguageDictionnaryTerm* entry = dictionary_.find(forced.getTerm()))
+            entry->typeId = forced.getTypeId();
         if (VyrmConcept* term = dico_.findTerm(forced.getTerm())) term->setTypeId(forced.getTypeId());
     }
 }

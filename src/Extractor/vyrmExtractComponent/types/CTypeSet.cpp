@@ -19,7 +19,8 @@ public:
     explicit CTypeIterator(TypesByName& types) : position_(types.begin()), end_(types.end()) {}
 
     bool hasMore() override {
-        while (position_ != end_ && !lastCode_.empty() && position_->second.getCode() == lastCode_) ++position_;
+        while (position_ != end_ && !lastCode_.empty() && position_->second.getCode() == lastCode_)
+            ++position_;
         if (position_ == end_) return false;
         lastCode_ = position_->second.getCode();
         return true;
@@ -34,8 +35,11 @@ private:
 };
 
 bool endsWithTradeMark(std::string_view word) {
-    constexpr std::string_view kMarks[] = {"(tm)", "[tm]", "(r)", "(c)", "[r]", "[c]", "™"_w, "®"_w, "©"_w, "&#8482;"};
-    const auto endsWord = [word](std::string_view mark) { return word.size() > mark.size() && word.ends_with(mark); };
+    constexpr std::string_view kMarks[] = {"(tm)", "[tm]", "(r)", "(c)", "[r]",
+                                           "[c]",  "™"_w,  "®"_w, "©"_w, "&#8482;"};
+    const auto endsWord = [word](std::string_view mark) {
+        return word.size() > mark.size() && word.ends_with(mark);
+    };
     return word == "®"_w || std::any_of(std::begin(kMarks), std::end(kMarks), endsWord);
 }
 
@@ -57,13 +61,17 @@ void CTypeSet::load(const std::string& rootDir) {
 void CTypeSet::addType(const IVyrmResourceType& resourceType, const std::string& rootDir) {
     const std::string& name = resourceType.getName();
     const CType* namesake = resourceType.getCode().empty() ? findFirst(name) : nullptr;
-    CType& type = typesByName_.emplace(name, CType(resourceType, namesake != nullptr ? namesake->getCode() : resourceType.getCode()))->second;
+    CType& type = typesByName_
+                      .emplace(name, CType(resourceType, namesake != nullptr ? namesake->getCode()
+                                                                             : resourceType.getCode()))
+                      ->second;
     types_.push_back(&type);
     typesById_.emplace(type.getId(), &type);
     if (type.isNonLing()) return;
 
     if ((mode_ == kCompiledDictionaries || mode_ == kAllWords) && !type.isUserDefined()) {
-        type.readCompiledDictionary(findIgnoringCase(IVyrmResource::getCompiledTypeDictionary(rootDir, name)));
+        type.readCompiledDictionary(
+            findIgnoringCase(IVyrmResource::getCompiledTypeDictionary(rootDir, name)));
     }
     if (mode_ == kResourceTerms || mode_ == kAllWords) {
         type.loadAddedTerms(resourceType);
@@ -72,7 +80,8 @@ void CTypeSet::addType(const IVyrmResourceType& resourceType, const std::string&
 }
 
 void CTypeSet::loadForcedTerms() {
-    const std::unique_ptr<IVyrmResourceForcedTypeTermIterator> terms{resource_->createForcedTypeTermIterator()};
+    const std::unique_ptr<IVyrmResourceForcedTypeTermIterator> terms{
+        resource_->createForcedTypeTermIterator()};
     std::vector<std::string> forms;
     while (terms->hasMore()) {
         const IVyrmResourceForcedTypeTerm& term = *terms->next();
@@ -111,7 +120,8 @@ const CType* CTypeSet::typeHeuristically(std::string_view word) const {
     const std::string_view firstPiece = pieces.next();
     const bool severalPieces = pieces.hasMore();
 
-    if (!severalPieces && word.starts_with("www.") && !containsChar(word, '/')) return findType("Organization");
+    if (!severalPieces && word.starts_with("www.") && !containsChar(word, '/'))
+        return findType("Organization");
     if (endsWithTradeMark(word)) return findType("Product");
     for (const std::string_view name : {"Organization", "Product"}) {
         if (const CType* type = findType(name); knows(type, word)) return type;
@@ -128,7 +138,8 @@ const CType* CTypeSet::typeHeuristically(std::string_view word) const {
 
 void CTypeSet::mapDuplicateTypeIds(std::map<int, int>& firstIds) const {
     for (const auto& [name, type] : typesByName_) {
-        if (const CType* first = findFirst(name); first != &type) firstIds.emplace(type.getId(), first->getId());
+        if (const CType* first = findFirst(name); first != &type)
+            firstIds.emplace(type.getId(), first->getId());
     }
 }
 

@@ -16,7 +16,9 @@ struct CountedTerm {
     int count = 0;
 };
 
-VyrmConcept* leadOrSelf(VyrmConcept* term) { return term->getTermLeader() != nullptr ? term->getTermLeader() : term; }
+VyrmConcept* leadOrSelf(VyrmConcept* term) {
+    return term->getTermLeader() != nullptr ? term->getTermLeader() : term;
+}
 
 class IVyrmDocumentTermImp final : public IVyrmDocumentTerm {
 public:
@@ -44,7 +46,8 @@ private:
 
 class IVyrmDocumentTermIteratorImp final : public IVyrmDocumentTermIterator {
 public:
-    explicit IVyrmDocumentTermIteratorImp(const IndexedSegment& segment) : entries_(segment.createTermsIterator()) {}
+    explicit IVyrmDocumentTermIteratorImp(const IndexedSegment& segment)
+        : entries_(segment.createTermsIterator()) {}
 
     bool hasMore() override { return entries_.hasMore(); }
     IVyrmDocumentTerm* next() override {
@@ -99,7 +102,9 @@ public:
     std::int64_t getCount() const override { return entry_->getCount(); }
     std::string getElsString() const override { return relation().getElsString(); }
     void getElsPairs(std::vector<std::pair<int, int>>& out) const override { relation().getElsPairs(out); }
-    void getPseudoElsPairs(std::vector<std::pair<int, int>>& out) const override { relation().getPseudoElsPairs(out); }
+    void getPseudoElsPairs(std::vector<std::pair<int, int>>& out) const override {
+        relation().getPseudoElsPairs(out);
+    }
     std::string getElsPairsString() const override { return relation().getElsPairsString(); }
 
 private:
@@ -110,7 +115,8 @@ private:
 
 class IVyrmDocumentRelationsIteratorImp final : public IVyrmDocumentRelationsIterator {
 public:
-    explicit IVyrmDocumentRelationsIteratorImp(const IndexedSegment& segment) : entries_(segment.createRelationsIterator()) {}
+    explicit IVyrmDocumentRelationsIteratorImp(const IndexedSegment& segment)
+        : entries_(segment.createRelationsIterator()) {}
 
     bool hasMore() override { return entries_.hasMore(); }
     IVyrmDocumentRelation* next() override { return hasMore() ? view_.show(entries_.next()) : nullptr; }
@@ -122,7 +128,8 @@ private:
 
 }  // namespace
 
-void VyrmDocumentImp::show(const Document& document, const IndexedSegment* segment, const IDocumentProcessorItem& item) {
+void VyrmDocumentImp::show(const Document& document, const IndexedSegment* segment,
+                           const IDocumentProcessorItem& item) {
     static const IndexedSegment kNoSegment(0);
     document_ = &document;
     segment_ = segment != nullptr ? segment : &kNoSegment;
