@@ -18,7 +18,7 @@ class NonLingEntityNormalizers;
 class CNonLingEntities {
 public:
     /// The resource must outlive the set.
-    explicit CNonLingEntities(IVyrmResource& resource);
+    explicit CNonLingEntities(const IVyrmResource& resource);
     ~CNonLingEntities();
 
     /// Reads the definitions; call it once. Faulty ones are reported to the resource's callback and never
@@ -42,7 +42,7 @@ private:
     void loadMacros();
     void loadEntities();
 
-    IVyrmResource& resource_;
+    const IVyrmResource& resource_;
     std::unique_ptr<NonLingEntityNormalizers> normalizers_;
     mutable std::mutex normalizersMutex_;
     std::vector<std::unique_ptr<CNonLingEntity>> entities_;

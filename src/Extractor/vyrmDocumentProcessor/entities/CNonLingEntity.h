@@ -33,7 +33,7 @@ public:
 
     /// Reads and compiles the expression. Faults are reported to the resource's callback and leave an
     /// entity that matches nothing.
-    void init(IVyrmResource& resource);
+    void init(const IVyrmResource& resource);
 
     const std::string& getName() const { return name_; }
     eLang getLanguage() const { return language_; }
@@ -50,9 +50,9 @@ public:
     bool canStartWith(std::string_view prefix) const;
 
 private:
-    bool applySettings(IVyrmResource& resource, eLang language);
-    void applySetting(IVyrmResourceNonLingRegexp& setting);
-    void expandMacros(std::string& expression) const;
+    bool applySettings(const IVyrmResource& resource, eLang language);
+    void applySetting(const IVyrmResourceNonLingRegexp& setting);
+    std::string expandMacros(const std::string& written) const;
     void report(int code, std::string_view subject) const;
 
     const CNonLingEntities& owner_;

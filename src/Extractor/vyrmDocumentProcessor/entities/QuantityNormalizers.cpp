@@ -1,0 +1,163 @@
+#include "Extractor/vyrmDocumentProcessor/entities/QuantityNormalizers.h"
+
+#include <algorithm>
+
+#include "Extractor/vyrmDocumentProcessor/entities/DigitNormalizer.h"
+#include "common/CharClassTable.h"
+#include "common/Strings.h"
+
+namespace OVEX {
+namespace {
+
+constexpr int kNormalized = NonLingEntityNormalizer::kNormalized;
+constexpr int kNotNormalized = NonLingEntityNormalizer::kNotNormalized;
+
+bool isLetterAt(std::string_view text, std::size_t at) {
+    return at < text.size() && CharClassTable::instance().isLetter(text[at]);
+}
+
+bool eraseFirst(std::string& text, std::string_view part) {
+    const std::size_t at = text.find(part);
+    if (at != text.npos) text.erase(at, part.size());
+    return at != text.npos;
+}
+
+/// Erases the first variant of a dictionary that the text holds, and gives its symbol.
+template <class Variants>
+const std::string* takeVariant(std::string& text, const Variants& variants) {
+    for (const auto& [variant, symbol] : variants) {
+        if (eraseFirst(text, variant)) return &symbol;
+    }
+    return nullptr;
+}
+
+/// Erases the first of the symbols that the text holds. One that runs on into a word ends the search.
+const std::string* takeWholeSymbol(std::string& text, const std::vector<std::string>& symbols) {
+    for (const std::string& symbol : symbols) {
+        const std::size_t at = text.find(symbol);
+        if (at == text.npos) continue;
+        if (isLetterAt(text, at + symbol.size())) return nullptr;
+        text.erase(at, symbol.size());
+        return &symbol;
+    }
+    return nullptr;
+}
+
+int normalizeBeforeLastWord(std::string& text, const DigitNormalizer& digits, DecimalComma decimalComma) {
+    const std::size_t blank = text.rfind(' ');
+    if (blank == text.npos) return kNotNormalized;
+    text.replace(0, blank, digits.normalizeNumber(text.substr(0, blank), decimalComma));
+    return kNormalized;
+}
+
+/// In "deux cents" the last word is a number, and in "cent centimes" the first.
+bool isFrenchHundred(std::string_view text, std::string_view variant) {
+    return (variant == "cent" || variant == "cents") &&
+           (text.ends_with(variant) || contains(text, "centime"));
+}
+
+/// One more letter at the very end is allowed, for a plural.
+bool isInsideWord(std::string_view text, std::size_t begin, std::size_t end) {
+    return (begin > 0 && isLetterAt(text, begin - 1)) || (end + 1 < text.size() && isLetterAt(text, end));
+}
+
+}  // namespace
+
+int NumberBasedNormalizer::normalize(std::string& text) {
+    return normalizeBeforeLastWord(text, digits(), DecimalComma::On);
+}
+
+int UnitNormalizer::normalize(std::string& text) {
+    const std::size_t unit = text.find("unit");
+    if (unit != text.npos)
+        text = digits().normalizeNumber(text.substr(0, unit), DecimalComma::Off) + " units";
+    return kNormalized;
+}
+
+void PercentNormalizer::init(const std::string& line) {
+    const std::vector<std::string> pieces = splitString(line, ":");
+    if (pieces.empty()) return;
+    symbols_.push_back(pieces[0]);
+    for (std::size_t i = 1; i < pieces.size(); ++i) variants_.emplace(pieces[i], pieces[0]);
+}
+
+const std::string* PercentNormalizer::takeSymbol(std::string& text) const {
+    if (const std::string* symbol = takeVariant(text, variants_)) return symbol;
+    for (const std::string& symbol : symbols_) {
+        if (eraseFirst(text, symbol)) return &symbol;
+    }
+    return nullptr;
+}
+
+int PercentNormalizer::normalize(std::string& text) {
+    std::string number(trimRight(text, "-"));
+    const std::string* symbol = takeSymbol(number);
+    if (!symbol) return kNotNormalized;
+    text = digits().normalizeNumber(number, DecimalComma::On) + *symbol;
+    return kNormalized;
+}
+
+void CurrencyNormalizer::init(const std::string& line) {
+    const std::vector<std::string> pieces = splitString(line, ":");
+    if (pieces.empty()) return;
+    symbols_.push_back(pieces[0]);
+    for (std::size_t i = 1; i < pieces.size(); ++i) variants_.add(pieces[i], pieces[0]);
+}
+
+const std::string* CurrencyNormalizer::takeSymbol(std::string& text) const {
+    for (const auto& [variant, symbol] : variants_) {
+        const std::size_t at = text.find(variant);
+        if (at == text.npos || isInsideWord(text, at, at + variant.size())) continue;
+        if (language() == kFrench && isFrenchHundred(text, variant)) continue;
+        text.erase(at, variant.size());
+        return &symbol;
+    }
+    return takeWholeSymbol(text, symbols_);
+}
+
+int CurrencyNormalizer::normalize(std::string& text) {
+    if (const std::string* symbol = takeSymbol(text)) {
+        digits().normalize(text);
+        text.insert(language() == kEnglish ? 0 : text.size(), *symbol);
+        return kNormalized;
+    }
+    if (!containsChar(text, ' ')) {
+        // An unknown currency that is written against its number: "25zl".
+        const std::size_t unit = text.find_first_not_of("0123456789,.");
+        if (unit == 0 || unit == text.npos) return kNotNormalized;
+        text.insert(unit, 1, ' ');
+    }
+    return normalizeBeforeLastWord(text, digits(), DecimalComma::Off);
+}
+
+void WeightMeasureNormalizer::init(const std::string& line) {
+    std::vector<std::string> pieces = splitString(line, ":");
+    if (pieces.empty()) return;
+    symbols_.insert(symbols_.begin(), pieces[0]);
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        variants_.add(pieces[i], pieces[0]);
+        if (!containsChar(pieces[i], ' ')) continue;
+        std::ranges::replace(pieces[i], ' ', '-');
+        variants_.add(pieces[i], pieces[0]);
+    }
+}
+
+const std::string* WeightMeasureNormalizer::takeSymbol(std::string& text) const {
+    const std::string* symbol = takeVariant(text, variants_);
+    return symbol ? symbol : takeWholeSymbol(text, symbols_);
+}
+
+int WeightMeasureNormalizer::normalize(std::string& text) {
+    if (!symbolsSorted_) {
+        // Descending order tries "mm" before "m".
+        std::ranges::sort(symbols_, std::greater<>{});
+        symbolsSorted_ = true;
+    }
+    const std::string* symbol = takeSymbol(text);
+    if (!symbol) return normalizeBeforeLastWord(text, digits(), DecimalComma::Off);
+    digits().normalize(text);
+    text += *symbol;
+    return kNormalized;
+}
+
+}  // namespace OVEX
