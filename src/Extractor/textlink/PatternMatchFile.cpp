@@ -87,14 +87,19 @@ void rewriteFile(const std::string& path, LineRewriter rewriter) {
 
 }  // namespace
 
+void rewriteWithLeadTerms(const VyrmDico& dico, PtnMatcherOutput& output) {
+    const std::string path = output.getFileName();
+    if (!platform::isFile(path)) return;
+    output.close();
+    const bool japanese = dico.getProject()->getResource()->getLanguage() == kJapanese;
+    rewriteFile(path, LineRewriter(dico, output.getFormat(), japanese));
+}
+
 void rewritePatternMatchFile(VyrmDico& dico, PtnMatcherOutput& output) noexcept {
     try {
-        const std::string path = output.getFileName();
-        if (!platform::isFile(path)) return;
-        const IVyrmResource& resource = *dico.getProject()->getResource();
-        if (resource.isOptimiseSpeed()) return;
-        output.close();
-        rewriteFile(path, LineRewriter(dico, output.getFormat(), resource.getLanguage() == kJapanese));
+        if (output.isOpen() && !dico.getProject()->getResource()->isOptimiseSpeed()) {
+            rewriteWithLeadTerms(dico, output);
+        }
     } catch (...) {
         // Nobody is left to tell, and the file as it was written is still whole.
     }

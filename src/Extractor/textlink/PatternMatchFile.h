@@ -5,10 +5,12 @@ namespace OVEX {
 class PtnMatcherOutput;
 class VyrmDico;
 
-/// Closes the dictionary's pattern-matcher output and rewrites its file with lead terms and their types in
-/// place of the matched terms; the file as it was written stays beside it with the suffix ".old".
-/// Does nothing when the output is not open on a file or the resource asks for speed. Meant for the
-/// indexer's destructor, once grouping is over: a failure leaves the written file as it is.
+/// Closes the pattern-matcher output and rewrites its file with lead terms and their types in place of the
+/// matched terms; the file as it was written stays beside it with the suffix ".old". Does nothing when the
+/// output is not open on a file. A failure leaves the written file as it is.
+void rewriteWithLeadTerms(const VyrmDico& dico, PtnMatcherOutput& output);
+
+/// The same, unless the resource asks for speed. Meant for the indexer's destructor, once grouping is over.
 void rewritePatternMatchFile(VyrmDico& dico, PtnMatcherOutput& output) noexcept;
 
 }  // namespace OVEX

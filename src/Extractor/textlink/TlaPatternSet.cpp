@@ -23,6 +23,8 @@ TlaPatternSet::TlaPatternSet() : definitions_(std::make_unique<TlaDefinitions>()
 TlaPatternSet::~TlaPatternSet() = default;
 
 int TlaPatternSet::compile(IVyrmResource& resource, VyrmDico& dico, bool check) {
+    // A native resource has not read its types yet when no extraction came before.
+    resource.initTypeInfo();
     int result = kCompileFailed;
     try {
         if (check) {

@@ -143,7 +143,7 @@ TEST_F(PtnMatcherOutputTest, AFileThatCannotBeOpenedIsOneWarning) {
     output.open("P", folder.path("missing/out"), true, "windows-1252", &resources.callback);
     write(0, 0, "a");
     output.endDocument(0);
-    rewritePatternMatchFile(*dico, output);
+    rewriteWithLeadTerms(*dico, output);
     EXPECT_THAT(resources.callback.texts(0), ElementsAre(HasSubstr("missing/out")));
 }
 
@@ -168,7 +168,7 @@ struct PatternMatchFileTest : PtnMatcherOutputTest {
         addTerm("ny", "cit\xE9", kLocationTypeId);
         dico->findOrAddTerm("nolead", kPersonTypeId);
         dico->addPseudoTerm("pseudo", kProductTypeId);
-        rewritePatternMatchFile(*dico, output);
+        rewriteWithLeadTerms(*dico, output);
         return content();
     }
 };
@@ -191,6 +191,13 @@ TEST_F(PatternMatchFileTest, XmlStaysAsItWas) {
     const std::string xml = rewritten("P", "ny ny");
     EXPECT_THAT(xml, EndsWith("</ptnmatcher>\n"));
     EXPECT_EQ(xml, content("out.old"));
+}
+
+TEST_F(PatternMatchFileTest, AResourceThatAsksForSpeedSkipsTheRewrite) {
+    ASSERT_TRUE(project->getResource()->isOptimiseSpeed());
+    open("D");
+    rewritePatternMatchFile(*dico, output);
+    EXPECT_FALSE(platform::pathExists(folder.path("out.old")));
 }
 
 TEST_F(PatternMatchFileTest, AFailedRewriteLeavesTheWrittenFile) {
