@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "support/NativeResourceBuilder.h"
+
+namespace OVEX::test {
+
+using Texts = std::vector<std::string>;
+
+/// A project on a native resource, and its dictionary. Describe the resource before using either.
+class ExtractionTest : public testing::Test {
+protected:
+    IVyrmProject& project() {
+        if (!project_) {
+            project_.reset(createVyrmProject(&resources.callback));
+            project_->setRootDir(resources.folder.path());
+            project_->loadNativeResources(resources.directory(), {}, {});
+            project_->getResource()->initTypeInfo();
+            project_->getNormalizationContext();
+        }
+        return *project_;
+    }
+
+    VyrmDico& dico() {
+        if (!dico_) dico_ = std::make_unique<VyrmDico>(&project());
+        return *dico_;
+    }
+
+    VyrmConcept& term(const std::string& form, int typeId = kUnknownTypeId) { return *dico().findOrAddTerm(form, typeId); }
+
+    NativeResourceBuilder resources;
+
+private:
+    std::unique_ptr<IVyrmProject> project_;
+    std::unique_ptr<VyrmDico> dico_;
+};
+
+/// Walks an iterator to its end, describes each element and deletes the iterator.
+template <typename Iterator, typename Describe>
+Texts drain(Iterator* iterator, Describe describe) {
+    Texts texts;
+    for (const std::unique_ptr<Iterator> owned{iterator}; owned->hasMore();) texts.push_back(describe(*owned->next()));
+    return texts;
+}
+
+template <typename Iterator>
+Texts formsOf(Iterator* iterator) {
+    return drain(iterator, [](const auto& term) { return std::string(term.getForm()); });
+}
+
+}  // namespace OVEX::test

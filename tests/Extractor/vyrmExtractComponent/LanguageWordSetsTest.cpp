@@ -1,0 +1,59 @@
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+
+#include "ExtractionTest.h"
+#include "common/Windows1252.h"
+
+namespace OVEX::test {
+namespace {
+
+TEST(LanguageWordSets, StripsAWordToWhatCounts) {
+    const struct {
+        int language;
+        const char* typeName;
+        const char* word;
+        const char* normalForm;
+    } cases[] = {
+        {kEnglish, "", "boxes", "box"}, {kEnglish, "", "cats.", "cat"}, {kEnglish, "", "the", ""},
+        {kEnglish, "", "inc", ""}, {kEnglish, "", "John's", "John"}, {kEnglish, "Person", "José's", "Jose's"},
+        {kEnglish, "", "Widget™", "Widget"}, {kEnglish, "", "-", ""}, {kEnglish, "url", "-", "-"},
+        {kEnglish, "", "l'avion", "l'avion"}, {kFrench, "", "l'avion", "avion"}, {kFrench, "", "nationaux", "nationau"},
+        {kFrench, "", "à", ""}, {kItalian, "", "l'arco", "arco"}, {kEnglishFrench, "", "avec", ""},
+        {kGerman, "Person", "Straßenmädchenfeuer", "Strassenmadchenfeur"}, {kGerman, "", "Kindern", "Kind"},
+        {kJapanese, "", "and", "and"}, {99, "", "cats", "cats"},
+    };
+    LanguageWordSets wordSets;
+    wordSets.addWords({"inc"});
+    for (const auto& [language, typeName, word, normalForm] : cases) {
+        std::string out = "stale";
+        wordSets.normalizeWord(windows1252(word), out, language, typeName, true);
+        EXPECT_EQ(out, normalForm) << word;
+    }
+}
+
+using Stemming = ExtractionTest;
+
+TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
+    for (const char* form : {"stories", "short story", "boxes", "box", "news", "Cats of prey"}) term(form);
+    term("jones", kPersonTypeId);
+    term("jone");
+
+    LanguageWordSets wordSets;
+    wordSets.collectConceptWords(dico(), kEnglish);
+    EXPECT_EQ(wordSets.buildStemMap(dico(), kEnglish), 11);
+    wordSets.clearWordMaps();
+    const auto stemOf = [&](const char* word) {
+        std::string stem;
+        wordSets.stemWord(kEnglish, windows1252(word), stem);
+        return stem;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"stories", "story"}, {"boxes", "box"}, {"news", "news"}, {"of", ""}, {"jones", "jones"}, {"Cafés", "Cafes"},
+    };
+    for (const auto& [word, stem] : cases) EXPECT_EQ(stemOf(word), stem);
+
+    wordSets.clearGroupingMaps();
+    EXPECT_EQ(stemOf("boxes"), "boxes");
+}
+
+}  // namespace
+}  // namespace OVEX::test

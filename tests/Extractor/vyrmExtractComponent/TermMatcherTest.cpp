@@ -1,0 +1,213 @@
+#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
+#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
+#include "common/eLang.h"
+#include "vyrcore/VyrmConcept.h"
+
+namespace OVEX {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Matcher {
+    explicit Matcher(const Texts& forms = {}, int language = kEnglish) : matcher(language) {
+        context.language = language;
+        for (const std::string& form : forms) add(form);
+    }
+
+    MatchedElem* add(const std::string& form, MATCH_TYPE kind = kMatchTerm) {
+        return matcher.addTerm(&elements.emplace_back(form, kUnknownTypeId, false, kind));
+    }
+
+    /// "matched text=form", or nothing.
+    std::string match(std::string_view text, MatchSelection selection = kSelectTerms) const {
+        TermMatchResult result;
+        matcher.matchText(text, result, selection, &context);
+        return result.isFound() ? std::string(result.getMatchedText()) + "=" + result.getMatchedElem()->getForm() : "";
+    }
+
+    /// Each token, preceded by the digit of its kind.
+    Texts tokens(std::string_view text) const {
+        Texts found;
+        TermMatchResult result;
+        const char* end = text.data() + text.size();
+        for (const char* position = text.data(); position != end;) {
+            matcher.matchRange(position, end, result, kSelectAll, &context);
+            found.push_back(std::to_string(result.getMatchClass()).append(result.getMatchedText()));
+        }
+        return found;
+    }
+
+    TermMatcher matcher;
+    NormalizationContext context;
+    std::deque<VyrmConcept> elements;
+};
+
+Texts formsOf(const std::unique_ptr<IMatchIterator>& elements) {
+    Texts forms;
+    while (elements->hasMore()) forms.push_back(elements->next()->getForm());
+    return forms;
+}
+
+TEST(TermMatcher, FindsTheLongestFormThatEndsOnABoundary) {
+    const Matcher dictionary({"new", "new york", "Microsoft Office", "ice-cream", "ice cream", "hot-dog", "credit card", "credit union", "credit-line", "product"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"new york city", "new york=new york"},
+        {"new yorker", "new=new"},
+        {"newer", ""},
+        {"MICROSOFT OFFICE.", "MICROSOFT OFFICE=Microsoft Office"},
+        {"ice cream", "ice cream=ice cream"},
+        {"ice-cream", "ice-cream=ice-cream"},
+        {"hot dog", "hot dog=hot-dog"},
+        {"credit line", "credit line=credit-line"},
+        {"product's", ""},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(dictionary.match(text), expected) << text;
+}
+
+TEST(TermMatcher, OptionsDecideWhatAMatchMayCover) {
+    Matcher dictionary({"hot-dog", "john", "product"});
+    dictionary.matcher.setStrictHyphens(true);
+    EXPECT_EQ(dictionary.match("hot dog"), "");
+
+    dictionary.matcher.setSkipPossessive(true);
+    EXPECT_EQ(dictionary.match("John's car"), "John's=john");
+    EXPECT_EQ(dictionary.match("John' car"), "John'=john");
+
+    EXPECT_EQ(dictionary.tokens("Product(tm) "), (Texts{"2Product(tm", "0)", "1 "}));
+    const xt::CLanguage language(kEnglish);
+    xt::CNormalizationManager manager(&language);
+    manager.init();
+    dictionary.context.normalizationManager = &manager;
+    EXPECT_EQ(dictionary.match("Product(tm) sold"), "Product(tm)=product");
+    EXPECT_EQ(dictionary.tokens("end.Next 3.5"), (Texts{"2end", "4.", "2Next", "1 ", "23.5"}));
+    dictionary.matcher.setSkipMarks(false);
+    EXPECT_EQ(dictionary.match("Product(tm) sold"), "Product=product");
+}
+
+TEST(TermMatcher, DroppedPossessivesAreIgnoredOnBothSides) {
+    Matcher dictionary;
+    dictionary.matcher.setDropPossessive(true);
+    dictionary.add("women's day");
+    EXPECT_EQ(dictionary.match("women day"), "women day=women's day");
+    EXPECT_EQ(dictionary.match("women' day"), "women' day=women's day");
+}
+
+TEST(TermMatcher, AWildcardRunsToTheNextBoundary) {
+    Matcher dictionary({"micro*", "micro chip", "an*", "and"});
+    EXPECT_EQ(dictionary.match("microscope lens"), "microscope=micro*");
+    EXPECT_EQ(dictionary.match("micro"), "micro=micro*");
+    EXPECT_EQ(dictionary.match("micro chip"), "micro chip=micro chip");
+    EXPECT_EQ(dictionary.match("anvil"), "anvil=an*");
+    EXPECT_EQ(dictionary.match("and"), "and=and");
+    dictionary.matcher.setDepth(2);
+    EXPECT_EQ(dictionary.match("and"), "and=an*");
+}
+
+TEST(TermMatcher, KeepsOneElementPerFormAndHonoursTheSelection) {
+    Matcher dictionary;
+    MatchedElem* apple = dictionary.add("apple");
+    EXPECT_EQ(dictionary.add("Apple"), apple);
+    dictionary.add("apple pie", kMatchExcludedTerm);
+    EXPECT_EQ(dictionary.match("apple pie"), "apple=apple");
+    EXPECT_EQ(dictionary.match("apple pie", kSelectTermsAndExcluded), "apple pie=apple pie");
+    EXPECT_EQ(dictionary.matcher.findWhole("apple pie", kSelectTerms, &dictionary.context), nullptr);
+    EXPECT_EQ(formsOf(dictionary.matcher.createIterator(kSelectTerms)), Texts{"apple"});
+}
+
+TEST(TermMatcher, CutsPlainTokensByLanguage) {
+    const struct {
+        int language;
+        const char* text;
+        Texts tokens;
+    } cases[] = {
+        {kEnglish, "!!!   a,b", {"4!!!", "1   ", "2a,b"}},
+        {kEnglish, "John's dogs' don't", {"2John's", "1 ", "2dogs'", "1 ", "2don't"}},
+        {kEnglish, "a--b c-- (d)", {"2a--b", "1 ", "2c", "0--", "1 ", "0(", "2d", "0)"}},
+        {kEnglish, "R&D c++ </p>", {"2R&D", "1 ", "2c+", "0+", "1 ", "0<", "0/", "2p", "0>"}},
+        {kEnglish, "x\x8Ay\xA0", {"2x", "0\x8A", "2y", "1\xA0"}},
+        {kFrench, "l'homme aujourd'hui", {"2l'", "2homme", "1 ", "2aujourd'", "2hui"}},
+        {kGerman, "Ein- und", {"2Ein-", "1 ", "2und"}},
+        {kAllLanguages, "dogs' bone", {"2dogs'", "1 ", "2bone"}},
+    };
+    for (const auto& [language, text, tokens] : cases) EXPECT_EQ(Matcher({}, language).tokens(text), tokens) << text;
+
+    Matcher czech;
+    czech.context.encoding = "windows-1250";
+    EXPECT_EQ(czech.tokens("x\x8Ay"), Texts{"2x\x8Ay"});
+}
+
+TEST(TermMatcher, SurvivesAMillionHyphensOrApostrophes) {
+    for (const int language : {kEnglish, kGerman, kAllLanguages}) {
+        for (const char byte : {'-', '\''}) {
+            const std::string text = "a" + std::string(1'000'000, byte) + "b";
+            std::size_t covered = 0;
+            for (const std::string& token : Matcher({}, language).tokens(text)) covered += token.size() - 1;
+            EXPECT_EQ(covered, text.size());
+        }
+    }
+}
+
+TEST(TermMatcher, JapaneseLooksUpWholeRangesExactly) {
+    const Matcher dictionary({"ab", "abc", "B"}, kJapanese);
+    EXPECT_EQ(dictionary.match("abc"), "abc=abc");
+    EXPECT_EQ(dictionary.match("ab c", kSelectAll), "");
+    EXPECT_EQ(dictionary.match("b"), "");
+    EXPECT_EQ(formsOf(dictionary.matcher.createFullIterator()), (Texts{"abc", "ab", "B"}));
+}
+
+TEST(TermMatcher, NormalizesTerms) {
+    std::string out;
+    EXPECT_TRUE(TermMatcher::normalizeTerm("men's-wear dogs' john's cats'", out, false, true));
+    EXPECT_EQ(out, "men's wear dogs john cats'");
+    EXPECT_FALSE(TermMatcher::normalizeTerm("-a-b", out, false, true));
+    EXPECT_EQ(out, "-a-b");
+}
+
+/// Words of a and b, joined by single blanks or hyphens.
+std::string randomPhrase(std::mt19937& random) {
+    std::string phrase;
+    for (auto length = 1 + random() % 7; length > 0; --length) {
+        if (!phrase.empty() && random() % 3 == 0) phrase += " -"[random() % 2];
+        phrase += "ab"[random() % 2];
+    }
+    return phrase;
+}
+
+std::size_t longestMatchByScanning(const std::set<std::string>& forms, const std::string& text) {
+    const auto alike = [](char a, char b) { return a == b || (a < 'a' && b < 'a'); };
+    std::size_t longest = 0;
+    for (const std::string& form : forms) {
+        const bool endsWord = form.size() == text.size() || (form.size() < text.size() && text[form.size()] == ' ');
+        if (endsWord && std::equal(form.begin(), form.end(), text.begin(), alike)) longest = std::max(longest, form.size());
+    }
+    return longest;
+}
+
+TEST(TermMatcher, AgreesWithAScanOfAllForms) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 30; ++round) {
+        Matcher dictionary;
+        std::set<std::string> forms;
+        for (int count = 0; count < 10 * round; ++count) dictionary.add(*forms.insert(randomPhrase(random)).first);
+
+        EXPECT_EQ(formsOf(dictionary.matcher.createIterator(kSelectAll)), Texts(forms.begin(), forms.end()));
+        EXPECT_EQ(formsOf(dictionary.matcher.createReverseIterator(kSelectAll)), Texts(forms.rbegin(), forms.rend()));
+        for (int count = 0; count < 100; ++count) {
+            const std::string text = randomPhrase(random);
+            ASSERT_EQ(dictionary.match(text).size() / 2, longestMatchByScanning(forms, text)) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace OVEX

@@ -1,0 +1,182 @@
+#include <omp.h>
+
+#include "DictionaryWriter.h"
+#include "ExtractionTest.h"
+#include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
+#include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
+#include "Extractor/vyrmIndexComponent/Document.h"
+#include "support/ErrorCode.h"
+#include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmDocumentIterator.h"
+
+namespace OVEX::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct VyrmExtractTest : ExtractionTest {
+    VyrmExtractTest() {
+        resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n").file("english.ptr", "am\nmm\n");
+    }
+
+    VyrmExtractImp0& driver() {
+        if (!driver_) driver_ = std::make_unique<VyrmExtractImp0>(dico());
+        return *driver_;
+    }
+
+    void addText(const std::string& text) { project().getDocumentProcessor()->addText(text); }
+    void extract() { driver().extractDocuments({}, kInputFolder); }
+
+    /// "form/type/occurrences" of each term.
+    Texts terms() {
+        return drain(dico().createConceptIterator(false), [](const VyrmConcept& term) {
+            return term.getSurface() + "/" + term.getTypeName() + "/" + std::to_string(term.getXtrCounter());
+        });
+    }
+
+private:
+    std::unique_ptr<VyrmExtractImp0> driver_;
+};
+
+TEST_F(VyrmExtractTest, ExtractsTypedTermsByThePatterns) {
+    resources.file("location.add", "new york\n").file("organization.kw", "bank\n").file("globalcat.txt", "wine,D\n");
+    addText("the red car is in New York. the bank manager likes the wine; the red car");
+    extract();
+    EXPECT_EQ(terms(), (Texts{"bank manager/Organization/1", "new york/Location/1", "red car/Unknown/2", "wine/Product/1"}));
+    EXPECT_THAT(resources.callback.texts(1190), ElementsAre("Preprocessing results: 1 documents kept - 0 documents skipped"));
+    EXPECT_EQ(resources.callback.percents(kPhaseExtraction).back(), 100);
+}
+
+TEST_F(VyrmExtractTest, ListsComeBeforeTheCompiledDictionaryAndRulesAfterIt) {
+    resources.file("dic/english.ext", compiledLanguageDictionary({{"the", "n"}, {"sees", "v"}, {"parking", "g"}}, true))
+        .file("english.ptr", "*g->n\n*g\n\n" + std::string(40, 'm') + "\n");
+    addText("the driver sees the parking");
+    extract();
+    EXPECT_EQ(terms(), (Texts{"driver/Unknown/1", "parking/Unknown/1"}));
+    EXPECT_THAT(resources.callback.texts(0), ElementsAre(HasSubstr("too many wildcards")));
+}
+
+TEST_F(VyrmExtractTest, TypesOfOneNameGetOneId) {
+    resources.file("TermTypingConf.txt", "F\tFood\tfood\tany\t1\t0\nG\tFood\tfruit\tany\t1\t1\n").file("fruit.add", "pear\n");
+    extract();
+    EXPECT_EQ(dico().findTerm("pear")->getTypeId(), 1000);
+    EXPECT_FALSE(dico().findTerm("pear")->isInflectedTerm());
+    EXPECT_TRUE(dico().findTerm("pears")->isInflectedTerm());
+}
+
+TEST_F(VyrmExtractTest, OnlyCandidatesThatLookLikeTermsAreMerged) {
+    resources.file("subs.kw", "inc\nltd\n#as\n");
+    driver().loadResources();
+    for (const char* form : {"a (b", "a (b)", "a:b", "cat's", "inc ltd", "inc co", "#as"}) {
+        dico().getExtractedConcepts().getOrCreateConcept(dico(), form, kAntiLinkTypeId);
+    }
+    dico().getExtractedConcepts().getOrCreateConcept(dico(), "IBM", kUnknownTypeId)->setXtrCounter(2);
+    dico().getExtractedConcepts().getOrCreateConcept(dico(), "Ibm", kOrganizationTypeId)->setXtrCounter(4);
+    driver().mergeExtractedConcepts();
+    EXPECT_EQ(formsOf(dico().createConceptIterator(true)), (Texts{"#as", "a (b)", "Ibm", "inc co"}));
+    EXPECT_EQ(driver().findTerm("ibm")->getTypeId(), kOrganizationTypeId);
+}
+
+TEST_F(VyrmExtractTest, FrequentFieldValuesBecomeTerms) {
+    resources.preferences.setDocumentType(kStructuredText);
+    resources.file("mvoxa.txt", "City:;L2\n");
+    for (const char* text : {"City: paris; lyon\n", "City: paris\n"}) addText(text);
+    extract();
+    EXPECT_THAT(terms(), ElementsAre(HasSubstr("paris/Location")));
+}
+
+TEST_F(VyrmExtractTest, ForcingAddsListedTermsAndTheirForms) {
+    resources.file("dico.pos", "gadget\n").file("location.add", "paris\n").file("synonymConf.txt", "syn.add\n").file("syn.add", "^ big apple $\tnew york\n");
+    for (int round = 0; round < 2; ++round) driver().runForcing();
+    EXPECT_EQ(terms(), (Texts{"big apple/Unknown/0", "gadget/Unknown/0", "gadgets/Unknown/0", "new york/Unknown/0", "paris/Location/0"}));
+    EXPECT_TRUE(dico().findTerm("gadgets")->isForcedTerm());
+    EXPECT_THAT(resources.callback.percents(kPhaseForcing), ElementsAre(0, 100, 0, 100));
+}
+
+TEST_F(VyrmExtractTest, RefusesJapaneseAndHonoursCancellation) {
+    resources.preferences.setLanguage(kJapanese);
+    EXPECT_EQ(errorCodeOf([&] { extract(); }), 1305);
+    driver().runTyping();
+    EXPECT_THAT(resources.callback.percents(kPhaseTyping), ElementsAre(0, 100));
+
+    resources.callback.cancel = true;
+    EXPECT_EQ(errorCodeOf([&] { extract(); }), 0);
+    EXPECT_EQ(errorCodeOf([&] { driver().createDocumentIterator(); }), 0);
+}
+
+TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
+    struct FailsOnTheFirstSummary : RecordingCallback {
+        void reportStatus(const StatusMessage& message) override {
+            if (message.code == 1190 && !std::exchange(failed, true)) throw std::runtime_error("full disk");
+        }
+        bool failed = false;
+    } callback;
+    NativeResourceBuilder resources;
+    resources.file("location.add", "paris\n");
+    const std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
+    project->loadNativeResources(resources.directory(), {}, {});
+    project->getDocumentProcessor()->addText("paris; wine");
+    VyrmDico dico(project.get());
+    VyrmExtractImp0 driver(dico);
+
+    EXPECT_THROW(driver.extractDocuments({}, kInputFolder), std::runtime_error);
+    project->releaseLanguageComponents();
+    driver.extractDocuments({}, kInputFolder);
+    EXPECT_EQ(dico.findTerm("paris")->getXtrCounter(), 1);
+    EXPECT_EQ(dico.findTerm("wine")->getXtrCounter(), 1);
+}
+
+TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
+    for (int number = 0; number < 200; ++number) {
+        addText("the red car" + std::to_string(number % 17) + " is in the garage" + std::to_string(number % 5));
+    }
+    const int usualThreads = omp_get_max_threads();
+    std::vector<Texts> results;
+    for (const int threads : {1, 8}) {
+        omp_set_num_threads(threads);
+        dico().clearTerms();
+        extract();
+        results.push_back(terms());
+    }
+    omp_set_num_threads(usualThreads);
+    EXPECT_EQ(results[0].size(), 22U);
+    EXPECT_EQ(results[0], results[1]);
+}
+
+TEST_F(VyrmExtractTest, TheIteratorLoadsTheResourcesAndShowsEveryDocument) {
+    for (const char* text : {"the red car", "", "the wine"}) addText(text);
+    const Texts numbers = drain(driver().createDocumentIterator(), [](const IVyrmDocument& document) { return std::to_string(document.getSequenceNumber()); });
+    EXPECT_EQ(numbers, (Texts{"1", "2", "3"}));
+    driver().mergeExtractedConcepts();
+    EXPECT_EQ(terms(), (Texts{"red car/Unknown/1", "wine/Unknown/1"}));
+}
+
+TEST_F(VyrmExtractTest, AViewSumsASegmentsTermsUnderTheirLeads) {
+    VyrmConcept& car = term("car", kProductTypeId);
+    car.setLeadTerm(&car, false, false);
+    term("cars").setLeadTerm(&car, false, false);
+    Document document;
+    document.reset(4, "", 0, "a.txt", "", 0);
+    for (const char* form : {"cars", "road", "car", "cars"}) dico().addTermOccurrence(&document, &term(form));
+    dico().indexRelationHit(&document, "car\t1", "p");
+    document.closeSegment();
+
+    const std::unique_ptr<IDocumentProcessorItem> item{project().getDocumentProcessor()->createUserItem()};
+    const auto counted = [](const IVyrmDocumentTerm& term) { return term.getTerm() + std::to_string(term.getCount()); };
+    const auto slots = std::mem_fn(&IVyrmDocumentRelation::getElsString);
+    VyrmDocumentImp view;
+    view.show(document, document.getCurrentSegment(), *item);
+    EXPECT_EQ(drain(view.createTermIterator(false), counted), (Texts{"cars2", "road1", "car1"}));
+    EXPECT_EQ(drain(view.createTermIterator(true), counted), (Texts{"car3", "road1"}));
+    EXPECT_EQ(drain(view.createRelationsIterator(), slots), Texts{"13"});
+
+    view.show(document, nullptr, *item);
+    EXPECT_EQ(view.getPath(), "a.txt");
+    EXPECT_EQ(view.getSegmentNumber(), 0);
+    EXPECT_EQ(drain(view.getTermIterator(true), counted), Texts{});
+    EXPECT_EQ(drain(view.createRelationsIterator(), slots), Texts{});
+}
+
+}  // namespace
+}  // namespace OVEX::test
