@@ -14,12 +14,17 @@ namespace {
 /// The pseudo term of an empty slot that comes before a filled one.
 constexpr std::string_view kEmptySlotTerm = "tla_null";
 
+/// The id of the resource's type that a single word gives as a number, else kNoTypeId.
+int readTypeId(const IVyrmResource& resource, std::string_view word) {
+    const int id = stringToInt(word);
+    return startsWithInt(word) && !containsChar(word, ' ') && resource.isValidTypeId(id) ? id : kNoTypeId;
+}
+
 /// "10003 vs 10001" becomes "Person vs Organization".
 std::string spellOutTypeIds(const IVyrmResource& resource, std::string_view typeName) {
     std::vector<std::string_view> words = splitFields(typeName, ' ');
     for (std::string_view& word : words) {
-        const int id = stringToInt(word);
-        if (startsWithInt(word) && resource.isValidTypeId(id)) word = resource.getTypeName(id);
+        if (const int id = readTypeId(resource, word); id != kNoTypeId) word = resource.getTypeName(id);
     }
     return join(words, " ");
 }
@@ -55,8 +60,7 @@ void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int
 
 int VyrmIndexedRelation::getTypeId(VyrmDico& dico, const std::string& typeName) {
     const IVyrmResource& resource = *dico.getProject()->getResource();
-    if (const int id = stringToInt(typeName); startsWithInt(typeName) && resource.isValidTypeId(id))
-        return id;
+    if (const int id = readTypeId(resource, trim(typeName, " ")); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeId(typeName); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeIdByName(typeName); id != kNoTypeId) return id;
     return dico.getPseudoTypes().findOrAdd(spellOutTypeIds(resource, typeName), resource);
