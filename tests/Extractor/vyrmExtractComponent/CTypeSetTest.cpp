@@ -1,7 +1,6 @@
-#include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-
 #include "DictionaryWriter.h"
 #include "ExtractionTest.h"
+#include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 
 namespace OVEX::test {
 namespace {
@@ -26,21 +25,39 @@ struct CTypeSetTest : ExtractionTest {
 };
 
 TEST_F(CTypeSetTest, TypesByForcedTermsWordsAndKeywords) {
-    expectTypes(CTypeSet::kResourceTerms, {{"toast", "Product"}, {"toasts", "Product"}, {"soup", "Food"}, {"steel", ""},
-        {"apple pie", "Food"}, {"shepherd's pies", "Food"}, {"pie chart", ""}, {"pie", ""},
-        {"bank of york", "Organization"}, {"river bank", ""}, {"john smith", ""}, {"", ""}});
+    expectTypes(CTypeSet::kResourceTerms, {{"toast", "Product"},
+                                           {"toasts", "Product"},
+                                           {"soup", "Food"},
+                                           {"steel", ""},
+                                           {"apple pie", "Food"},
+                                           {"shepherd's pies", "Food"},
+                                           {"pie chart", ""},
+                                           {"pie", ""},
+                                           {"bank of york", "Organization"},
+                                           {"river bank", ""},
+                                           {"john smith", ""},
+                                           {"", ""}});
 }
 
 TEST_F(CTypeSetTest, TypesHeuristicallyFromCompiledDictionaries) {
-    expectTypes(CTypeSet::kCompiledDictionaries, {{"www.example.org", "Organization"}, {"www.example.org/a", ""},
-        {"widget(tm)", "Product"}, {"(tm)", ""}, {"john smith", "Person"}, {"john", ""}, {"john's bakery", ""},
-        {"saint-denis", "Location"}, {std::string(65, 'x'), "Location"}, {"bank of york", ""}});
-    expectTypes(CTypeSet::kAllWords, {{"bank of york", "Organization"}, {"john smith", "Person"}, {"soup", ""}});
+    expectTypes(CTypeSet::kCompiledDictionaries, {{"www.example.org", "Organization"},
+                                                  {"www.example.org/a", ""},
+                                                  {"widget(tm)", "Product"},
+                                                  {"(tm)", ""},
+                                                  {"john smith", "Person"},
+                                                  {"john", ""},
+                                                  {"john's bakery", ""},
+                                                  {"saint-denis", "Location"},
+                                                  {std::string(65, 'x'), "Location"},
+                                                  {"bank of york", ""}});
+    expectTypes(CTypeSet::kAllWords,
+                {{"bank of york", "Organization"}, {"john smith", "Person"}, {"soup", ""}});
 }
 
 TEST_F(CTypeSetTest, ADamagedDictionaryKeepsTheWordsBeforeTheDamage) {
     const std::string start = "...." + int32Bytes(3) + compiledTypeDictionary({"lyon"}).substr(8);
-    for (const std::string& rest : Texts{"", "...", "....." + int32Bytes(-1), "....." + int32Bytes(1 << 30) + "x"}) {
+    for (const std::string& rest :
+         Texts{"", "...", "....." + int32Bytes(-1), "....." + int32Bytes(1 << 30) + "x"}) {
         CType type;
         type.readCompiledDictionary(resources.folder.write("damaged", start + rest));
         EXPECT_TRUE(type.hasWord("lyon"));

@@ -17,7 +17,8 @@ inline std::string int32Bytes(std::int64_t value) {
 }
 
 /// Each entry is a term and its codes.
-inline std::string compiledLanguageDictionary(const std::vector<std::pair<std::string, std::string>>& entries, bool scrambled) {
+inline std::string compiledLanguageDictionary(const std::vector<std::pair<std::string, std::string>>& entries,
+                                              bool scrambled) {
     std::string file = int32Bytes(scrambled ? 0 : 1) + int32Bytes(std::ssize(entries));
     for (auto [term, codes] : entries) {
         term += '\0';
@@ -30,7 +31,8 @@ inline std::string compiledLanguageDictionary(const std::vector<std::pair<std::s
 
 inline std::string compiledTypeDictionary(const std::vector<std::string>& words) {
     std::string file = "...." + int32Bytes(std::ssize(words));
-    for (const std::string& word : words) file += "....." + int32Bytes(std::ssize(word)) + applyScrambleKey(word);
+    for (const std::string& word : words)
+        file += "....." + int32Bytes(std::ssize(word)) + applyScrambleKey(word);
     return file;
 }
 

@@ -33,7 +33,9 @@ protected:
         return *dico_;
     }
 
-    VyrmConcept& term(const std::string& form, int typeId = kUnknownTypeId) { return *dico().findOrAddTerm(form, typeId); }
+    VyrmConcept& term(const std::string& form, int typeId = kUnknownTypeId) {
+        return *dico().findOrAddTerm(form, typeId);
+    }
 
     NativeResourceBuilder resources;
 
@@ -46,7 +48,8 @@ private:
 template <typename Iterator, typename Describe>
 Texts drain(Iterator* iterator, Describe describe) {
     Texts texts;
-    for (const std::unique_ptr<Iterator> owned{iterator}; owned->hasMore();) texts.push_back(describe(*owned->next()));
+    for (const std::unique_ptr<Iterator> owned{iterator}; owned->hasMore();)
+        texts.push_back(describe(*owned->next()));
     return texts;
 }
 

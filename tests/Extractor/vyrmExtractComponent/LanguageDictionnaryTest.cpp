@@ -1,8 +1,7 @@
-#include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
-
 #include <gmock/gmock.h>
 
 #include "DictionaryWriter.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermIterator.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
 #include "Extractor/vyrmProjectComponent/NormalizationContext.h"
@@ -31,7 +30,8 @@ TEST(CompiledDictionary, ReadsPlainAndScrambledRecords) {
         EXPECT_EQ(file.find("cat") == std::string::npos, scrambled);
     }
     const std::string word(69, 'x');
-    EXPECT_EQ(compiledRecords(compiledLanguageDictionary({{word, "n"}, {"z", "v"}}, true)), (Texts{word.substr(0, 65) + ":n", "z:v"}));
+    EXPECT_EQ(compiledRecords(compiledLanguageDictionary({{word, "n"}, {"z", "v"}}, true)),
+              (Texts{word.substr(0, 65) + ":n", "z:v"}));
 }
 
 TEST(CompiledDictionary, StopsAtABadRecord) {
@@ -39,7 +39,8 @@ TEST(CompiledDictionary, StopsAtABadRecord) {
     constexpr std::size_t kHeader = 8;
     constexpr std::size_t kRecord = 17;
     for (std::size_t size = 0; size < whole.size(); ++size) {
-        EXPECT_EQ(compiledRecords(whole.substr(0, size)).size(), size < kHeader ? 0 : (size - kHeader) / kRecord);
+        EXPECT_EQ(compiledRecords(whole.substr(0, size)).size(),
+                  size < kHeader ? 0 : (size - kHeader) / kRecord);
     }
     for (const int length : {-1, 0, 3, 127}) {
         std::string file = whole;
@@ -57,7 +58,8 @@ TEST(SourceDictionary, ReadsUpToTheFirstBadEntry) {
         {"a:n\n:n\nb:n\n", {"a:n"}},
         {"a:\nno colon\n", {"a:"}},
     };
-    for (const auto& [file, records] : cases) EXPECT_EQ(recordsOf<SourceLanguageDictionnaryTermIterator>(file), records) << file;
+    for (const auto& [file, records] : cases)
+        EXPECT_EQ(recordsOf<SourceLanguageDictionnaryTermIterator>(file), records) << file;
 }
 
 struct LanguageDictionnaryTest : testing::Test {

@@ -1,6 +1,5 @@
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-
 #include "ExtractionTest.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "common/Windows1252.h"
 
 namespace OVEX::test {
@@ -13,13 +12,25 @@ TEST(LanguageWordSets, StripsAWordToWhatCounts) {
         const char* word;
         const char* normalForm;
     } cases[] = {
-        {kEnglish, "", "boxes", "box"}, {kEnglish, "", "cats.", "cat"}, {kEnglish, "", "the", ""},
-        {kEnglish, "", "inc", ""}, {kEnglish, "", "John's", "John"}, {kEnglish, "Person", "José's", "Jose's"},
-        {kEnglish, "", "Widget™", "Widget"}, {kEnglish, "", "-", ""}, {kEnglish, "url", "-", "-"},
-        {kEnglish, "", "l'avion", "l'avion"}, {kFrench, "", "l'avion", "avion"}, {kFrench, "", "nationaux", "nationau"},
-        {kFrench, "", "à", ""}, {kItalian, "", "l'arco", "arco"}, {kEnglishFrench, "", "avec", ""},
-        {kGerman, "Person", "Straßenmädchenfeuer", "Strassenmadchenfeur"}, {kGerman, "", "Kindern", "Kind"},
-        {kJapanese, "", "and", "and"}, {99, "", "cats", "cats"},
+        {kEnglish, "", "boxes", "box"},
+        {kEnglish, "", "cats.", "cat"},
+        {kEnglish, "", "the", ""},
+        {kEnglish, "", "inc", ""},
+        {kEnglish, "", "John's", "John"},
+        {kEnglish, "Person", "José's", "Jose's"},
+        {kEnglish, "", "Widget™", "Widget"},
+        {kEnglish, "", "-", ""},
+        {kEnglish, "url", "-", "-"},
+        {kEnglish, "", "l'avion", "l'avion"},
+        {kFrench, "", "l'avion", "avion"},
+        {kFrench, "", "nationaux", "nationau"},
+        {kFrench, "", "à", ""},
+        {kItalian, "", "l'arco", "arco"},
+        {kEnglishFrench, "", "avec", ""},
+        {kGerman, "Person", "Straßenmädchenfeuer", "Strassenmadchenfeur"},
+        {kGerman, "", "Kindern", "Kind"},
+        {kJapanese, "", "and", "and"},
+        {99, "", "cats", "cats"},
     };
     LanguageWordSets wordSets;
     wordSets.addWords({"inc"});
@@ -47,7 +58,8 @@ TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
         return stem;
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"stories", "story"}, {"boxes", "box"}, {"news", "news"}, {"of", ""}, {"jones", "jones"}, {"Cafés", "Cafes"},
+        {"stories", "story"}, {"boxes", "box"},   {"news", "news"},
+        {"of", ""},           {"jones", "jones"}, {"Cafés", "Cafes"},
     };
     for (const auto& [word, stem] : cases) EXPECT_EQ(stemOf(word), stem);
 

@@ -1,5 +1,3 @@
-#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
-
 #include <algorithm>
 #include <deque>
 #include <random>
@@ -8,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
+#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
 #include "Extractor/vyrmProjectComponent/NormalizationContext.h"
 #include "common/eLang.h"
 #include "vyrcore/VyrmConcept.h"
@@ -31,7 +30,9 @@ struct Matcher {
     std::string match(std::string_view text, MatchSelection selection = kSelectTerms) const {
         TermMatchResult result;
         matcher.matchText(text, result, selection, &context);
-        return result.isFound() ? std::string(result.getMatchedText()) + "=" + result.getMatchedElem()->getForm() : "";
+        return result.isFound()
+                   ? std::string(result.getMatchedText()) + "=" + result.getMatchedElem()->getForm()
+                   : "";
     }
 
     /// Each token, preceded by the digit of its kind.
@@ -58,7 +59,8 @@ Texts formsOf(const std::unique_ptr<IMatchIterator>& elements) {
 }
 
 TEST(TermMatcher, FindsTheLongestFormThatEndsOnABoundary) {
-    const Matcher dictionary({"new", "new york", "Microsoft Office", "ice-cream", "ice cream", "hot-dog", "credit card", "credit union", "credit-line", "product"});
+    const Matcher dictionary({"new", "new york", "Microsoft Office", "ice-cream", "ice cream", "hot-dog",
+                              "credit card", "credit union", "credit-line", "product"});
     const std::pair<const char*, const char*> cases[] = {
         {"new york city", "new york=new york"},
         {"new yorker", "new=new"},
@@ -139,7 +141,8 @@ TEST(TermMatcher, CutsPlainTokensByLanguage) {
         {kGerman, "Ein- und", {"2Ein-", "1 ", "2und"}},
         {kAllLanguages, "dogs' bone", {"2dogs'", "1 ", "2bone"}},
     };
-    for (const auto& [language, text, tokens] : cases) EXPECT_EQ(Matcher({}, language).tokens(text), tokens) << text;
+    for (const auto& [language, text, tokens] : cases)
+        EXPECT_EQ(Matcher({}, language).tokens(text), tokens) << text;
 
     Matcher czech;
     czech.context.encoding = "windows-1250";
@@ -187,8 +190,10 @@ std::size_t longestMatchByScanning(const std::set<std::string>& forms, const std
     const auto alike = [](char a, char b) { return a == b || (a < 'a' && b < 'a'); };
     std::size_t longest = 0;
     for (const std::string& form : forms) {
-        const bool endsWord = form.size() == text.size() || (form.size() < text.size() && text[form.size()] == ' ');
-        if (endsWord && std::equal(form.begin(), form.end(), text.begin(), alike)) longest = std::max(longest, form.size());
+        const bool endsWord =
+            form.size() == text.size() || (form.size() < text.size() && text[form.size()] == ' ');
+        if (endsWord && std::equal(form.begin(), form.end(), text.begin(), alike))
+            longest = std::max(longest, form.size());
     }
     return longest;
 }
@@ -198,10 +203,12 @@ TEST(TermMatcher, AgreesWithAScanOfAllForms) {
     for (int round = 0; round < 30; ++round) {
         Matcher dictionary;
         std::set<std::string> forms;
-        for (int count = 0; count < 10 * round; ++count) dictionary.add(*forms.insert(randomPhrase(random)).first);
+        for (int count = 0; count < 10 * round; ++count)
+            dictionary.add(*forms.insert(randomPhrase(random)).first);
 
         EXPECT_EQ(formsOf(dictionary.matcher.createIterator(kSelectAll)), Texts(forms.begin(), forms.end()));
-        EXPECT_EQ(formsOf(dictionary.matcher.createReverseIterator(kSelectAll)), Texts(forms.rbegin(), forms.rend()));
+        EXPECT_EQ(formsOf(dictionary.matcher.createReverseIterator(kSelectAll)),
+                  Texts(forms.rbegin(), forms.rend()));
         for (int count = 0; count < 100; ++count) {
             const std::string text = randomPhrase(random);
             ASSERT_EQ(dictionary.match(text).size() / 2, longestMatchByScanning(forms, text)) << text;

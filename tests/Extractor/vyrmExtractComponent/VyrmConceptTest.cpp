@@ -1,8 +1,7 @@
-#include "vyrcore/VyrmConcept.h"
-
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "vyrcore/VyrmConcept.h"
 
 namespace OVEX::test {
 namespace {
@@ -46,8 +45,8 @@ TEST_F(VyrmConceptTest, CutsItsSurfaceIntoWords) {
 TEST_F(VyrmConceptTest, VariantsShareAKey) {
     addAndStem({"crude oil", "oils of crude", "the crude", "big red car", "red big car", "z a2", "a2 z"});
     const std::pair<const char*, const char*> keys[] = {
-        {"crude oil", "crudeoil"}, {"oils of crude", "crudeoil"}, {"the crude", "thecrude"},
-        {"big red car", "bigredcar"}, {"red big car", "redbigcar"}, {"z a2", "za2"},
+        {"crude oil", "crudeoil"},    {"oils of crude", "crudeoil"}, {"the crude", "thecrude"},
+        {"big red car", "bigredcar"}, {"red big car", "redbigcar"},  {"z a2", "za2"},
     };
     for (const auto& [form, key] : keys) EXPECT_EQ(term(form).getKey(false), key);
 
@@ -91,7 +90,7 @@ TEST_F(VyrmConceptTest, TypesDecideWhoMayLead) {
         bool follows;
     } cases[] = {
         {kPersonTypeId, kOrganizationTypeId, false, false}, {kPersonTypeId, kOrganizationTypeId, true, true},
-        {kPersonTypeId, kUnknownTypeId, false, true}, {kUnknownTypeId, kMeasureTypeId, true, false},
+        {kPersonTypeId, kUnknownTypeId, false, true},       {kUnknownTypeId, kMeasureTypeId, true, false},
         {kMeasureTypeId, kMeasureTypeId, false, true},
     };
     for (const auto& [type, leadType, ignoreTypes, follows] : cases) {

@@ -30,17 +30,22 @@ struct VyrmDicoTest : ExtractionTest {
     /// "key occurrences documents" of each relation.
     Texts relations() {
         return drain(dico().createIndexedRelationsIterator(), [](const VyrmIndexedRelation& relation) {
-            return relation.getStringId() + " " + std::to_string(relation.getNbOcc()) + " " + std::to_string(relation.getNbDocs());
+            return relation.getStringId() + " " + std::to_string(relation.getNbOcc()) + " " +
+                   std::to_string(relation.getNbDocs());
         });
     }
 
-    Texts elements() { return drain(dico().createIndexedRelationsIterator(), std::mem_fn(&VyrmIndexedRelation::getElsPairsString)); }
+    Texts elements() {
+        return drain(dico().createIndexedRelationsIterator(),
+                     std::mem_fn(&VyrmIndexedRelation::getElsPairsString));
+    }
 };
 
 TEST_F(VyrmDicoTest, OnlyAKnownTypeReplacesATermsType) {
     VyrmConcept& berlin = term("berlin", kLocationTypeId);
     EXPECT_EQ(berlin.getId(), 13);
-    for (const int typeId : {kNoTypeId, kUnknownTypeId}) EXPECT_EQ(term("Berlin", typeId).getTypeId(), kLocationTypeId);
+    for (const int typeId : {kNoTypeId, kUnknownTypeId})
+        EXPECT_EQ(term("Berlin", typeId).getTypeId(), kLocationTypeId);
     EXPECT_EQ(&term("berlin", kOrganizationTypeId), &berlin);
     EXPECT_EQ(berlin.getTypeId(), kOrganizationTypeId);
     EXPECT_EQ(dico().findOrAddTerm("", kUnknownTypeId), nullptr);
@@ -77,7 +82,8 @@ TEST_F(VyrmDicoTest, LeadTermsComeInBothOrders) {
 
 TEST_F(VyrmDicoTest, RelationsAreKeptByTheirTerms) {
     term("spam").setTypeId(kAntiLinkTypeId);
-    index(1, {"a b|1|c|1", "a b|1|c|1", "a|1|b c|1", "spam|1", "a||b|1", "Null|1|Null|1|Null|1|Null|1|Null|1|Null|1"});
+    index(1, {"a b|1|c|1", "a b|1|c|1", "a|1|b c|1", "spam|1", "a||b|1",
+              "Null|1|Null|1|Null|1|Null|1|Null|1|Null|1"});
     index(2, {"a b|1|c|1"});
     EXPECT_EQ(relations(), (Texts{"tt_a_b_c 1 1", "tt_a_b_c 3 2"}));
 }
@@ -93,7 +99,8 @@ TEST_F(VyrmDicoTest, SlotsHoldTermsOrPseudoTerms) {
     EXPECT_EQ(nice.getXtrCounter(), 2);
     EXPECT_STREQ(nice.getTypeName(), "Person vs Organization");
     EXPECT_EQ(formsOf(dico().createPseudoTermsIterator()), (Texts{"nice", "tla_null"}));
-    EXPECT_EQ(drain(dico().createPseudoTypesIterator(), std::mem_fn(&VyrmPseudoType::getName)), Texts{"Person vs Organization"});
+    EXPECT_EQ(drain(dico().createPseudoTypesIterator(), std::mem_fn(&VyrmPseudoType::getName)),
+              Texts{"Person vs Organization"});
 }
 
 TEST_F(VyrmDicoTest, PseudoTypesAvoidTheResourcesIds) {
@@ -101,7 +108,8 @@ TEST_F(VyrmDicoTest, PseudoTypesAvoidTheResourcesIds) {
     Texts renderings;
     for (int count = 0; count < 900; ++count) renderings.push_back("x|type" + std::to_string(count));
     index(1, renderings);
-    const Texts ids = drain(dico().createPseudoTypesIterator(), [](const VyrmPseudoType& type) { return std::to_string(type.getId()); });
+    const Texts ids = drain(dico().createPseudoTypesIterator(),
+                            [](const VyrmPseudoType& type) { return std::to_string(type.getId()); });
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), renderings.size());
     EXPECT_THAT(ids, testing::Not(testing::Contains("1000")));
 }
@@ -111,7 +119,9 @@ TEST_F(VyrmDicoTest, TheEarliestDocumentDecidesWhateverComesFirst) {
     index(1, {"x|Location"}, "early");
     index(3, {"x|Product"}, "last");
     EXPECT_EQ(elements(), Texts{"13 10004"});
-    EXPECT_EQ(drain(dico().createIndexedRelationsIterator(), [](auto& relation) { return relation.getGrpName(); }), Texts{"early"});
+    EXPECT_EQ(
+        drain(dico().createIndexedRelationsIterator(), [](auto& relation) { return relation.getGrpName(); }),
+        Texts{"early"});
 
     ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
     const VyrmConcept* may = candidates.getOrCreateConcept(dico(), "may", kPersonTypeId, 2);

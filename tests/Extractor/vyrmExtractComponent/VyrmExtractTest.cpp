@@ -17,7 +17,8 @@ using testing::HasSubstr;
 
 struct VyrmExtractTest : ExtractionTest {
     VyrmExtractTest() {
-        resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n").file("english.ptr", "am\nmm\n");
+        resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n")
+            .file("english.ptr", "am\nmm\n");
     }
 
     VyrmExtractImp0& driver() {
@@ -40,16 +41,22 @@ private:
 };
 
 TEST_F(VyrmExtractTest, ExtractsTypedTermsByThePatterns) {
-    resources.file("location.add", "new york\n").file("organization.kw", "bank\n").file("globalcat.txt", "wine,D\n");
+    resources.file("location.add", "new york\n")
+        .file("organization.kw", "bank\n")
+        .file("globalcat.txt", "wine,D\n");
     addText("the red car is in New York. the bank manager likes the wine; the red car");
     extract();
-    EXPECT_EQ(terms(), (Texts{"bank manager/Organization/1", "new york/Location/1", "red car/Unknown/2", "wine/Product/1"}));
-    EXPECT_THAT(resources.callback.texts(1190), ElementsAre("Preprocessing results: 1 documents kept - 0 documents skipped"));
+    EXPECT_EQ(terms(), (Texts{"bank manager/Organization/1", "new york/Location/1", "red car/Unknown/2",
+                              "wine/Product/1"}));
+    EXPECT_THAT(resources.callback.texts(1190),
+                ElementsAre("Preprocessing results: 1 documents kept - 0 documents skipped"));
     EXPECT_EQ(resources.callback.percents(kPhaseExtraction).back(), 100);
 }
 
 TEST_F(VyrmExtractTest, ListsComeBeforeTheCompiledDictionaryAndRulesAfterIt) {
-    resources.file("dic/english.ext", compiledLanguageDictionary({{"the", "n"}, {"sees", "v"}, {"parking", "g"}}, true))
+    resources
+        .file("dic/english.ext",
+              compiledLanguageDictionary({{"the", "n"}, {"sees", "v"}, {"parking", "g"}}, true))
         .file("english.ptr", "*g->n\n*g\n\n" + std::string(40, 'm') + "\n");
     addText("the driver sees the parking");
     extract();
@@ -58,7 +65,8 @@ TEST_F(VyrmExtractTest, ListsComeBeforeTheCompiledDictionaryAndRulesAfterIt) {
 }
 
 TEST_F(VyrmExtractTest, TypesOfOneNameGetOneId) {
-    resources.file("TermTypingConf.txt", "F\tFood\tfood\tany\t1\t0\nG\tFood\tfruit\tany\t1\t1\n").file("fruit.add", "pear\n");
+    resources.file("TermTypingConf.txt", "F\tFood\tfood\tany\t1\t0\nG\tFood\tfruit\tany\t1\t1\n")
+        .file("fruit.add", "pear\n");
     extract();
     EXPECT_EQ(dico().findTerm("pear")->getTypeId(), 1000);
     EXPECT_FALSE(dico().findTerm("pear")->isInflectedTerm());
@@ -87,9 +95,13 @@ TEST_F(VyrmExtractTest, FrequentFieldValuesBecomeTerms) {
 }
 
 TEST_F(VyrmExtractTest, ForcingAddsListedTermsAndTheirForms) {
-    resources.file("dico.pos", "gadget\n").file("location.add", "paris\n").file("synonymConf.txt", "syn.add\n").file("syn.add", "^ big apple $\tnew york\n");
+    resources.file("dico.pos", "gadget\n")
+        .file("location.add", "paris\n")
+        .file("synonymConf.txt", "syn.add\n")
+        .file("syn.add", "^ big apple $\tnew york\n");
     for (int round = 0; round < 2; ++round) driver().runForcing();
-    EXPECT_EQ(terms(), (Texts{"big apple/Unknown/0", "gadget/Unknown/0", "gadgets/Unknown/0", "new york/Unknown/0", "paris/Location/0"}));
+    EXPECT_EQ(terms(), (Texts{"big apple/Unknown/0", "gadget/Unknown/0", "gadgets/Unknown/0",
+                              "new york/Unknown/0", "paris/Location/0"}));
     EXPECT_TRUE(dico().findTerm("gadgets")->isForcedTerm());
     EXPECT_THAT(resources.callback.percents(kPhaseForcing), ElementsAre(0, 100, 0, 100));
 }
@@ -129,7 +141,8 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
 
 TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
     for (int number = 0; number < 200; ++number) {
-        addText("the red car" + std::to_string(number % 17) + " is in the garage" + std::to_string(number % 5));
+        addText("the red car" + std::to_string(number % 17) + " is in the garage" +
+                std::to_string(number % 5));
     }
     const int usualThreads = omp_get_max_threads();
     std::vector<Texts> results;
@@ -146,7 +159,9 @@ TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
 
 TEST_F(VyrmExtractTest, TheIteratorLoadsTheResourcesAndShowsEveryDocument) {
     for (const char* text : {"the red car", "", "the wine"}) addText(text);
-    const Texts numbers = drain(driver().createDocumentIterator(), [](const IVyrmDocument& document) { return std::to_string(document.getSequenceNumber()); });
+    const Texts numbers = drain(driver().createDocumentIterator(), [](const IVyrmDocument& document) {
+        return std::to_string(document.getSequenceNumber());
+    });
     EXPECT_EQ(numbers, (Texts{"1", "2", "3"}));
     driver().mergeExtractedConcepts();
     EXPECT_EQ(terms(), (Texts{"red car/Unknown/1", "wine/Unknown/1"}));
@@ -163,7 +178,9 @@ TEST_F(VyrmExtractTest, AViewSumsASegmentsTermsUnderTheirLeads) {
     document.closeSegment();
 
     const std::unique_ptr<IDocumentProcessorItem> item{project().getDocumentProcessor()->createUserItem()};
-    const auto counted = [](const IVyrmDocumentTerm& term) { return term.getTerm() + std::to_string(term.getCount()); };
+    const auto counted = [](const IVyrmDocumentTerm& term) {
+        return term.getTerm() + std::to_string(term.getCount());
+    };
     const auto slots = std::mem_fn(&IVyrmDocumentRelation::getElsString);
     VyrmDocumentImp view;
     view.show(document, document.getCurrentSegment(), *item);
