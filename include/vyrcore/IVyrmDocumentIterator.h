@@ -21,4 +21,12 @@ public:
     virtual IVyrmDocument* next() = 0;
 };
 
+/// An interface for callers' own collections of documents. The engine hands out none.
+class OVEX_API IDocumentIterator {
+public:
+    virtual ~IDocumentIterator() = default;
+    virtual bool hasMore() = 0;
+    virtual IVyrmDocument* next() = 0;
+};
+
 }  // namespace OVEX

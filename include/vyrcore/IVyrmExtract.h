@@ -56,4 +56,7 @@ public:
     virtual void* reserved16() = 0;
 };
 
+/// A base for callers' own stores; it adds no operation.
+class OVEX_API VyrmExtract : public IVyrmExtract {};
+
 }  // namespace OVEX

@@ -104,6 +104,7 @@ public:
     int getLeadTermId() const;
 
     void addAttachedTerm(VyrmConcept* term) { attached_.push_back(term); }
+    void clearAttachedTerms() { attached_.clear(); }
     bool isAttachedTerm(const VyrmConcept* term) const;
     /// The caller deletes the iterator.
     IVyrmConceptIterator* getAttachedTerms() const;

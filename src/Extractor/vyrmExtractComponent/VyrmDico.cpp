@@ -99,6 +99,13 @@ bool VyrmDico::compileTlaPatterns() {
     return true;
 }
 
+void VyrmDico::releaseResource() {
+    initialized_ = false;
+    setTypeSets(nullptr, nullptr);
+    tlaPatterns_ = std::make_unique<TlaPatternSet>();
+    ptnOutput_->close();
+}
+
 void VyrmDico::setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB) {
     typeSetA_ = std::move(typeSetA);
     typeSetB_ = std::move(typeSetB);
@@ -144,11 +151,6 @@ VyrmConcept* VyrmDico::findTermWithSelection(std::string_view text, MatchSelecti
         termMatcher_.findWhole(text, selection, project_->getNormalizationContext()));
 }
 
-void VyrmDico::matchTerm(const char*& position, const char* end, TermMatchResult& result,
-                         MatchSelection selection) const {
-    termMatcher_.matchRange(position, end, result, selection, project_->getNormalizationContext());
-}
-
 VyrmConcept* VyrmDico::findOrAddTerm(const std::string& form, int typeId, int id) {
     if (form.empty()) return nullptr;
     const MATCH_TYPE kind = typeId == kAntiLinkTypeId ? kMatchExcludedTerm : kMatchTerm;
@@ -188,6 +190,15 @@ void VyrmDico::clearTerms() {
 
 void VyrmDico::clearGrouping() {
     for (VyrmConcept* term : getConcepts(kSelectTerms)) term->clearGrouping();
+}
+
+void VyrmDico::clearIndexCounters() {
+    for (VyrmConcept* term : getConcepts(kSelectTermsAndPseudo)) {
+        term->clear();
+        term->clearDocumentCounters();
+    }
+    for (const auto& [form, term] : pseudoTerms_) term->clear();
+    relations_->restoreCounts({});
 }
 
 VyrmConcept* VyrmDico::addPseudoTerm(const std::string& form, int typeId, int id) {

@@ -50,6 +50,9 @@ public:
     void initialize() override;
     /// Compiles each pattern by itself, so that its errors reach the callback. Always true.
     bool compileTlaPatterns();
+    /// Drops the patterns and type sets, which come from the resource, and closes the pattern output. The
+    /// next initialize() starts afresh.
+    void releaseResource();
     /// The sets that assignType() asks, in this order. Either may be null.
     void setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB);
     void setTermContainerDepth(std::uint16_t depth) { termMatcher_.setDepth(depth); }
@@ -82,10 +85,6 @@ public:
     VyrmConcept* findTermOfTypes567(std::string_view text) const {
         return findTermWithSelection(text, kSelectTermsAndExcluded);
     }
-    /// One step of TermMatcher::matchRange(). It asks the project for the context each time; a loop
-    /// over a whole text does better to call the matcher itself.
-    void matchTerm(const char*& position, const char* end, TermMatchResult& result,
-                   MatchSelection selection) const;
 
     // Terms
 
@@ -102,6 +101,8 @@ public:
     /// Forgets all terms but the separators. Relations, pseudo terms and pseudo types stay.
     void clearTerms();
     void clearGrouping();
+    /// Sets back to 0 what indexing counts: the occurrences and documents of terms and relations.
+    void clearIndexCounters();
 
     // Pseudo terms
 

@@ -5,6 +5,7 @@
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 #include "Extractor/vyrmExtractComponent/passes/CounterSnapshot.h"
 #include "Extractor/vyrmExtractComponent/passes/Forcing.h"
 #include "Extractor/vyrmExtractComponent/passes/Merging.h"
@@ -112,6 +113,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
     loadResources();
 
     const CounterSnapshot counters(dico_.getConcepts(kSelectTerms));
+    const RelationStore::Counts relationCounts = dico_.getRelations().getCounts();
     int stored = 0;
     try {
         reportProgress(project.getCallback(), kPhaseExtraction, 0);
@@ -119,6 +121,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
         stored = analyzeDocuments();
     } catch (...) {
         counters.restore();
+        dico_.getRelations().restoreCounts(relationCounts);
         dico_.getExtractedConcepts().clear();
         releaseResources();
         throw;

@@ -8,19 +8,17 @@
 
 #include <omp.h>
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/WorkerCount.h"
-#include "common/FirstError.h"
 #include "common/Reporting.h"
+#include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {
 namespace {
 
 constexpr int kFirstPercent = 30;
 constexpr int kPercentRange = 60;
-constexpr int kTermsPerChunk = 256;
 
 /// In the order of their elections; a later one overrides an earlier one.
 enum KeyKind { kPlain, kFuzzy, kGluedTyped, kGluedTypedShort, kGlued, kGluedShort, kKeyKinds };
@@ -70,35 +68,26 @@ std::vector<Group> findGroups(const std::vector<std::string>& keys) {
     return groups;
 }
 
-std::array<std::vector<Group>, kKeyKinds> findGroupsInParallel(IVyrmProject& project,
-                                                               const std::vector<VyrmConcept*>& terms,
-                                                               bool fuzzy) {
-    KeyTable keys;
-    for (int kind = 0; kind < kKeyKinds; ++kind)
-        keys[kind].resize(kind != kFuzzy || fuzzy ? terms.size() : 0);
-    std::array<std::vector<Group>, kKeyKinds> groups;
-    FirstError error;
-    int lastPercent = kFirstPercent;
+std::size_t kindsPerChunk(const Terms& terms) {
+    return terms.size() > kTermsPerChunk ? 1 : std::size_t{kKeyKinds};
+}
 
-#pragma omp parallel num_threads(workerCount(*project.getResource())) if (terms.size() > kTermsPerChunk)
-    {
-#pragma omp for schedule(dynamic, kTermsPerChunk)
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            error.guard([&] {
-                computeKeys(*terms[i], fuzzy, keys, i);
-                const auto percent = static_cast<int>(kFirstPercent + i * kPercentRange / terms.size());
-                if (omp_get_thread_num() != 0 || percent <= lastPercent) return;
-                lastPercent = percent;
-                reportProgress(project.getCallback(), kPhaseGrouping, percent);
-            });
-        }
-#pragma omp for schedule(dynamic)
-        for (int kind = 0; kind < kKeyKinds; ++kind) {
-            error.guard([&] { groups[kind] = findGroups(std::exchange(keys[kind], {})); });
-        }
-    }
-    error.rethrow();
-    return groups;
+KeyTable computeKeyTable(IVyrmProject& project, const Terms& terms, bool fuzzy) {
+    const IVyrmResource& resource = *project.getResource();
+    KeyTable keys;
+    parallelFor(resource, kKeyKinds, kindsPerChunk(terms), [&](std::size_t kind) {
+        if (kind != kFuzzy || fuzzy) keys[kind].resize(terms.size());
+    });
+
+    int lastPercent = kFirstPercent;
+    parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) {
+        computeKeys(*terms[i], fuzzy, keys, i);
+        const auto percent = static_cast<int>(kFirstPercent + i * kPercentRange / terms.size());
+        if (omp_get_thread_num() != 0 || percent <= lastPercent) return;
+        lastPercent = percent;
+        reportProgress(project.getCallback(), kPhaseGrouping, percent);
+    });
+    return keys;
 }
 
 int targetCountOf(const TargetCounts& targetCounts, const VyrmConcept& term) {
@@ -125,9 +114,14 @@ VyrmConcept* electLeadTerm(const TargetCounts& targetCounts, VyrmConcept* a, Vyr
     return compareLeadCandidates(targetCounts, a, b);
 }
 
-void groupTermWithKeys(VyrmDico& dico, const TargetCounts& targetCounts, bool fuzzy) {
-    const std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTerms);
-    for (const std::vector<Group>& groups : findGroupsInParallel(*dico.getProject(), terms, fuzzy)) {
+void groupTermWithKeys(IVyrmProject& project, const Terms& terms, const TargetCounts& targetCounts,
+                       bool fuzzy) {
+    KeyTable keys = computeKeyTable(project, terms, fuzzy);
+    std::array<std::vector<Group>, kKeyKinds> groupsByKind;
+    parallelFor(*project.getResource(), kKeyKinds, kindsPerChunk(terms),
+                [&](std::size_t kind) { groupsByKind[kind] = findGroups(std::exchange(keys[kind], {})); });
+
+    for (const std::vector<Group>& groups : groupsByKind) {
         for (const Group& group : groups) {
             VyrmConcept* lead = terms[group.front()];
             for (std::size_t i = 1; i < group.size(); ++i)

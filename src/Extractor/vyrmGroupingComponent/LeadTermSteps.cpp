@@ -5,6 +5,7 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/IVyrmResource.h"
@@ -72,8 +73,8 @@ void exclude(VyrmConcept& term) {
 
 }  // namespace
 
-void groupHyphenVariants(VyrmDico& dico, const TargetCounts& targetCounts) {
-    for (VyrmConcept* term : dico.getConcepts(kSelectTerms)) {
+void groupHyphenVariants(VyrmDico& dico, const Terms& terms, const TargetCounts& targetCounts) {
+    for (VyrmConcept* term : terms) {
         const std::optional<std::string> compact = compactText(term->getSurface());
         if (!compact || !term->isAlpha() || std::string_view(term->getTypeName()) == "url") continue;
         VyrmConcept* other = dico.findTermOfTypes67(*compact);
@@ -84,12 +85,9 @@ void groupHyphenVariants(VyrmDico& dico, const TargetCounts& targetCounts) {
     }
 }
 
-void groupOnPerson(VyrmDico& dico) {
-    const int language = dico.getProject()->getResource()->getLanguage();
-    const std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTermsAndPseudo);
-
+void groupOnPerson(const Terms& termsAndPseudo, int language) {
     StringMap<std::vector<VyrmConcept*>> personsBySurname;
-    for (VyrmConcept* term : terms) {
+    for (VyrmConcept* term : termsAndPseudo) {
         const std::string_view type = term->getTypeName();
         if (type != "Person" && type != "Name") continue;
         const std::vector<VyrmWord> words = nameWords(*term);
@@ -97,7 +95,7 @@ void groupOnPerson(VyrmDico& dico) {
     }
     if (personsBySurname.empty()) return;
 
-    for (VyrmConcept* term : terms) {
+    for (VyrmConcept* term : termsAndPseudo) {
         if (std::string_view(term->getTypeName()) != "Unknown") continue;
         const std::vector<VyrmWord> words = nameWords(*term);
         if (words.size() != 1) continue;
@@ -107,9 +105,9 @@ void groupOnPerson(VyrmDico& dico) {
     }
 }
 
-void processIndirectLeadTerms(VyrmDico& dico) {
+void processIndirectLeadTerms(VyrmDico& dico, const Terms& termsAndPseudo) {
     std::vector<VyrmConcept*> visited;
-    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
+    for (VyrmConcept* term : termsAndPseudo) {
         visited = {term};
         VyrmConcept* next = findByLeadText(dico, *term, kSelectTerms);
         while (next && std::ranges::find(visited, next) == visited.end()) {
@@ -120,16 +118,17 @@ void processIndirectLeadTerms(VyrmDico& dico) {
     }
 }
 
-void attachFollowTerms(VyrmDico& dico) {
-    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
+void attachFollowTerms(const Terms& termsAndPseudo) {
+    // A model's groups arrive with their follow terms attached, and may have changed since.
+    for (VyrmConcept* term : termsAndPseudo) term->clearAttachedTerms();
+    for (VyrmConcept* term : termsAndPseudo) {
         VyrmConcept* lead = term->getTermLeader();
         if (!lead || lead == term || lead->getTypeId() == kAntiLinkTypeId) continue;
-        // A model's groups arrive with their follow terms attached.
-        if (!lead->isAttachedTerm(term)) lead->addAttachedTerm(term);
+        lead->addAttachedTerm(term);
     }
 }
 
-void processDicoSup(VyrmDico& dico) {
+void processDicoSup(VyrmDico& dico, const Terms& terms) {
     std::vector<std::string> entries;
     dico.getProject()->getResource()->getExcludedExtractTerms(entries);
     SynoTable table(dico);
@@ -139,12 +138,14 @@ void processDicoSup(VyrmDico& dico) {
         if (table.insertRule(entry, entry) == 0) plainEntries.push_back(entry);
     }
 
-    for (VyrmConcept* lead : dico.getConcepts(kSelectTerms)) {
-        if (!lead->isTermLeader() || !table.matchesAnywhere(toLowerCopy(lead->getSurface()))) continue;
-        exclude(*lead);
-        const std::unique_ptr<IVyrmConceptIterator> followers{lead->getAttachedTerms()};
+    // No two groups share a concept, so threads need no lock.
+    parallelFor(*dico.getProject()->getResource(), terms.size(), kTermsPerChunk, [&](std::size_t i) {
+        VyrmConcept& lead = *terms[i];
+        if (!lead.isTermLeader() || !table.matchesAnywhere(toLowerCopy(lead.getSurface()))) return;
+        exclude(lead);
+        const std::unique_ptr<IVyrmConceptIterator> followers{lead.getAttachedTerms()};
         while (followers->hasMore()) exclude(*followers->next());
-    }
+    });
 
     // Indexing then passes over these phrases, and finds no terms inside them.
     for (const std::string& entry : plainEntries) {

@@ -4,6 +4,7 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/IVyrmResource.h"
@@ -112,19 +113,30 @@ private:
 
 }  // namespace
 
-void applySynonymRules(VyrmDico& dico, TargetCounts& targetCounts, std::vector<VyrmConcept*>& newLeads) {
+void applySynonymRules(VyrmDico& dico, const Terms& termsAndPseudo, TargetCounts& targetCounts,
+                       Terms& newLeads) {
     IVyrmResource& resource = *dico.getProject()->getResource();
     Synonymes rules(dico);
-    rules.addNonLingRules();
+    rules.addNonLingRules(termsAndPseudo);
     rules.load(resource);
+
+    // Rules touch few concepts. Threads find those; they are then rewritten in order.
+    std::vector<char> concerned(termsAndPseudo.size());
+    parallelFor(resource, concerned.size(), kTermsPerChunk, [&](std::size_t i) {
+        concerned[i] =
+            termsAndPseudo[i]->isNonLingEntity() || rules.mayRewrite(termsAndPseudo[i]->getSurface());
+    });
 
     const StrictHyphensScope strictHyphens(dico.getTermMatcher());
     SynonymLeads leads(dico);
-    for (VyrmConcept* term : dico.getConcepts(kSelectTermsAndPseudo)) {
-        const std::optional<Rewriting> rewriting = rewriteTerm(rules, *term, resource.getCallback());
+    for (std::size_t i = 0; i < concerned.size(); ++i) {
+        VyrmConcept& term = *termsAndPseudo[i];
+        // Becoming a lead term may have changed its spelling or its type since.
+        if (!concerned[i] && !term.isTermLeader()) continue;
+        const std::optional<Rewriting> rewriting = rewriteTerm(rules, term, resource.getCallback());
         if (!rewriting) continue;
         ++targetCounts[rewriting->text];
-        leads.assignLead(*term, *rewriting);
+        leads.assignLead(term, *rewriting);
     }
     leads.addToDictionary(newLeads);
 }

@@ -1,7 +1,7 @@
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "common/Strings.h"
+#include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {
 namespace {
@@ -12,6 +12,10 @@ constexpr std::string_view kEscapedDollar = " \\$";
 std::string escapeFinalDollar(std::string_view form) {
     if (!form.ends_with(kEndAnchor)) return std::string(form);
     return std::string(form.substr(0, form.size() - kEndAnchor.size())).append(kEscapedDollar);
+}
+
+std::string withAnchors(std::string_view form) {
+    return std::string(kStartAnchor).append(escapeFinalDollar(form)).append(kEndAnchor);
 }
 
 void removeAnchors(std::string& text) {
@@ -37,9 +41,10 @@ bool endsWithHyphenWord(std::string_view text) {
 
 }  // namespace
 
-void Synonymes::addNonLingRules() {
+void Synonymes::addNonLingRules(const std::vector<VyrmConcept*>& terms) {
     std::string normalForm;
-    for (const VyrmConcept* term : dico_.getConcepts(kSelectTerms)) {
+    for (const VyrmConcept* term : terms) {
+        if (term->getMatchType() == kMatchPseudoTerm || !term->isNonLingEntity()) continue;
         term->getNonLingNormalizedForm(normalForm);
         if (normalForm.empty()) continue;
         table_.insertRule("!" + escapeFinalDollar(term->getSurface()), normalForm,
@@ -47,9 +52,11 @@ void Synonymes::addNonLingRules() {
     }
 }
 
+bool Synonymes::mayRewrite(std::string_view form) const { return table_.matchesAnywhere(withAnchors(form)); }
+
 int Synonymes::rewrite(std::string_view form, std::string& out, RewriteMemo& memo,
                        bool& fullySubstituted) const {
-    const std::string anchored = std::string(kStartAnchor).append(escapeFinalDollar(form)).append(kEndAnchor);
+    const std::string anchored = withAnchors(form);
     out.clear();
     int applied = 0;
     int position = 0;

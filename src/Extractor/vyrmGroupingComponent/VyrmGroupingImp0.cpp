@@ -5,6 +5,7 @@
 #include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Reporting.h"
@@ -25,8 +26,9 @@ public:
         if (resource.getLanguage() == kJapanese) return;
         journal_.beginRun(dico_);
         try {
-            prepareWords(resource);
-            runSteps(resource);
+            Terms terms = dico_.getConcepts(kSelectTermsAndPseudo);
+            prepareWords(resource, terms);
+            runSteps(resource, std::move(terms));
         } catch (...) {
             journal_.endRun();
             throw;
@@ -73,7 +75,11 @@ public:
 
 private:
     /// Derives the stems and the fuzzy exclusions from the words that the dictionary has now.
-    void prepareWords(IVyrmResource& resource) {
+    void prepareWords(IVyrmResource& resource, const Terms& terms) {
+        // Threads must find the entities built.
+        if (resource.isExtractNonLing()) project_.getNonLingEntities();
+        parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) { terms[i]->getWordsList(); });
+
         const int language = resource.getLanguage();
         LanguageWordSets& wordSets = project_.getLanguageWordSets();
         wordSets.clearGroupingMaps();
@@ -95,25 +101,27 @@ private:
             fuzzyKeys.loadExclusions(dico_, list);
         }
         wordSets.clearWordMaps();
-
-        // The threads that compute keys must find the entities built.
-        if (resource.isExtractNonLing()) project_.getNonLingEntities();
     }
 
-    void runSteps(IVyrmResource& resource) {
+    void runSteps(IVyrmResource& resource, Terms termsAndPseudo) {
         TargetCounts targetCounts;
         reportProgress(project_.getCallback(), kPhaseGrouping, 0);
-        applySynonymRules(dico_, targetCounts, journal_.newLeads());
+        applySynonymRules(dico_, termsAndPseudo, targetCounts, journal_.newLeads());
         checkpoint(20);
-        groupHyphenVariants(dico_, targetCounts);
+
+        if (!targetCounts.empty()) termsAndPseudo = dico_.getConcepts(kSelectTermsAndPseudo);
+        Terms terms = termsAndPseudo;
+        std::erase_if(terms,
+                      [](const VyrmConcept* term) { return term->getMatchType() == kMatchPseudoTerm; });
+        groupHyphenVariants(dico_, terms, targetCounts);
         checkpoint(30);
-        groupTermWithKeys(dico_, targetCounts, resource.isFuzzyGrouping());
-        if (resource.isPersonGrouping()) groupOnPerson(dico_);
-        processIndirectLeadTerms(dico_);
+        groupTermWithKeys(project_, terms, targetCounts, resource.isFuzzyGrouping());
+        if (resource.isPersonGrouping()) groupOnPerson(termsAndPseudo, resource.getLanguage());
+        processIndirectLeadTerms(dico_, termsAndPseudo);
         checkpoint(90);
-        attachFollowTerms(dico_);
+        attachFollowTerms(termsAndPseudo);
         project_.getLanguageWordSets().clearGroupingMaps();
-        processDicoSup(dico_);
+        processDicoSup(dico_, terms);
         checkpoint(100);
         dropSmallGroups(dico_, resource.getXtrFreqThreshold());
     }

@@ -12,10 +12,10 @@
 namespace OVEX {
 
 class IDocumentProcessorItem;
+class LanguageDictionnaryParser;
 class ParseProgress;
 class PosPatternSet;
 class VyrmDico;
-struct LanguageDictionnaryParser;
 
 /// The index record of one document item: its identity and its segments. Each worker thread has one for
 /// the length of a pass and resets it for every item; nothing in it is locked.

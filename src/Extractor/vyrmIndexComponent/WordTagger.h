@@ -8,7 +8,7 @@
 namespace OVEX {
 
 class CharClassTable;
-struct LanguageDictionnaryParser;
+class LanguageDictionnaryParser;
 struct LanguageDictionnaryTerm;
 
 /// Cuts a text into tokens with a language dictionary and the non-linguistic entities, and gives each word

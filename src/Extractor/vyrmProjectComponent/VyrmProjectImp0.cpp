@@ -170,7 +170,9 @@ public:
             context->normalization = getResource()->isNormalization() != 0;
             if (context->normalization) context->normalizationManager = getNormalizationManager();
             context->abbreviationManager = getAbbreviationManager();
-            context->language = resource_->getMainLanguage();
+            // With automatic language there is no main one until the documents have been read.
+            const eLang language = resource_->getMainLanguage();
+            context->language = language != kAllLanguages ? language : resource_->getLanguage();
             context->encoding = defaultEncoding();
             normalizationContext_ = std::move(context);
         }

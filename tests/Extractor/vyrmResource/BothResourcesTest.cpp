@@ -1,10 +1,10 @@
 // A native directory and a text model that say the same thing answer the same.
 #include <gmock/gmock.h>
 
-#include "ModelBuilder.h"
 #include "ResourceListings.h"
 #include "common/Encodings.h"
 #include "common/Strings.h"
+#include "support/ModelBuilder.h"
 #include "support/NativeResourceBuilder.h"
 
 namespace OVEX::test {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "ModelBuilder.h"
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
+#include "support/ModelBuilder.h"
 
 namespace OVEX::test {
 namespace {

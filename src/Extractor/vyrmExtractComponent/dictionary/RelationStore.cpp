@@ -1,6 +1,7 @@
 #include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
@@ -98,8 +99,23 @@ void RelationStore::retypePseudoTerm(VyrmConcept& term, int typeId) {
 std::vector<VyrmIndexedRelation*> RelationStore::getRelations() {
     std::vector<VyrmIndexedRelation*> relations;
     relations.reserve(relations_.size());
-    for (auto& [identity, entry] : relations_) relations.push_back(&entry.relation);
+    for (auto& [identity, entry] : relations_) {
+        if (entry.relation.getNbOcc() > 0) relations.push_back(&entry.relation);
+    }
     return relations;
+}
+
+RelationStore::Counts RelationStore::getCounts() const {
+    Counts counts(relations_.size());
+    for (const auto& [identity, entry] : relations_)
+        counts[entry.relation.id_] = {entry.relation.nbOcc_, entry.relation.nbDocs_};
+    return counts;
+}
+
+void RelationStore::restoreCounts(Counts counts) {
+    counts.resize(relations_.size());
+    for (auto& [identity, entry] : relations_)
+        std::tie(entry.relation.nbOcc_, entry.relation.nbDocs_) = counts[entry.relation.id_];
 }
 
 }  // namespace OVEX

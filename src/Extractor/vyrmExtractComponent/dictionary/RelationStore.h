@@ -30,8 +30,14 @@ public:
     /// use: it takes no lock.
     VyrmConcept* countPseudoTerm(const std::string& form, int typeId, int documentNumber);
 
-    /// In the order of their string ids.
+    /// Those that occur, in the order of their string ids.
     std::vector<VyrmIndexedRelation*> getRelations();
+
+    /// The occurrences and documents of each relation, by its id.
+    using Counts = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+    Counts getCounts() const;
+    /// Takes back what was counted since getCounts().
+    void restoreCounts(Counts counts);
 
 private:
     struct Entry {

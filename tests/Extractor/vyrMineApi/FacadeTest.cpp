@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "common/Reporting.h"
+#include "support/ErrorCode.h"
+#include "support/ModelBuilder.h"
+#include "support/TestEngine.h"
+#include "vyrcore/IVyrmDocument.h"
+#include "vyrcore/IVyrmDocumentIterator.h"
+
+namespace OVEX::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Facade, NeedsResourcesAndRefusesJapanese) {
+    TestEngine engine;
+    EXPECT_EQ(errorCodeOf([&] { engine->extractDocuments(); }), 1211);
+    EXPECT_EQ(errorCodeOf([&] { engine->preprocessDocuments(); }), 1211);
+    EXPECT_EQ(errorCodeOf([&] { engine->group(); }), 1211);
+    EXPECT_THAT(engine.callback.messages, IsEmpty());
+
+    ModelBuilder japanese;
+    japanese.parameter("DocumentSettings", "Language", {"jp"});
+    engine->loadResourcesFromModel(japanese.model);
+    EXPECT_EQ(errorCodeOf([&] { engine->extractDocuments(); }), 1305);
+    EXPECT_EQ(errorCodeOf([&] { engine->indexDocuments(false); }), 1305);
+    engine->group();
+    EXPECT_THAT(engine.callback.percents(kPhaseGrouping), IsEmpty());
+}
+
+TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {
+    TestEngine engine;
+    engine.load();
+    engine.add(Lines(20, "twenty texts of one size"));
+    EXPECT_EQ(engine->preprocessDocuments(), 20);
+    EXPECT_THAT(engine.callback.percents(kPhasePreprocessing), ElementsAre(0, 50, 100, 100));
+
+    engine.callback.messages.clear();
+    engine->addListFile(engine.folder.write("list", engine.folder.write("bad.txt", "")), 0);
+    EXPECT_EQ(engine->preprocessDocuments(), 20);
+    EXPECT_THAT(engine.callback.texts(1188),
+                ElementsAre(HasSubstr("Skipped document: " + engine.folder.path("bad.txt"))));
+    EXPECT_THAT(engine.callback.texts(1190),
+                ElementsAre("Preprocessing results: 20 documents kept - 1 documents skipped"));
+
+    engine.callback.messages.clear();
+    engine.callback.cancel = true;
+    EXPECT_EQ(errorCodeOf([&] { engine->preprocessDocuments(); }), 0);
+    EXPECT_THAT(engine.callback.messages, IsEmpty());
+}
+
+TEST(Facade, AutomaticLanguageStillExtracts) {
+    TestEngine engine;
+    engine.preferences.setLanguage(kAllLanguages);
+    engine.file("english.add", "the\ts\t0\n");
+    engine.load();
+    EXPECT_EQ(engine->extractDocuments(), 0);
+    engine.add({"the owner's the owner"});
+    engine.run();
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("owner/Unknown 2 1"));
+}
+
+TEST(Facade, TellsTheLanguageOfTheFirstDocument) {
+    TestEngine engine;
+    engine.preferences.setLanguage(kFrench);
+    engine.file("extensio.lst", ".txt\n");
+    engine.load();
+    EXPECT_EQ(engine->detectLanguage(), -1);
+    EXPECT_EQ(engine->detectFolderLanguage(engine.folder.path("missing")), -1);
+    engine.folder.write("texts/a.txt", "Un petit texte en bon ordre.");
+    EXPECT_EQ(engine->detectFolderLanguage(engine.folder.path("texts")), kFrench);
+    engine->addDirectory(engine.folder.path("texts"));
+    EXPECT_EQ(engine->detectLanguage(), kFrench);
+}
+
+TEST(Facade, StoresNothingWithoutAnOutputRepository) {
+    const auto open = [](TestEngine& engine, const char* saveResults) {
+        ModelBuilder builder;
+        builder.parameter("ExtractionSettings", "SaveResultInRepository", {saveResults});
+        builder.parameter("ExtractionSettings", "SaveMatchInRepository", {"0"});
+        engine->loadResourcesFromModel(builder.model);
+        engine->openOutputRepository(engine.folder.path("out/"));
+        engine.add({"cats, dogs, cats"});
+        engine.run();
+    };
+    int errors = 0;
+    int documents = 10;
+    TestEngine silent;
+    open(silent, "0");
+    EXPECT_FALSE(silent->storeLanguage(kEnglish));
+    silent->fillOutputRepository(0, errors, documents);
+    EXPECT_EQ(documents, 11);
+
+    TestEngine saving;
+    open(saving, "1");
+    EXPECT_EQ(errorCodeOf([&] { saving->storeTerms(); }), 1217);
+    EXPECT_EQ(errorCodeOf([&] { saving->fillOutputRepository(0, errors, documents); }), 1217);
+    unsigned occurrences = 0;
+    walk(saving->createDocumentIterator(),
+         [&](IVyrmDocument& document) { occurrences += saving->storeDocumentMatches(document); });
+    EXPECT_EQ(occurrences, 3U);
+    saving->saveResources();
+    EXPECT_THAT(saving.folder.read("out/default_plexaml.xml"), HasSubstr("SaveMatchInRepository"));
+}
+
+TEST(Facade, ASecondResourceReplacesTheFirstEvenInMidExtraction) {
+    TestEngine engine;
+    engine.useTwoPasses();
+    engine.file("english.add", "near\ts\t0\nbeats\ts\t0\n").file("location.add", "paris\nrome\n");
+    engine.file("ptnmatcher.ini",
+                "[pattern 1]\nname=p\nvalue=$Location near $Location\noutput=$1\t#1\t$3\t#3\n");
+    engine.load();
+    engine.add({"paris near rome. rome beats paris"});
+    walk(engine->createExtractDocumentIterator(), [](IVyrmDocument&) {});
+
+    engine.file("ptnmatcher.ini",
+                "[pattern 1]\nname=p\nvalue=$Location beats $Location\noutput=$1\t#1\t$3\t#3\n");
+    engine.load();
+    engine.run();
+    EXPECT_THAT(engine.relations(), ElementsAre("rome+paris 1 1"));
+
+    engine->clearTerms();
+    EXPECT_THAT(engine.leadTerms(), IsEmpty());
+    engine.run();
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("paris/Location 2 1", "rome/Location 2 1"));
+}
+
+}  // namespace
+}  // namespace OVEX::test

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "common/Reporting.h"
+#include "common/Strings.h"
+#include "support/ErrorCode.h"
+#include "support/NativeResourceBuilder.h"
+#include "vyrcore/IVyrmGrouping.h"
+
+namespace OVEX::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Term {
+    const char* form;
+    int occurrences = 1;
+    int typeId = kUnknownTypeId;
+};
+
+/// A dictionary of given terms, and its grouping.
+struct Grouping : NativeResourceBuilder {
+    void synonyms(std::string_view rules) { file("synonymConf.txt", "rules.add").file("rules.add", rules); }
+
+    void fill(const std::vector<Term>& terms) {
+        project->loadNativeResources(directory(), {}, {});
+        project->getResource()->initTypeInfo();
+        dico = std::make_unique<VyrmDico>(project.get());
+        dico->setStrictHyphens(true);
+        for (const Term& term : terms)
+            dico->findOrAddTerm(term.form, term.typeId)->setXtrCounter(term.occurrences);
+        dico->setStrictHyphens(false);
+        grouping.reset(VyrmGroupingFactory::createVyrmGrouping(*dico, 0));
+    }
+
+    std::string group(const std::vector<Term>& terms) {
+        fill(terms);
+        grouping->group();
+        return leads();
+    }
+
+    /// Each term, followed by ">" and its lead term when that is another.
+    std::string leads() const {
+        std::vector<std::string> terms;
+        for (const VyrmConcept* term : dico->getConcepts(kSelectTerms)) {
+            const char* lead = term->getLeadTerm();
+            terms.push_back(term->getSurface() +
+                            (term->isTermLeader() || !lead ? "" : std::string(">") + lead));
+        }
+        return join(terms, ", ");
+    }
+
+    std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
+    std::unique_ptr<VyrmDico> dico;
+    std::unique_ptr<IVyrmGrouping> grouping;
+};
+
+TEST(Grouping, JoinsVariantsAndElectsTheirLeadTerm) {
+    const std::pair<std::vector<Term>, const char*> cases[] = {
+        {{{"battery"}, {"batteries", 2}}, "batteries, battery>batteries"},
+        {{{"screen"}, {"screens"}}, "screen, screens>screen"},
+        {{{"oil crude"}, {"crude oil"}}, "crude oil, oil crude>crude oil"},
+        {{{"e-mail"}, {"email"}}, "e-mail>email, email"},
+        {{{"data base", 3}, {"database"}}, "data base, database>data base"},
+        {{{"summer"}, {"sumer"}}, "sumer, summer"},
+        {{{"jobs", 1, kPersonTypeId}, {"job", 1, kProductTypeId}}, "job, jobs"},
+    };
+    for (const auto& [terms, expected] : cases) EXPECT_EQ(Grouping().group(terms), expected);
+}
+
+TEST(Grouping, FuzzyKeysJoinMisspellingsUnlessExcluded) {
+    Grouping test;
+    test.preferences.setFuzzyGrouping(true);
+    test.file("fuzzyexclude.add", "desert\tdessert\nthree\ttabs\there\nunheard\tof");
+    EXPECT_EQ(
+        test.group({{"balloon", 2}, {"baloon"}, {"desert"}, {"dessert"}, {"desserts"}, {"ball"}, {"bal"}}),
+        "bal, ball, balloon, baloon>balloon, desert, dessert, desserts>dessert");
+}
+
+TEST(Grouping, SynonymRulesRewriteTerms) {
+    struct Case {
+        const char* rules;
+        std::vector<Term> terms;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"colour\tcolor",
+         {{"colour"}, {"red colours"}},
+         "color, colour>color, red color, red colours>red color"},
+        {"^ x y $\tz", {{"x y"}, {"x y w"}}, "x y>z, x y w, z"},
+        {"micro*\tmicro", {{"microscope"}, {"micros"}}, "micro, micros>micro, microscope>micro"},
+        {"my *ware\tgear\nmy *oft*\tfluff",
+         {{"my hardware"}, {"my softer"}},
+         "fluff, gear, my hardware>gear, my softer>fluff"},
+        {"!cats\tpets",
+         {{"cat"}, {"cats tail"}, {"cat food"}},
+         "cat, cat food, cats tail>pets tail, pets tail"},
+        {"bank\tbank account", {{"bank"}, {"bank account"}}, "bank>bank account, bank account"},
+        {"york\tcity\nnyc\t!york town", {{"nyc"}}, "nyc>york town, york town"},
+        {"new\told\nnew york\tnyc", {{"new york pub"}}, "new york pub>nyc pub, nyc pub"},
+        {"p\tq\nq\tp", {{"p"}}, "p"},
+        {"us\tusa", {{"us $"}}, "us $>usa $, usa $"},
+        {"dot\t.", {{"dot"}}, "dot"},
+        // A rule's target outweighs a more frequent variant.
+        {"auto\tcars", {{"auto"}, {"car", 9}, {"cars"}}, "auto>cars, car>cars, cars"},
+    };
+    for (const Case& c : cases) {
+        Grouping test;
+        test.synonyms(c.rules);
+        EXPECT_EQ(test.group(c.terms), c.expected) << c.rules;
+        EXPECT_THAT(test.callback.texts(kSynonymRuleMessage), IsEmpty()) << c.rules;
+    }
+}
+
+TEST(Grouping, WarnsOfBadAndEndlessRules) {
+    Grouping test;
+    std::string rules = "no tab\n";
+    for (int i = 0; i < 12; ++i) rules += "t" + std::to_string(i) + "\tt" + std::to_string(i + 1) + "\n";
+    test.synonyms(rules);
+    test.callback.setVerbose(true);
+    EXPECT_EQ(test.group({{"t0"}}), "t0>t11, t11");
+    EXPECT_THAT(test.callback.texts(kSynonymRuleMessage),
+                ElementsAre("warning: synonym's rule ignored (bad format): 'no tab'",
+                            "warning: potential recursive rules detected 't10'"));
+}
+
+TEST(Grouping, OnlyWholeTermRulesAreForced) {
+    SynonymesForced rules;
+    for (const char* line : {"a b", " *a\tb", "-a\tb", "a\t!", "a\tb\tc", "^\tb", "a\t$", "\tb", "a\t "})
+        EXPECT_EQ(rules.addRule(line), -1) << line;
+    for (const char* line : {"a\tb", "^ a\tb", "^ $\tb", " ^ big apple $ \t !New York"})
+        EXPECT_EQ(rules.addRule(line), 0) << line;
+    EXPECT_THAT(rules.getTerms(), ElementsAre("big apple", "New York"));
+}
+
+TEST(Grouping, ASurnameFollowsThePersonWhoStandsOut) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {3, kUnknownTypeId, "john smith, mary smith, smith>john smith"},
+        {6, kUnknownTypeId, "john smith, mary smith, smith>mary smith"},
+        {5, kUnknownTypeId, "john smith, mary smith, smith"},
+        {3, kPersonTypeId, "john smith, mary smith, smith"}};
+    for (const auto& [marys, surnameType, expected] : cases) {
+        Grouping test;
+        test.fill({{"john smith", 5, kPersonTypeId},
+                   {"mary smith", marys, kPersonTypeId},
+                   {"smith", 1, surnameType}});
+        for (VyrmConcept* term : test.dico->getConcepts(kSelectTerms)) term->setLeadTerm(term, false, false);
+        groupOnPerson(test.dico->getConcepts(kSelectTerms), kEnglish);
+        EXPECT_EQ(test.leads(), expected);
+    }
+}
+
+TEST(Grouping, DropsExcludedAndRareGroups) {
+    Grouping test;
+    test.preferences.setXtrFreqThreshold(3);
+    test.file("dico.sup", "bank*\nof course\n*'s\n");
+    test.synonyms("^ lender $\tbig banker");
+    test.fill({{"big banker", 5}, {"lender", 5}, {"car", 2}, {"cars"}, {"bus", 2}, {"tram"}});
+    test.dico->findTerm("tram")->setForcedTerm(true);
+    test.grouping->group();
+    EXPECT_EQ(test.leads(), "car, cars>car, tram");
+    EXPECT_EQ(test.dico->findTermOfAnyType("bus")->getMatchType(), kMatchRareTerm);
+    for (const char* form : {"big banker", "lender", "of course"})
+        EXPECT_EQ(test.dico->findTermOfAnyType(form)->getMatchType(), kMatchExcludedTerm) << form;
+}
+
+TEST(Grouping, ASecondRunRepeatsTheFirstAndSeesNewOccurrences) {
+    Grouping test;
+    test.preferences.setXtrFreqThreshold(2);
+    test.file("dico.sup", "noise");
+    test.synonyms("^ auto $\tcar\ncolour\tcolor");
+    const std::string first = test.group({{"auto", 2},
+                                          {"cars"},
+                                          {"colour", 2},
+                                          {"colors", 2},
+                                          {"noise", 7},
+                                          {"bus"},
+                                          {"phones", 3},
+                                          {"phone", 1, kProductTypeId}});
+    const int occurrences = test.dico->findTerm("phones")->getIdxGroupedCounter();
+    EXPECT_EQ(occurrences, 4);
+    test.grouping->group();
+    EXPECT_EQ(test.leads(), first);
+    EXPECT_EQ(test.dico->findTerm("phones")->getIdxGroupedCounter(), occurrences);
+
+    test.dico->findTermOfAnyType("bus")->incrementCounter();
+    test.grouping->group();
+    EXPECT_NE(test.dico->findTerm("bus"), nullptr);
+}
+
+TEST(Grouping, ReportsItsStepsAndCanBeCancelled) {
+    Grouping test;
+    test.fill({{"e-mail"}, {"email"}});
+    test.callback.cancel = true;
+    EXPECT_EQ(errorCodeOf([&] { test.grouping->group(); }), 0);
+    EXPECT_THAT(test.callback.percents(kPhaseGrouping), ElementsAre(0, 20));
+    EXPECT_THAT(test.callback.texts(0), ElementsAre("Grouping/Number of words: 4"));
+    EXPECT_EQ(test.leads(), "e-mail, email");
+
+    test.callback.cancel = false;
+    test.callback.messages.clear();
+    test.grouping->group();
+    EXPECT_THAT(test.callback.percents(kPhaseGrouping), ElementsAre(0, 20, 30, 60, 90, 100));
+    EXPECT_EQ(test.leads(), "e-mail>email, email");
+}
+
+TEST(Grouping, WritesAndLoadsGroups) {
+    Grouping test;
+    test.group({{"car", 2, kProductTypeId}, {"cars"}, {"bus"}});
+    test.grouping->writeConcepts(test.folder.path("groups"));
+    test.grouping->writeTypes(test.folder.path("types"));
+    EXPECT_EQ(test.folder.read("groups"), "cars\tcar\n");
+    EXPECT_THAT(test.folder.read("types"), testing::HasSubstr("bus\t\t1\ncar\t\t10002\ncars\t\t10002\n"));
+
+    test.dico->clearGrouping();
+    test.grouping->loadGroups(
+        test.folder.write("groups", "cars\tcar\r\nno tab\nabsent\tghost\ncar\t\nbus\tcoach"));
+    EXPECT_EQ(test.leads(), "bus>coach, car, cars>car, coach");
+    EXPECT_EQ(test.grouping->findConcept("coach")->getMatchType(), kMatchLeadTerm);
+}
+
+}  // namespace
+}  // namespace OVEX::test
