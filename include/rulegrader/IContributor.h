@@ -16,7 +16,7 @@ public:
     static constexpr int kSequence = 16;
     static constexpr int kRule = 0x2000000;
 
-    virtual ~IContributor();
+    virtual ~IContributor() = default;
 
     virtual int getKind() const = 0;
     /// The id that the model gives the term or rule.
@@ -35,7 +35,7 @@ public:
 /// The caller deletes the iterator; it is valid until the next document is scored.
 class OVEX_API IContributorsIterator {
 public:
-    virtual ~IContributorsIterator();
+    virtual ~IContributorsIterator() = default;
 
     virtual bool hasMore() = 0;
     virtual IContributor* next() = 0;

@@ -22,11 +22,11 @@ public:
     /// The caller deletes the iterator.
     virtual IContributorsIterator* createContributorsIterator() const = 0;
     /// Null: contributors are not told apart by kind.
-    virtual IContributorsIterator* createTermContributorsIterator() const;
+    virtual IContributorsIterator* createTermContributorsIterator() const { return nullptr; }
     /// Null, like createTermContributorsIterator().
-    virtual IContributorsIterator* createTypeContributorsIterator() const;
+    virtual IContributorsIterator* createTypeContributorsIterator() const { return nullptr; }
     /// False for a category that matches only through its sub-categories.
-    virtual bool isMatchedByOwnDescriptors() const;
+    virtual bool isMatchedByOwnDescriptors() const { return false; }
 
 protected:
     ~IMatchedCategory() = default;
@@ -36,7 +36,7 @@ protected:
 /// the next document is scored.
 class OVEX_API IMatchedCategoriesIterator {
 public:
-    virtual ~IMatchedCategoriesIterator();
+    virtual ~IMatchedCategoriesIterator() = default;
 
     virtual bool hasMore() = 0;
     virtual IMatchedCategory* next() = 0;

@@ -1,3 +1,5 @@
+// Two libraries export the scorer, so its interfaces define everything inline: neither library is the
+// one home of their virtual tables.
 #pragma once
 
 #include <string>
@@ -20,7 +22,7 @@ class PlexaML;
 /// CException.
 class OVEX_API IModelScorer {
 public:
-    virtual ~IModelScorer();
+    virtual ~IModelScorer() = default;
 
     /// The directory whose default_plexaml.xml, if any, supplies what the model leaves out.
     virtual void setRoodir(const std::string& rootDirectory) = 0;
@@ -52,8 +54,8 @@ public:
     /// Adds a document, whatever the text holds.
     virtual void addPlainText(const std::string& text) = 0;
 
-    std::string getDebugDir() const;
-    void setDebugDir(const std::string& directory);
+    std::string getDebugDir() const { return debugDir_; }
+    void setDebugDir(const std::string& directory) { debugDir_ = directory; }
 
 private:
     std::string debugDir_;

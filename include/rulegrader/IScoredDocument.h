@@ -41,7 +41,7 @@ protected:
 /// The caller deletes it, before the scorer and before changing the scorer's inputs.
 class OVEX_API IVyrmScoredDocumentIterator {
 public:
-    virtual ~IVyrmScoredDocumentIterator();
+    virtual ~IVyrmScoredDocumentIterator() = default;
 
     /// Moves on to the next segment: call it once before each next().
     virtual bool hasMore() = 0;

@@ -51,6 +51,10 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
 /// Replaces the file's content. False when any of it could not be written.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
 
+/// Like writeFile(), for a folder that others can write to: whatever is at `path` is replaced, never
+/// followed, by a new file that only its owner can read.
+[[nodiscard]] bool writePrivateFile(const std::string& path, std::string_view content);
+
 /// Creates a folder and its missing parents. True when the folder exists afterwards.
 bool createFolders(const std::string& path);
 

@@ -15,6 +15,9 @@ struct MemoryUse {
 /// Zeroes when the counters can't be read.
 MemoryUse memoryUse();
 
+/// The file of the running program; empty when the system does not tell.
+std::string programPath();
+
 std::optional<std::string> environmentVariable(const char* name);
 
 /// Milliseconds on a clock that never goes back. Cheap to read; precise to a few milliseconds.
