@@ -1,0 +1,62 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "support/TempFolder.h"
+
+namespace OVEX {
+namespace {
+
+const std::string kExampleModel = OVEX_SOURCE_DIR "/examples/categories.xml";
+
+class ServerHostProgram : public testing::Test {
+protected:
+    /// Whether the program succeeds in the test's folder. What it prints goes to the file "log".
+    bool run(const std::string& arguments) {
+        // LeakSanitizer 14 crashes when it tracks the thread-local storage of a library loaded at run time.
+        const std::string command = "cd '" + folder_.path() +
+                                    "' && ASAN_OPTIONS=$ASAN_OPTIONS:intercept_tls_get_addr=0 '" PROGRAM_PATH "' " +
+                                    arguments + " >log 2>&1";
+        return std::system(command.c_str()) == 0;
+    }
+
+    const test::TempFolder folder_;
+    const std::string model_ = "--model '" + kExampleModel + "' ";
+};
+
+TEST_F(ServerHostProgram, ScoresATableWithTheExampleModel) {
+    folder_.write("in.tsv",
+                  "id:integer\tx:real\ttext\n"
+                  "1\t0.123456789\tThe waitress was very rude.\\nThe bathroom was spotless.\n"
+                  "2\t\\N\tThe waiter came. It was cold.\n"
+                  "3\t2\tDelicious!\n");
+    ASSERT_TRUE(run(model_ + "--in in.tsv --out out.tsv text=text field_values=Counts selected_categories=Praise "
+                             "selected_categories=Topic/Room selected_categories=Complaint/Staff"))
+        << folder_.read("log");
+    EXPECT_EQ(folder_.read("out.tsv"),
+              "id:integer\tx:real\ttext\tPraise:integer\tTopic/Room:integer\tComplaint/Staff:integer\n"
+              "1\t0.123456789\tThe waitress was very rude.\\nThe bathroom was spotless.\t0\t1\t1\n"
+              "2\t\\N\tThe waiter came. It was cold.\t0\t0\t0\n"
+              "3\t2\tDelicious!\t1\t0\t0\n");
+}
+
+TEST_F(ServerHostProgram, SaysWhyItFails) {
+    folder_.write("in.tsv", "text\nroom\n");
+    folder_.write("ragged.tsv", "text\nroom\na\tb\n");
+    const std::pair<std::string, const char*> cases[] = {
+        {model_ + "--in in.tsv", "--out is missing"},
+        {model_ + "--in in.tsv --out ./in.tsv text=text", "--out would overwrite in.tsv"},
+        {model_ + "--in none.tsv --out out.tsv text=text", "cannot read none.tsv"},
+        {model_ + "--in in.tsv --out out.tsv text=other", "error 1003: text"},
+        {model_ + "--in in.tsv --out /dev/full text=text", "cannot write /dev/full"},
+        {model_ + "--in ragged.tsv --out out.tsv text=text", "line 3: expected 1 cells, found 2"},
+        {"--model in.tsv --in in.tsv --out out.tsv text=text", "starting the run failed with status 6"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_FALSE(run(arguments)) << arguments;
+        EXPECT_THAT(folder_.read("log"), testing::HasSubstr(message));
+    }
+}
+
+}  // namespace
+}  // namespace OVEX

@@ -1,0 +1,55 @@
+#include "hosts/common/Table.h"
+
+#include <limits>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+namespace OVEX::hosts {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<Record> recordsOf(const std::string& table) {
+    std::istringstream in(table);
+    TableReader reader(in);
+    std::vector<Record> records;
+    for (Record record; reader.read(record);) records.push_back(record);
+    return records;
+}
+
+TEST(Table, ReadsBackWhatItWrote) {
+    const std::vector<Field> fields = {{"id", Storage::Integer}, {"a:b", Storage::Real}, {"te\txt"}};
+    const std::vector<Record> records = {
+        {std::numeric_limits<std::int64_t>::min(), 1234567.8901234567, "tab\t line\r\n slash\\n nul\0 \xFF"s},
+        {Value{}, Value{}, Value{}},
+        {0, -1e300, "\\N"s},
+        {1, 0.1, ""s},
+    };
+    std::stringstream table;
+    TableWriter writer(table, fields);
+    for (const Record& record : records) writer.write(record);
+
+    EXPECT_EQ(recordsOf(table.str()), records);
+    EXPECT_EQ(TableReader(table).fields(), fields);
+}
+
+TEST(Table, AcceptsWhatEditorsWrite) {
+    const std::vector<Record> expected = {{Value{}, "C:\\docs\\"s}, {2, "last"s}};
+    EXPECT_EQ(recordsOf("\xEF\xBB\xBFn:integer\ttext\r\n\tC:\\docs\\\r\n\r\n2\tlast"), expected);
+}
+
+TEST(Table, ErrorsNameTheLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "line 1: the line that names the fields is missing"},
+        {"a\tb\n1\t2\n3\n", "line 3: expected 2 cells, found 1"},
+        {"n:integer\n1.5\n", "line 2: \"1.5\" does not fit the integer field n"},
+        {"x:real\n1e999\n", "line 2: \"1e999\" does not fit the real field x"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { recordsOf(test.first); }, testing::ThrowsMessage<TableError>(test.second));
+    }
+}
+
+}  // namespace
+}  // namespace OVEX::hosts

@@ -1,0 +1,30 @@
+#include "hosts/common/XmlElement.h"
+
+#include <gtest/gtest.h>
+
+namespace OVEX::hosts {
+namespace {
+
+TEST(XmlElement, ReadsBackWhatItWrote) {
+    const std::string awkward = "<é & \"ü\">\t'\r\n";
+    XmlElement root("Root");
+    root.addElement("Child").addElement("Leaf").addAttribute("a", "first").addAttribute("a", awkward).text = awkward;
+
+    XmlElement copy = XmlElement::parse(root.toString());
+    EXPECT_TRUE(copy.getElementsDirect("Leaf").empty());
+    const XmlElement* leaf = copy.getElement("Leaf");
+    ASSERT_TRUE(leaf);
+    EXPECT_EQ(leaf->getAttribute("a"), awkward);
+    EXPECT_EQ(leaf->text, awkward);
+}
+
+TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<a>";
+    for (const std::string& xml : {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep}) {
+        EXPECT_THROW(XmlElement::parse(xml), XmlError) << xml.substr(0, 20);
+    }
+}
+
+}  // namespace
+}  // namespace OVEX::hosts
