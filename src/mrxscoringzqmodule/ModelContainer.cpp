@@ -50,9 +50,10 @@ std::string readItem(ZQItem& item) {
 }  // namespace
 
 std::string readModelContainer(ZQContext& context) {
-    const auto container =
-        opened<ZQContainer>("openContainer", std::bind_front(context.openContainer, context.handle, "plexaml"));
-    const auto item = opened<ZQItem>("openItem", std::bind_front(container->openItem, container->handle, 0, ""));
+    const auto container = opened<ZQContainer>(
+        "openContainer", std::bind_front(context.openContainer, context.handle, "plexaml"));
+    const auto item =
+        opened<ZQItem>("openItem", std::bind_front(container->openItem, container->handle, 0, ""));
     return readItem(*item);
 }
 

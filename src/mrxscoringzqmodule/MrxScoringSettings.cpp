@@ -64,7 +64,8 @@ std::vector<FieldInfo> MrxScoringSettings::outputFields() const {
     if (mode == Mode::Fields) {
         const bool numeric = counts || (isAsciiDigit(trueValue.front()) && isAsciiDigit(falseValue.front()));
         for (const std::string& path : selectedPaths) {
-            fields.emplace_back(fieldName(path), numeric ? FieldInfo::STORAGE_INTEGER : FieldInfo::STORAGE_STRING);
+            fields.emplace_back(fieldName(path),
+                                numeric ? FieldInfo::STORAGE_INTEGER : FieldInfo::STORAGE_STRING);
         }
     } else if (categoryModel) {
         fields.emplace_back("Category", FieldInfo::STORAGE_STRING);

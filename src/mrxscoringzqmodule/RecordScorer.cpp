@@ -6,8 +6,8 @@ namespace OVEX {
 
 using Mode = MrxScoringSettings::Mode;
 
-RecordScorer::RecordScorer(const ScoringModel& model, MrxScoringSettings settings, const std::string& resourceRoot,
-                           ICallback& callback)
+RecordScorer::RecordScorer(const ScoringModel& model, MrxScoringSettings settings,
+                           const std::string& resourceRoot, ICallback& callback)
     : settings_(std::move(settings)),
       typeNames_(model.typeNames),
       scorer_(ModelScorerFactory::createModelScorer(callback)) {

@@ -22,12 +22,14 @@ public:
 private:
     /// False when the category itself is not wanted.
     bool pruneTree(Category_& category, const std::string& parentPath) {
-        const std::string path = parentPath + converter_.toUtf8(settings_.modelEncoding(), category.getName());
+        const std::string path =
+            parentPath + converter_.toUtf8(settings_.modelEncoding(), category.getName());
         const auto selected = settings_.selections.lower_bound(path);
         if (selected == settings_.selections.end() || !selected->first.starts_with(path)) return false;
 
         if (selected->first != path) category.descriptorContainers.clear();
-        std::erase_if(category.subCategories, [&](const auto& child) { return !pruneTree(*child, path + '/'); });
+        std::erase_if(category.subCategories,
+                      [&](const auto& child) { return !pruneTree(*child, path + '/'); });
         return true;
     }
 
@@ -56,7 +58,8 @@ void mergeExtractionSettings(PlexaML& model, const MrxScoringSettings& settings)
 
     const auto input = extractor->addParameter(PlexaMLDef::_PARAMETERS_NAME_DOCUMENT_SETTINGS_STR);
     input->addParameter(PlexaMLDef::_PARAM_NAME_TEXT_ENCODING_STR, kUtf8Name);
-    if (settings.language != "all") input->addParameter(PlexaMLDef::_PARAM_NAME_LANGUAGE_STR, settings.language);
+    if (settings.language != "all")
+        input->addParameter(PlexaMLDef::_PARAM_NAME_LANGUAGE_STR, settings.language);
 
     model.merge(document, false);
 }

@@ -93,8 +93,8 @@ int zq_component_nextRecord(MrxScoringPeer* component, int* errorCode) {
     return guarded(component, errorCode, [=](int* detail) { return component->NextRecord(detail); });
 }
 
-int zq_component_getRecordValue(MrxScoringPeer* component, std::size_t index, void** value, std::size_t* length,
-                                int* errorCode) {
+int zq_component_getRecordValue(MrxScoringPeer* component, std::size_t index, void** value,
+                                std::size_t* length, int* errorCode) {
     if (!value || !length) return ZQ_NULL_ARGUMENT;
     return guarded(component, errorCode,
                    [=](int* detail) { return component->GetRecordValue(index, value, length, detail); });
@@ -109,7 +109,8 @@ int zq_component_getRecordOneRowInOneRowOut(MrxScoringPeer* component, std::uint
 int zq_component_getMessages(MrxScoringPeer* component, char* buffer, std::size_t size, std::size_t* needed,
                              int* errorCode) {
     if (!component) return ZQ_NO_MORE_RECORDS;
-    return guarded(component, errorCode, [=](int*) { return component->GetErrorDetail(buffer, size, needed); });
+    return guarded(component, errorCode,
+                   [=](int*) { return component->GetErrorDetail(buffer, size, needed); });
 }
 
 int zq_component_endExecution(MrxScoringPeer* component, int* errorCode) {

@@ -34,8 +34,12 @@ public:
     void addWords(const std::string& words) override { engine_->addWords(words); }
 
     void setModel(PlexaML& model) override;
-    void setResourceWithXMLFile(const std::string& path) override { loadModel(&PlexaML::parseFromFile, path); }
-    void setResourceWithXMLBuffer(const std::string& xml) override { loadModel(&PlexaML::parseFromString, xml); }
+    void setResourceWithXMLFile(const std::string& path) override {
+        loadModel(&PlexaML::parseFromFile, path);
+    }
+    void setResourceWithXMLBuffer(const std::string& xml) override {
+        loadModel(&PlexaML::parseFromString, xml);
+    }
 
     void addDirectory(const std::string& directory) override { engine_->addDirectory(directory); }
     void addListFile(const std::string& listFile) override { engine_->addListFile(listFile, 0); }
@@ -83,7 +87,8 @@ void ModelScorerImp0::exportResults(int unused, std::string& xml, bool flag) {
 
     // The text model may be shared with the caller's document, which is not to gain an index.
     const auto shared = model_.getTextModel();
-    const auto textModel = shared ? boost::make_shared<TextModel_>(*shared) : boost::make_shared<TextModel_>();
+    const auto textModel =
+        shared ? boost::make_shared<TextModel_>(*shared) : boost::make_shared<TextModel_>();
     textModel->setIndex(buildResultIndex(*documents));
     model_.setTextModel(textModel);
     model_.setIdMapOutOfDate();

@@ -28,7 +28,8 @@ private:
 class QuarbMatchedCategoriesIterator final : public IMatchedCategoriesIterator {
 public:
     /// `matched` must outlive the iterator.
-    explicit QuarbMatchedCategoriesIterator(const std::vector<qscore::Category*>& matched) : matched_(matched) {}
+    explicit QuarbMatchedCategoriesIterator(const std::vector<qscore::Category*>& matched)
+        : matched_(matched) {}
 
     void rewind() { position_ = 0; }
     bool hasMore() override { return position_ < matched_.size(); }

@@ -23,7 +23,8 @@ void addMatch(const IMatchedCategory& category, Segment_& segment) {
     while (contributors->hasMore()) {
         const IContributor& contributor = *contributors->next();
         if (contributor.getKind() == IContributor::kRule) continue;  // The format has no element for it.
-        append(match.refs, static_cast<ObjectType>(contributor.getKind()), contributor.getId(), contributor.getCount())
+        append(match.refs, static_cast<ObjectType>(contributor.getKind()), contributor.getId(),
+               contributor.getCount())
             .setWeight(static_cast<int>(contributor.getWeight()));
     }
 }

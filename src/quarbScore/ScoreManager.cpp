@@ -32,7 +32,8 @@ CException conversionError(const boost::bad_lexical_cast& error) {
     constexpr int kCode = 1;
     return makeError(kCode,
                      std::string("lexical_cast error converting \n") + "from [" + error.source_type().name() +
-                         "]\nto   [" + error.target_type().name() + "]\nlexical_cast message : " + error.what() + '\n',
+                         "]\nto   [" + error.target_type().name() +
+                         "]\nlexical_cast message : " + error.what() + '\n',
                      kScoreManagerSource);
 }
 
@@ -97,7 +98,8 @@ void ScoreManager::creditCategories() {
         }
         rule->container->matched = true;
     }
-    std::sort(matched_.begin(), matched_.end(), [](const Category* a, const Category* b) { return a->id < b->id; });
+    std::sort(matched_.begin(), matched_.end(),
+              [](const Category* a, const Category* b) { return a->id < b->id; });
 }
 
 // A hit is worth more in a short document. Stored scores rely on the division being a whole one.

@@ -1,6 +1,6 @@
-#include "hosts/common/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "hosts/common/CommandLine.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -18,7 +18,8 @@ TEST(CommandLine, SeparatesOptionsFromSettings) {
 TEST(CommandLine, RefusesWhatItCannotPlace) {
     const std::vector<const char*> cases[] = {
         {"--other", "x"}, {"--in"}, {"--in", "a", "--in", "b"}, {"word"}, {"=value"}};
-    for (const auto& arguments : cases) EXPECT_THROW(CommandLine(arguments, {"--in"}), UsageError) << arguments[0];
+    for (const auto& arguments : cases)
+        EXPECT_THROW(CommandLine(arguments, {"--in"}), UsageError) << arguments[0];
 }
 
 }  // namespace

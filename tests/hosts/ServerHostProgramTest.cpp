@@ -15,7 +15,8 @@ protected:
     bool run(const std::string& arguments) {
         // LeakSanitizer 14 crashes when it tracks the thread-local storage of a library loaded at run time.
         const std::string command = "cd '" + folder_.path() +
-                                    "' && ASAN_OPTIONS=$ASAN_OPTIONS:intercept_tls_get_addr=0 '" PROGRAM_PATH "' " +
+                                    "' && ASAN_OPTIONS=$ASAN_OPTIONS:intercept_tls_get_addr=0 '" PROGRAM_PATH
+                                    "' " +
                                     arguments + " >log 2>&1";
         return std::system(command.c_str()) == 0;
     }
@@ -30,8 +31,9 @@ TEST_F(ServerHostProgram, ScoresATableWithTheExampleModel) {
                   "1\t0.123456789\tThe waitress was very rude.\\nThe bathroom was spotless.\n"
                   "2\t\\N\tThe waiter came. It was cold.\n"
                   "3\t2\tDelicious!\n");
-    ASSERT_TRUE(run(model_ + "--in in.tsv --out out.tsv text=text field_values=Counts selected_categories=Praise "
-                             "selected_categories=Topic/Room selected_categories=Complaint/Staff"))
+    ASSERT_TRUE(run(model_ +
+                    "--in in.tsv --out out.tsv text=text field_values=Counts selected_categories=Praise "
+                    "selected_categories=Topic/Room selected_categories=Complaint/Staff"))
         << folder_.read("log");
     EXPECT_EQ(folder_.read("out.tsv"),
               "id:integer\tx:real\ttext\tPraise:integer\tTopic/Room:integer\tComplaint/Staff:integer\n"

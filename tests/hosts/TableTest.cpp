@@ -1,9 +1,9 @@
-#include "hosts/common/Table.h"
-
 #include <limits>
 #include <sstream>
 
 #include <gmock/gmock.h>
+
+#include "hosts/common/Table.h"
 
 namespace OVEX::hosts {
 namespace {

@@ -1,6 +1,6 @@
-#include "hosts/common/XmlElement.h"
-
 #include <gtest/gtest.h>
+
+#include "hosts/common/XmlElement.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 TEST(XmlElement, ReadsBackWhatItWrote) {
     const std::string awkward = "<é & \"ü\">\t'\r\n";
     XmlElement root("Root");
-    root.addElement("Child").addElement("Leaf").addAttribute("a", "first").addAttribute("a", awkward).text = awkward;
+    root.addElement("Child").addElement("Leaf").addAttribute("a", "first").addAttribute("a", awkward).text =
+        awkward;
 
     XmlElement copy = XmlElement::parse(root.toString());
     EXPECT_TRUE(copy.getElementsDirect("Leaf").empty());
@@ -21,7 +22,8 @@ TEST(XmlElement, ReadsBackWhatItWrote) {
 TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += "<a>";
-    for (const std::string& xml : {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep}) {
+    for (const std::string& xml :
+         {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep}) {
         EXPECT_THROW(XmlElement::parse(xml), XmlError) << xml.substr(0, 20);
     }
 }

@@ -1,12 +1,11 @@
 // The scoring component, loaded as a host loads it and driven through its exports.
 
-#include "hosts/server/Component.h"
-
 #include <filesystem>
 #include <random>
 
 #include <gmock/gmock.h>
 
+#include "hosts/server/Component.h"
 #include "hosts/server/helper/BufferHelper.h"
 #include "platform/FileSystem.h"
 #include "quarbScore/HotelModel.h"
@@ -117,14 +116,16 @@ TEST_F(ComponentTest, DocumentsTravelThroughTheCallersBuffer) {
     std::size_t needed = 0;
     ASSERT_EQ(library_.getModuleInformation(nullptr, 0, &needed, &errorCode_), ZQ_BUFFER_TOO_SMALL);
     std::string buffer(needed, 'x');
-    EXPECT_EQ(library_.getModuleInformation(buffer.data(), needed - 1, &needed, &errorCode_), ZQ_BUFFER_TOO_SMALL);
+    EXPECT_EQ(library_.getModuleInformation(buffer.data(), needed - 1, &needed, &errorCode_),
+              ZQ_BUFFER_TOO_SMALL);
     EXPECT_EQ(library_.getModuleInformation(buffer.data(), needed, &needed, &errorCode_), ZQ_OK);
     EXPECT_THAT(buffer, HasSubstr(R"(<Module name="MrxScoringData" provider="plexa" version="1.0.0.0")"));
     EXPECT_EQ(buffer.back(), '\0');
 
     flow_.inputFields.emplace_back(std::string(3000, 'n'), FieldInfo::STORAGE_REAL);
     configure(kAllCategories);
-    EXPECT_EQ(library_.getDataModel(component_.handle(), buffer.data(), 1, &needed, &errorCode_), ZQ_BUFFER_TOO_SMALL);
+    EXPECT_EQ(library_.getDataModel(component_.handle(), buffer.data(), 1, &needed, &errorCode_),
+              ZQ_BUFFER_TOO_SMALL);
     EXPECT_EQ(errorCode_, ZQ_BUFFER_TOO_SMALL);
     buffer.resize(needed);
     EXPECT_EQ(library_.getDataModel(component_.handle(), buffer.data(), needed, &needed, &errorCode_), ZQ_OK);
@@ -136,8 +137,10 @@ TEST_F(ComponentTest, CallsOutOfOrderOrWithoutAComponentGetAStatus) {
     EXPECT_EQ(library_.configure(nullptr, &errorCode_), ZQ_NULL_ARGUMENT);
     EXPECT_EQ(library_.destroyComponent(nullptr, &errorCode_), ZQ_NULL_ARGUMENT);
     EXPECT_EQ(library_.getMessages(nullptr, nullptr, 0, nullptr, &errorCode_), ZQ_NO_MORE_RECORDS);
-    EXPECT_EQ(library_.getExecutionRequirements(component_.handle(), nullptr, 0, nullptr, nullptr), ZQ_NO_REQUIREMENTS);
-    EXPECT_EQ(library_.getDataModel(component_.handle(), nullptr, 0, nullptr, nullptr), ZQ_CONFIGURATION_FAILED);
+    EXPECT_EQ(library_.getExecutionRequirements(component_.handle(), nullptr, 0, nullptr, nullptr),
+              ZQ_NO_REQUIREMENTS);
+    EXPECT_EQ(library_.getDataModel(component_.handle(), nullptr, 0, nullptr, nullptr),
+              ZQ_CONFIGURATION_FAILED);
     EXPECT_EQ(statusOf([&] { component_.begin(); }), ZQ_CONFIGURATION_FAILED);
     EXPECT_EQ(statusOf([&] { next(); }), ZQ_CONFIGURATION_FAILED);
 }
@@ -146,7 +149,8 @@ TEST_F(ComponentTest, SettingsNameAndTypeTheOutputFields) {
     const std::vector<Setting> two = {{"selected_categories", "A::Sport"}, {"selected_categories", "id"}};
     const Setting suffix = {"add_as", "Suffix"};
     const Setting codes = {"category_codes", "FieldNameExtension"};
-    const auto extensions = two + Setting{"extension_category", "cat_"} + Setting{"extension_concept", "_con"};
+    const auto extensions =
+        two + Setting{"extension_category", "cat_"} + Setting{"extension_concept", "_con"};
 
     const std::pair<std::vector<Setting>, std::string> cases[] = {
         {two + Setting{"scoring_mode", "records"}, "Sport:string _id:string "},
@@ -182,7 +186,8 @@ TEST_F(ComponentTest, TheTextFieldMustBeNamedAndPresent) {
 TEST_F(ComponentTest, ABadModelGivesAStatusAndAMessage) {
     const std::pair<std::string, std::string> cases[] = {
         {"<plexaml><textModel>", " - 102 - "},
-        {hotelModel(category(1, "Hotel", category(1, "Room", ""))), "category 1 shares its id with an ancestor"},
+        {hotelModel(category(1, "Hotel", category(1, "Room", ""))),
+         "category 1 shares its id with an ancestor"},
     };
     for (const auto& [model, message] : cases) {
         flow_.model = model;
@@ -196,7 +201,9 @@ TEST_F(ComponentTest, FailuresOfTheHostArePassedBack) {
     host_.context().openContainer = [](void*, const char*, ZQContainer**, int*) { return 77; };
     EXPECT_EQ(statusOf([&] { begin({}, {}); }), 77);
 
-    host_.context().getInputDataModel = [](void*, std::size_t, char*, std::size_t, std::size_t*, int*) { return 0; };
+    host_.context().getInputDataModel = [](void*, std::size_t, char*, std::size_t, std::size_t*, int*) {
+        return 0;
+    };
     EXPECT_EQ(statusOf([&] { configure({}); }), ZQ_XML_ERROR);
 }
 
@@ -217,7 +224,8 @@ TEST_F(ComponentTest, RecordsModeGivesOneRowForEachMatch) {
     const auto categories = records + kCategoryModel;
     const Setting codes = {"category_codes", "PrefixToCategoryName"};
     EXPECT_THAT(run(categories, {"café"s}), ElementsAre("Hotel", "Hotel/Café"));
-    EXPECT_THAT(run(categories + Setting{"category_path", "Abbreviated"}, {"café"s}), ElementsAre("Hotel", "../Café"));
+    EXPECT_THAT(run(categories + Setting{"category_path", "Abbreviated"}, {"café"s}),
+                ElementsAre("Hotel", "../Café"));
     EXPECT_THAT(run(categories + Setting{"category_path", "BottomLevel"} + codes, {"café"s}),
                 ElementsAre("K1_Hotel", "K3_Café"));
 }
@@ -225,8 +233,9 @@ TEST_F(ComponentTest, RecordsModeGivesOneRowForEachMatch) {
 TEST_F(ComponentTest, UnselectedCategoriesCountOnlyWhenRolledUp) {
     const std::vector<Setting> hotel = {{"selected_categories", "Hotel"}};
     EXPECT_THAT(run(hotel, {"room"s, "pool"s}), ElementsAre("F", "T"));
-    EXPECT_THAT(run(hotel + Setting{"excluded_subcategories_descriptors", "RollUpToParent"}, {"room"s, "pool"s}),
-                ElementsAre("T", "T"));
+    EXPECT_THAT(
+        run(hotel + Setting{"excluded_subcategories_descriptors", "RollUpToParent"}, {"room"s, "pool"s}),
+        ElementsAre("T", "T"));
     EXPECT_THAT(run({{"selected_categories", "Hotel/Room"}}, {"room"s, "pool"s}), ElementsAre("T", "F"));
 }
 
@@ -274,15 +283,21 @@ TEST_F(ComponentTest, NoTextStopsARunOrAffectsAnotherRecord) {
         while (text.size() < size) text += piece;
         return text;
     };
-    const std::string hostile[] = {
-        "\0pool"s, binary, "\xC3 \xFF\xFE \xE2\x82", "<!-- <script> <![CDATA[ &#x; &amp", "dirty",
-        repeated("<a b='", 1'000'000), repeated("x", 1'000'000), repeated("dirty pool ", 10'000'000)};
+    const std::string hostile[] = {"\0pool"s,
+                                   binary,
+                                   "\xC3 \xFF\xFE \xE2\x82",
+                                   "<!-- <script> <![CDATA[ &#x; &amp",
+                                   "dirty",
+                                   repeated("<a b='", 1'000'000),
+                                   repeated("x", 1'000'000),
+                                   repeated("dirty pool ", 10'000'000)};
 
     std::vector<Value> texts;
     for (const std::string& text : hostile) texts.insert(texts.end(), {text, "room chef"s});
     const Rows rows = run(kAllCategories, texts);
     ASSERT_EQ(rows.size(), texts.size());
-    for (std::size_t i = 1; i < rows.size(); i += 2) EXPECT_EQ(rows[i], "T T F T F") << "after text " << i / 2;
+    for (std::size_t i = 1; i < rows.size(); i += 2)
+        EXPECT_EQ(rows[i], "T T F T F") << "after text " << i / 2;
 }
 
 TEST_F(ComponentTest, CancellingIsSeenBetweenRecordsAndEndsWithTheRun) {
@@ -323,7 +338,8 @@ TEST_F(ComponentTest, TheDebugDumpIsPrivateAndFollowsNoLink) {
     EXPECT_EQ(merged.getLanguage(), kFrench);
     EXPECT_FALSE(merged.findObjectByID(3, OBJ_CATEGORY));
     std::vector<std::string> values;
-    for (const char* name : {"TextEncoding", "Language", "Normalization"}) merged.getParamValues(name, values);
+    for (const char* name : {"TextEncoding", "Language", "Normalization"})
+        merged.getParamValues(name, values);
     EXPECT_THAT(values, ElementsAre("utf-8", "0"));
 }
 

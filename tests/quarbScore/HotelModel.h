@@ -44,8 +44,8 @@ inline PlexaML parsed(const std::string& xml) {
 }
 
 inline std::string category(int id, const std::string& name, const std::string& content) {
-    return "<category id='cat" + std::to_string(id) + "' name='" + name + "' iCode='K" + std::to_string(id) + "'>" +
-           content + "</category>";
+    return "<category id='cat" + std::to_string(id) + "' name='" + name + "' iCode='K" + std::to_string(id) +
+           "'>" + content + "</category>";
 }
 
 inline std::string rule(const std::string& op, const std::string& operands, int id = 0) {

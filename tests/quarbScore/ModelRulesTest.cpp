@@ -63,8 +63,9 @@ TEST(CodedRules, WritesEveryOperatorAndOperand) {
 }
 
 TEST(CodedRules, AnElementThatWritesNothingLeavesNoOperator) {
-    for (const std::string& nothing : {kEmptyConcept, std::string("<cd c='c9'/>"), std::string("<ld l='clr1'/>"),
-                                       rule("OR", ""), rule("NOT", kEmptyConcept)}) {
+    for (const std::string& nothing :
+         {kEmptyConcept, std::string("<cd c='c9'/>"), std::string("<ld l='clr1'/>"), rule("OR", ""),
+          rule("NOT", kEmptyConcept)}) {
         EXPECT_EQ(coded(rule("AND", nothing + term(1) + nothing + term(2) + nothing)), "(t1&t2)") << nothing;
     }
     EXPECT_EQ(coded(rule("SEQUENCE", term(1) + rule("TL", ""))), "{t1}");
@@ -106,18 +107,20 @@ TEST(Wildcards, NoCharacterOfATermHasAPatternMeaning) {
 
 TEST(PlexamlRules, WritesReadableText) {
     PlexaML model = parsed(hotelModel(category(
-        1, "A", rule("AND", term(1) + rule("OR", kConcept + term(6)) + type(12)) + rule("NOR", term(1) + term(2)))));
+        1, "A",
+        rule("AND", term(1) + rule("OR", kConcept + term(6)) + type(12)) + rule("NOR", term(1) + term(2)))));
     PlexamlRules rules(model);
     rules.load();
     EXPECT_THAT(rules.ruleTexts(), ElementsAre("(room&((bathroom|pool)|clean)&<Opinion>)", "!(room|pool)"));
 }
 
 TEST(ModelLoaders, LinkDescriptorsWithCategoriesAndTheirAncestors) {
-    Loaded loaded(category(1, "A",
-                           rule("SEQUENCE", term(8), 10) +
-                               category(2, "B",
-                                        rule("OR", kConcept, 20) +
-                                            category(3, "C", rule("OR", term(99) + rule("OR", type(12)), 30)))));
+    Loaded loaded(
+        category(1, "A",
+                 rule("SEQUENCE", term(8), 10) +
+                     category(2, "B",
+                              rule("OR", kConcept, 20) +
+                                  category(3, "C", rule("OR", term(99) + rule("OR", type(12)), 30)))));
     ScoreTables& tables = loaded.tables;
 
     EXPECT_EQ(tables.categories.find(3)->path, "A/B/C");

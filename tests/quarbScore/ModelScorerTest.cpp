@@ -21,7 +21,8 @@ using testing::HasSubstr;
 const std::string kCategories =
     category(5, "Hotel",
              rule("OR", term(2), 50) + category(3, "Room", rule("OR", term(4) + term(1), 30)) +
-                 category(4, "Clean", rule("AND", term(6) + rule("NOT", term(7), 41) + rule("OR", type(11), 42), 40))) +
+                 category(4, "Clean",
+                          rule("AND", term(6) + rule("NOT", term(7), 41) + rule("OR", type(11), 42), 40))) +
     category(2, "Link", "<descriptors op='AND' scope='TL'>" + term(7) + term(2) + "</descriptors>") +
     category(1, "NoChef", rule("NOT", term(8), 10));
 
@@ -55,7 +56,8 @@ protected:
         scorer_->addText(text);
         return walk([](const IMatchedCategory& category) {
                    return category.getName() + '=' + std::to_string(category.getScore());
-               }).at(0);
+               })
+            .at(0);
     }
 
     RecordingCallback callback_;
@@ -81,8 +83,9 @@ TEST_F(ModelScorerTest, ContributorsAreTheTermsAndThenTheRulesThatHold) {
         const std::unique_ptr<IContributorsIterator> contributors{category.createContributorsIterator()};
         while (contributors->hasMore()) {
             const IContributor& next = *contributors->next();
-            text += next.getKind() == IContributor::kRule ? " #" + std::to_string(next.getId())
-                                                          : ' ' + next.getName() + ':' + std::to_string(next.getCount());
+            text += next.getKind() == IContributor::kRule
+                        ? " #" + std::to_string(next.getId())
+                        : ' ' + next.getName() + ':' + std::to_string(next.getCount());
         }
         return text;
     };
@@ -90,7 +93,8 @@ TEST_F(ModelScorerTest, ContributorsAreTheTermsAndThenTheRulesThatHold) {
 
     const auto described = walk([&](const IMatchedCategory& category) {
         EXPECT_EQ(contributorsOf(category), contributorsOf(category));
-        return category.getCode() + (category.isMatchedByOwnDescriptors() ? "" : "*") + contributorsOf(category) + ';';
+        return category.getCode() + (category.isMatchedByOwnDescriptors() ? "" : "*") +
+               contributorsOf(category) + ';';
     });
     EXPECT_THAT(described, ElementsAre("K3 room:0 bathroom:2 #30; K4 clean:1 dirty:0 #40 #41 #42; "
                                        "K5* room:0 bathroom:2 clean:1 dirty:0 #30 #40 #41 #42;"));
@@ -117,8 +121,10 @@ TEST_F(ModelScorerTest, TheFirstModelsRulesStayInForce) {
 
 TEST_F(ModelScorerTest, LoadsModelsFromFilesAndEmptyTexts) {
     const TempFolder folder;
-    EXPECT_EQ(errorCodeOf([&] { scorer_->setResourceWithXMLFile(folder.path("missing.xml")); }), kModelFileError);
-    scorer_->setResourceWithXMLFile(folder.write("model.xml", hotelModel(category(9, "Other", rule("OR", term(2))))));
+    EXPECT_EQ(errorCodeOf([&] { scorer_->setResourceWithXMLFile(folder.path("missing.xml")); }),
+              kModelFileError);
+    scorer_->setResourceWithXMLFile(
+        folder.write("model.xml", hotelModel(category(9, "Other", rule("OR", term(2))))));
     EXPECT_EQ(scoresOf("pool"), "Other=2000");
 
     const std::unique_ptr<IModelScorer> empty{ModelScorerFactory::createModelScorer(callback_)};
@@ -135,7 +141,8 @@ TEST_F(ModelScorerTest, ExportsFilesDocumentsSegmentsAndMatches) {
     scorer_->setModel(callersModel);
     scorer_->addText("Nothing.");
     scorer_->addText("Nothing again.");
-    const std::string path = folder.write("é.txt", "The chef is in the pool.\n\nThe chef has a room, a room.\n");
+    const std::string path =
+        folder.write("é.txt", "The chef is in the pool.\n\nThe chef has a room, a room.\n");
     scorer_->addDirectory(path);
 
     std::string xml;

@@ -1,9 +1,8 @@
-#include "quarbScore/rules/RuleMatcher.h"
-
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "quarbScore/rules/RuleMatcher.h"
 #include "quarbScore/rules/RuleParser.h"
 
 namespace OVEX::qscore {
@@ -45,7 +44,8 @@ public:
 
     Document document() {
         Document document;
-        for (int n = below(5); n > 0; --n) document.terms.push_back({below(kTerms), below(kTypes), 1 + below(3)});
+        for (int n = below(5); n > 0; --n)
+            document.terms.push_back({below(kTerms), below(kTypes), 1 + below(3)});
         document.relations.resize(static_cast<std::size_t>(below(3)));
         for (RelationElements& relation : document.relations) {
             for (int n = 1 + below(3); n > 0; --n) relation.emplace_back(below(kTerms), below(kTypes));
@@ -76,7 +76,8 @@ Outcome evaluateEveryRule(ScoreTables& tables, const Document& document) {
     for (int id = 0; id < kTypes; ++id) mark(tables.types.lookup(id), &Occurrence::typeId);
     for (auto& [text, sequence] : tables.sequences) {
         sequence.matched = false;
-        for (const RelationElements& relation : document.relations) sequence.matched |= sequence.match(relation);
+        for (const RelationElements& relation : document.relations)
+            sequence.matched |= sequence.match(relation);
     }
 
     Outcome outcome;

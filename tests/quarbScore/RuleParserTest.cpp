@@ -1,10 +1,9 @@
-#include "quarbScore/rules/RuleParser.h"
-
 #include <sstream>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gtest/gtest.h>
 
+#include "quarbScore/rules/RuleParser.h"
 #include "quarbScore/rules/ScoreTables.h"
 
 namespace OVEX::qscore {
@@ -49,7 +48,8 @@ TEST_F(RuleParserTest, SurplusOperandsStayInsideTheirParenthesis) {
 }
 
 TEST_F(RuleParserTest, RefusesMalformedText) {
-    for (const char* text : {"", "()", "(t1", "t1)", "t1&", "&t1", "!", "t1(&t2)", "t1(!())", "x", "t1\t|t2", "[t1"}) {
+    for (const char* text :
+         {"", "()", "(t1", "t1)", "t1&", "&t1", "!", "t1(&t2)", "t1(!())", "x", "t1\t|t2", "[t1"}) {
         EXPECT_EQ(parsed(text), "refused") << text;
     }
     for (const char* text : {"t", "y|t1", "t2147483648", "[t]"}) {
@@ -120,16 +120,16 @@ TEST_F(RuleParserTest, GroupsMatchWithinOneRelation) {
     const std::pair<const char*, bool> cases[] = {
         {"{t1&y20&t3}", true},
         {"{t2&t1&t3}", false},
-        {"{t1&t2}", false},            // An ordered group names every element.
-        {"[t1&{t3&t2}]", false},       // An inner brace orders the whole group.
-        {"{(t1&t2)&(t9|t3)}", true},   // Conjunctions are flattened.
+        {"{t1&t2}", false},           // An ordered group names every element.
+        {"[t1&{t3&t2}]", false},      // An inner brace orders the whole group.
+        {"{(t1&t2)&(t9|t3)}", true},  // Conjunctions are flattened.
         {"[t3&t1]", true},
-        {"[t1&y10]", false},           // Two conjuncts need two elements.
+        {"[t1&y10]", false},  // Two conjuncts need two elements.
         {"[y20&y20]", true},
         {"[t1&t9]", false},
-        {"[t1&t2&t3&!t9]", true},      // A negation needs no element of its own.
-        {"{!t2&t2&t3}", false},        // It speaks of the whole relation.
-        {"[(t1&t2)|t3]", false},       // A conjunction cannot be an alternative.
+        {"[t1&t2&t3&!t9]", true},  // A negation needs no element of its own.
+        {"{!t2&t2&t3}", false},    // It speaks of the whole relation.
+        {"[(t1&t2)|t3]", false},   // A conjunction cannot be an alternative.
         {"[t9t2]", true},
         {"[()]", true},
         {"[t1&]", false},

@@ -27,8 +27,9 @@ bool isHollow(const DescriptorContainer_& container) {
         return nested && nested->descriptors.empty();
     };
     const ObjectList& elements = container.descriptors;
-    return bracketsOf(container) == kParentheses ? elements.empty()
-                                                 : std::all_of(elements.begin(), elements.end(), isEmptyContainer);
+    return bracketsOf(container) == kParentheses
+               ? elements.empty()
+               : std::all_of(elements.begin(), elements.end(), isEmptyContainer);
 }
 
 std::string enclosed(std::string_view brackets, const std::string& text) {
@@ -75,7 +76,9 @@ Rule* CodedRules::makeRule(const DescriptorContainer_& source) {
     return &rule;
 }
 
-std::string CodedRules::ruleToCodedText(const DescriptorContainer_& rule) const { return writeContainer(rule, {}); }
+std::string CodedRules::ruleToCodedText(const DescriptorContainer_& rule) const {
+    return writeContainer(rule, {});
+}
 
 std::string CodedRules::writeContainer(const DescriptorContainer_& container, Place place) const {
     checkNesting(place.depth);
@@ -106,7 +109,8 @@ std::string CodedRules::writeDescriptor(const Descriptor_& descriptor, std::stri
         case OBJ_SUBSTRING: return expandSubstring(descriptor);
         case OBJ_CONCEPT: {
             const auto source = findConcept(model_, descriptor.getRefObjectID());
-            return source && !source->termIds.empty() ? enclosed(brackets, termAlternatives(source->termIds)) : "";
+            return source && !source->termIds.empty() ? enclosed(brackets, termAlternatives(source->termIds))
+                                                      : "";
         }
         default: return "";
     }
@@ -114,7 +118,8 @@ std::string CodedRules::writeDescriptor(const Descriptor_& descriptor, std::stri
 
 std::string CodedRules::writeId(char letter, const Descriptor_& descriptor) const {
     const int id = descriptor.getRefObjectID();
-    return letter + std::to_string(model_.findObjectByID(id, descriptor.getRefObjectType()) ? id : kMissingId);
+    return letter +
+           std::to_string(model_.findObjectByID(id, descriptor.getRefObjectType()) ? id : kMissingId);
 }
 
 std::string CodedRules::expandSubstring(const Descriptor_& descriptor) const {

@@ -31,7 +31,8 @@ boost::shared_ptr<Concept_> findConcept(PlexaML& model, int id) {
 void checkNesting(int depth) {
     constexpr int kMaxNesting = 1000;
     if (depth > kMaxNesting) {
-        throw engineError(kInvalidModelCode, kScoreManagerSource, ": categories or rules are nested too deeply");
+        throw engineError(kInvalidModelCode, kScoreManagerSource,
+                          ": categories or rules are nested too deeply");
     }
 }
 

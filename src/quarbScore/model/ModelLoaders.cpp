@@ -53,7 +53,9 @@ void TypeLoader::load() const {
 }
 
 void ConceptLoader::load() const {
-    const auto holdsConcepts = [](const lexGroup_& group) { return group.getGroupObjectType() == OBJ_CONCEPT; };
+    const auto holdsConcepts = [](const lexGroup_& group) {
+        return group.getGroupObjectType() == OBJ_CONCEPT;
+    };
     for (const auto& group : groupsOf(model, holdsConcepts)) {
         for (const auto& source : objectsOf<Concept_>(group->elements)) {
             std::vector<Term*>& terms = tables.concepts.lookup(source->getID()).terms;

@@ -16,7 +16,8 @@ const MatchSet& BooleanExpression::computeMatches(const RelationElements&) {
 }
 
 void addHits(int& hits, int more) {
-    hits = static_cast<int>(std::min<std::int64_t>(std::int64_t{hits} + more, std::numeric_limits<int>::max()));
+    hits =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{hits} + more, std::numeric_limits<int>::max()));
 }
 
 Triggers triggersOfAll(const std::vector<ExpressionPtr>& operands) {

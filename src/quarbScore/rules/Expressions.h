@@ -66,7 +66,9 @@ public:
     void append(ExpressionPtr right);
 
     void toString(std::ostream& out) const override { write(out, "()", &BooleanExpression::toString); }
-    void toValueString(std::ostream& out) const override { write(out, "()", &BooleanExpression::toValueString); }
+    void toValueString(std::ostream& out) const override {
+        write(out, "()", &BooleanExpression::toValueString);
+    }
     std::size_t height() const override { return height_; }
 
 protected:

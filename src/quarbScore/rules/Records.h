@@ -135,7 +135,8 @@ struct Category : Descriptors {
     template <typename Record>
     void enter(Record& record, std::vector<Record*> Descriptors::*list) {
         (container->*list).push_back(&record);
-        for (Category* category = this; category; category = category->parent) (category->*list).push_back(&record);
+        for (Category* category = this; category; category = category->parent)
+            (category->*list).push_back(&record);
     }
 };
 

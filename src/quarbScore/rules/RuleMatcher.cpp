@@ -24,7 +24,8 @@ void file(Entry& entry, const Triggers& triggers, std::vector<Entry*> Operand::*
 
 RuleMatcher::RuleMatcher(ScoreTables& tables) : tables_(tables) {
     for (auto& [text, sequence] : tables.sequences) {
-        file(sequence, triggersOfAll(sequence.conjuncts()), &Operand::triggeredSequences, untriggeredSequences_);
+        file(sequence, triggersOfAll(sequence.conjuncts()), &Operand::triggeredSequences,
+             untriggeredSequences_);
     }
     for (Rule& rule : tables.rules) {
         if (rule.categories.empty()) continue;

@@ -41,8 +41,10 @@ std::size_t groupLength(std::string_view text) {
 
 void compile(Sequence& sequence, ScoreTables& tables) {
     std::string content = sequence.groupText();
-    std::replace_if(content.begin(), content.end(), [](char c) { return c == '[' || c == '{'; }, '(');
-    std::replace_if(content.begin(), content.end(), [](char c) { return c == ']' || c == '}'; }, ')');
+    std::replace_if(
+        content.begin(), content.end(), [](char c) { return c == '[' || c == '{'; }, '(');
+    std::replace_if(
+        content.begin(), content.end(), [](char c) { return c == ']' || c == '}'; }, ')');
 
     std::vector<ExpressionPtr> conjuncts;
     if (content.find_first_not_of("() ") != std::string::npos) {
@@ -86,7 +88,8 @@ bool RuleParser::parse(std::string_view text) {
 }
 
 RuleParser::Token RuleParser::nextToken() {
-    if (rest_.starts_with(' ')) rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\n\v\f\r"), rest_.size()));
+    if (rest_.starts_with(' '))
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\n\v\f\r"), rest_.size()));
     if (rest_.empty()) return Token::End;
 
     switch (rest_.front()) {
@@ -109,7 +112,9 @@ RuleParser::Token RuleParser::takeToken(Token token, std::size_t length) {
     return length == 0 ? Token::Invalid : token;
 }
 
-int RuleParser::tokenId() const { return boost::lexical_cast<int>(tokenText_.data() + 1, tokenText_.size() - 1); }
+int RuleParser::tokenId() const {
+    return boost::lexical_cast<int>(tokenText_.data() + 1, tokenText_.size() - 1);
+}
 
 bool RuleParser::takeOperator(Token token) {
     for (;;) {
@@ -167,9 +172,13 @@ ExpressionPtr RuleParser::makeSequence() {
     return std::make_shared<SequenceExpression>(entry->second);
 }
 
-ExpressionPtr RuleParser::makeTerm(int id) { return std::make_shared<TermExpression>(tables_.terms.lookup(id)); }
+ExpressionPtr RuleParser::makeTerm(int id) {
+    return std::make_shared<TermExpression>(tables_.terms.lookup(id));
+}
 
-ExpressionPtr RuleParser::makeType(int id) { return std::make_shared<TypeExpression>(tables_.types.lookup(id)); }
+ExpressionPtr RuleParser::makeType(int id) {
+    return std::make_shared<TypeExpression>(tables_.types.lookup(id));
+}
 
 ExpressionPtr RuleParser::makeOr(ExpressionPtr left, ExpressionPtr right) {
     return join<OrExpression>(Kind::Or, std::move(left), std::move(right));

@@ -58,7 +58,8 @@ const MatchSet& OrTLExpression::computeMatches(const RelationElements& elements)
     if (std::any_of(operands().begin(), operands().end(), isConjunction)) return matches_;
 
     matches_ = operands().front()->computeMatches(elements);
-    for (std::size_t i = 1; i < operands().size(); ++i) unite(matches_, operands()[i]->computeMatches(elements));
+    for (std::size_t i = 1; i < operands().size(); ++i)
+        unite(matches_, operands()[i]->computeMatches(elements));
     return matches_;
 }
 
