@@ -1,0 +1,129 @@
+#include "common/EncodingConverter.h"
+
+#include <array>
+#include <new>
+
+#include <unicode/ucnv.h>
+
+#include "common/Strings.h"
+#include "common/TextFiles.h"
+#include "common/Unicode.h"
+#include "platform/Process.h"
+
+namespace OVEX {
+namespace {
+
+std::string defaultEncodingPath() {
+    const auto sharedData = platform::environmentVariable("ALLUSERSPROFILE");
+    return (sharedData ? *sharedData + "/Corvane/Plexa/Murexa/18.2" : "") + "/default_encoding.txt";
+}
+
+bool namesUtf8(std::string_view name) { return equalsNoCase(name, kUtf8Name); }
+
+bool namesShiftJis(std::string_view name) {
+    return equalsNoCase(name, kShiftJisName) || equalsNoCase(name, "shift-jis");
+}
+
+// Only for the encodings of nearly all texts: in UTF-16 or ISO-2022, seven-bit bytes are not ASCII.
+bool staysTheSame(std::string_view encodingName, std::string_view text) {
+    return (namesUtf8(encodingName) || equalsNoCase(encodingName, kDefaultEncodingName)) && isAscii(text);
+}
+
+std::string convert(UConverter* from, UConverter* to, std::string_view text) {
+    if (text.empty()) return {};
+    std::array<UChar, 1024> pivot;
+    UChar* pivotSource = pivot.data();
+    UChar* pivotTarget = pivot.data();
+    const char* source = text.data();
+    std::string converted;
+    std::size_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    do {
+        const bool first = converted.empty();
+        converted.resize(converted.size() + text.size() + 16);
+        char* target = converted.data() + length;
+        status = U_ZERO_ERROR;
+        ucnv_convertEx(to, from, &target, converted.data() + converted.size(), &source,
+                       text.data() + text.size(), pivot.data(), &pivotSource, &pivotTarget,
+                       pivot.data() + pivot.size(), first, true, &status);
+        length = target - converted.data();
+    } while (status == U_BUFFER_OVERFLOW_ERROR);
+    converted.resize(length);
+    return converted;
+}
+
+}  // namespace
+
+std::string readDefaultEncoding() {
+    std::vector<std::string> lines;
+    readListFile(defaultEncodingPath(), lines, true);
+    return lines.empty() ? kDefaultEncodingName : lines.front();
+}
+
+const std::string& defaultEncoding() {
+    static const std::string name = readDefaultEncoding();
+    return name;
+}
+
+std::string EncodingConverter::toUtf8(std::string_view encodingName, std::string_view text) {
+    if (staysTheSame(encodingName, text)) return std::string(text);
+    if (equalsNoCase(encodingName, kDefaultEncodingName)) return convert(machineDefault(), utf8(), text);
+    if (namesShiftJis(encodingName)) return convert(shiftJis(), utf8(), text);
+    return convert(open(encodingName).get(), utf8(), text);
+}
+
+std::string EncodingConverter::fromShiftJis(std::string_view encodingName, std::string_view text) {
+    return convert(shiftJis(), namesUtf8(encodingName) ? utf8() : open(encodingName).get(), text);
+}
+
+std::string EncodingConverter::toShiftJis(std::string_view encodingName, std::string_view text) {
+    return convert(namesUtf8(encodingName) ? utf8() : open(encodingName).get(), shiftJis(), text);
+}
+
+std::string EncodingConverter::toDefault(std::string_view encodingName, std::string_view text) {
+    if (staysTheSame(encodingName, text)) return std::string(text);
+    return convert(namesUtf8(encodingName) ? utf8() : open(encodingName).get(), machineDefault(), text);
+}
+
+std::string EncodingConverter::utf8ToDefault(std::string_view text) { return toDefault(kUtf8Name, text); }
+
+void EncodingConverter::Closer::operator()(UConverter* converter) const { ucnv_close(converter); }
+
+EncodingConverter::Converter EncodingConverter::open(std::string_view name) {
+    for (const std::string_view candidate : {name, std::string_view(kDefaultEncodingName)}) {
+        if (candidate.empty()) continue;
+        UErrorCode status = U_ZERO_ERROR;
+        if (Converter converter{ucnv_open(std::string(candidate).c_str(), &status)}) return converter;
+    }
+    throw std::bad_alloc();
+}
+
+EncodingConverter::Converter EncodingConverter::openWithBlanks(std::string_view name) {
+    Converter converter = open(name);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setSubstChars(converter.get(), " ", 1, &status);
+    return converter;
+}
+
+UConverter* EncodingConverter::utf8() {
+    if (!utf8_) utf8_ = open(kUtf8Name);
+    return utf8_.get();
+}
+
+UConverter* EncodingConverter::machineDefault() {
+    if (!default_) default_ = openWithBlanks(defaultName_.empty() ? defaultEncoding() : defaultName_);
+    return default_.get();
+}
+
+UConverter* EncodingConverter::shiftJis() {
+    if (!shiftJis_) shiftJis_ = openWithBlanks(kShiftJisName);
+    return shiftJis_.get();
+}
+
+std::string defaultToUtf8(std::string_view text) {
+    return EncodingConverter().toUtf8(kDefaultEncodingName, text);
+}
+
+std::string utf8ToDefault(std::string_view text) { return EncodingConverter().utf8ToDefault(text); }
+
+}  // namespace OVEX

@@ -1,0 +1,102 @@
+#include "common/Paths.h"
+
+#include <algorithm>
+
+#include "common/Strings.h"
+#include "platform/FileSystem.h"
+
+namespace OVEX {
+namespace {
+
+constexpr std::string_view kSeparators = "/\\";
+
+constexpr std::string_view kMarkupExtensions[] = {"htm", "html",  "xml", "xsl", "xslt", "asp",
+                                                  "jsp", "shtml", "cfm", "php", "php3"};
+
+/// The path of the entry of `folder` that is called `name` in any case; empty when there is none.
+std::string findEntry(const std::string& folder, std::string_view name) {
+    std::string exact = joinPath(folder, name);
+    if (platform::pathExists(exact)) return exact;
+    for (const platform::FolderEntry& entry : platform::listFolder(folder.empty() ? "." : folder)) {
+        if (equalsNoCase(entry.name, name)) return joinPath(folder, entry.name);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string toPortablePath(std::string_view path) {
+    std::string portable(path);
+    std::ranges::replace(portable, '\\', '/');
+    return portable;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && !containsChar(kSeparators, path.back())) path += '/';
+    return path.append(name);
+}
+
+std::string_view getFileName(std::string_view path) {
+    return path.substr(path.find_last_of(kSeparators) + 1);
+}
+
+std::string_view getFolderName(std::string_view path) {
+    const std::size_t separator = path.find_last_of(kSeparators);
+    return separator == path.npos ? "" : path.substr(0, std::max<std::size_t>(separator, 1));
+}
+
+std::string_view getFileExtension(std::string_view path) {
+    const std::string_view name = getFileName(path);
+    const std::size_t dot = name.size() < 2 ? name.npos : name.rfind('.', name.size() - 2);
+    return dot == name.npos ? "" : name.substr(dot + 1);
+}
+
+bool isMarkupExtension(std::string_view extension) {
+    return std::ranges::any_of(kMarkupExtensions,
+                               [=](auto markup) { return equalsNoCase(extension, markup); });
+}
+
+bool isXmlExtension(std::string_view extension) { return equalsNoCase(extension, "xml"); }
+
+bool isSpreadsheetExtension(std::string_view extension) { return equalsNoCase(extension, "xls"); }
+
+bool isAbsolutePath(std::string_view path) {
+    return !path.empty() && (containsChar(kSeparators, path.front()) || path.substr(1).starts_with(":\\"));
+}
+
+std::string findIgnoringCase(std::string_view path) {
+    std::string wanted = toPortablePath(path);
+    if (platform::pathExists(wanted)) return wanted;
+
+    std::string found = wanted.starts_with('/') ? "/" : "";
+    for (const std::string& component : splitString(wanted, "/")) {
+        found = findEntry(found, component);
+        if (found.empty()) return wanted;
+    }
+    return found;
+}
+
+std::string composeResourcePath(std::string_view root, std::string_view languageFolder,
+                                std::string_view resourceFolder, std::string_view fileName) {
+    return joinPath(joinPath(joinPath(root, languageFolder), resourceFolder), fileName);
+}
+
+std::string findResourceFile(std::string_view root, std::string_view alternativeRoot,
+                             std::string_view languageFolder, std::string_view resourceFolder,
+                             std::string_view fileName) {
+    std::string candidate;
+    for (const std::string_view base : {root.empty() ? alternativeRoot : root, alternativeRoot}) {
+        for (const std::string_view language : {languageFolder, std::string_view()}) {
+            candidate = findIgnoringCase(composeResourcePath(base, language, resourceFolder, fileName));
+            if (platform::pathExists(candidate)) return candidate;
+        }
+    }
+    return candidate;
+}
+
+int createDirectories(std::string_view path) {
+    return platform::createFolders(toPortablePath(path)) ? 0 : -1;
+}
+
+}  // namespace OVEX

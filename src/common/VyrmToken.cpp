@@ -1,0 +1,36 @@
+#include "common/VyrmToken.h"
+
+#include <ostream>
+
+namespace OVEX {
+
+void VyrmToken::assign(TokenKind newKind, std::string_view newText, int newOffset, std::string_view newName,
+                       std::string_view newLeadTerm, int newTypeId) {
+    typeId = newTypeId;
+    kind = newKind;
+    text = newText;
+    name = newName;
+    leadTerm = newLeadTerm;
+    position = -1;
+    offset = newOffset;
+}
+
+const char* tokenKindName(TokenKind kind) {
+    switch (kind) {
+        case kEndOfText: return "EOF";
+        case kWordToken: return "tok";
+        case kSeparatorToken: return "sep";
+        case kNamedToken: return "var";
+        case kEndOfSentence: return "EOS";
+    }
+    return "unknown";
+}
+
+void writeTokenXml(const VyrmToken& token, std::ostream& out) {
+    const char* element = tokenKindName(token.kind);
+    out << '<' << element;
+    if (token.kind == kNamedToken) out << " name=\"" << token.name << '"';
+    out << " offset=\"" << token.position << "\">" << token.text << "</" << element << '>';
+}
+
+}  // namespace OVEX

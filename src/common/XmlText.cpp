@@ -1,0 +1,54 @@
+#include "common/XmlText.h"
+
+#include <cstdio>
+
+#include "common/Strings.h"
+#include "common/Windows1252.h"
+
+namespace OVEX {
+namespace {
+
+void appendHighByte(std::string& out, unsigned char byte, XmlEscape mode) {
+    char reference[sizeof "&#xFFFF;"];
+    if (mode == XmlEscape::kHighBytes) {
+        std::snprintf(reference, sizeof reference, "&#x%X;", byte);
+    } else {
+        std::snprintf(reference, sizeof reference, "&#x%04X;", windows1252CodePoint(byte));
+    }
+    out += reference;
+}
+
+void escapeXmlChar(std::string& out, unsigned char byte, XmlEscape mode) {
+    switch (byte) {
+        case '"': out += "&quot;"; return;
+        case '&': out += "&amp;"; return;
+        case '\'': out += "&apos;"; return;
+        case '<': out += "&lt;"; return;
+        case '>': out += "&gt;"; return;
+        default: break;
+    }
+    if (byte < 0x80 || mode == XmlEscape::kMarkupOnly) {
+        out += static_cast<char>(byte);
+    } else {
+        appendHighByte(out, byte, mode);
+    }
+}
+
+std::string inCData(std::string_view text) {
+    std::string content(text);
+    replaceAll(content, "]]>", "]]]]><![CDATA[>");
+    return "<![CDATA[" + content + "]]>";
+}
+
+}  // namespace
+
+std::string escapeXmlText(std::string_view text, XmlEscape mode) {
+    if (text.empty()) return {};
+    if (mode == XmlEscape::kCData) return inCData(text);
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char byte : text) escapeXmlChar(escaped, byte, mode);
+    return escaped;
+}
+
+}  // namespace OVEX

@@ -1,0 +1,108 @@
+#include "platform/FileSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace OVEX::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system would stop at the zero byte and so act on another path.
+bool isUsable(const std::string& path) { return path.find('\0') == std::string::npos; }
+
+FileKind kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::kFile;
+    return S_ISDIR(mode) ? FileKind::kFolder : FileKind::kOther;
+}
+
+}  // namespace
+
+FileInfo fileInfo(const std::string& path) {
+    struct stat status {};
+    if (!isUsable(path) || ::stat(path.c_str(), &status) != 0) return {};
+    return {kindOf(status.st_mode),
+            static_cast<std::uint64_t>(status.st_size),
+            status.st_mtime,
+            {status.st_dev, status.st_ino}};
+}
+
+std::vector<FolderEntry> listFolder(const std::string& path) {
+    std::vector<FolderEntry> entries;
+    if (!isUsable(path)) return entries;
+    std::error_code error;
+    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        const FileInfo info = fileInfo(it->path());
+        if (info.kind == FileKind::kFile || info.kind == FileKind::kFolder) {
+            entries.push_back({it->path().filename(), info});
+        }
+    }
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
+    const FileInfo info = fileInfo(path);
+    if (info.kind == FileKind::kMissing || info.kind == FileKind::kFolder) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+
+    // The size is only a hint: a file may grow, and those under /proc claim to be empty.
+    constexpr std::size_t kLeastBlock = 4096;
+    std::string content;
+    std::size_t block = std::max<std::size_t>(info.size + 1, kLeastBlock);
+    while (file && content.size() < maxBytes) {
+        const std::size_t had = content.size();
+        content.resize(had + std::min(block, maxBytes - had));
+        file.read(content.data() + had, static_cast<std::streamsize>(content.size() - had));
+        content.resize(had + file.gcount());
+        block = std::max(content.size(), kLeastBlock);
+    }
+    if (file.bad()) return std::nullopt;
+    return content;
+}
+
+bool writeFile(const std::string& path, std::string_view content) {
+    if (!isUsable(path)) return false;
+    std::ofstream file(path, std::ios::binary);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    return file.good();
+}
+
+bool createFolders(const std::string& path) {
+    std::error_code ignored;
+    if (isUsable(path)) fs::create_directories(path, ignored);
+    return isFolder(path);
+}
+
+bool removeFile(const std::string& path) { return isUsable(path) && ::unlink(path.c_str()) == 0; }
+
+bool removeTree(const std::string& path) {
+    if (!isUsable(path)) return false;
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    return isUsable(from) && isUsable(to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string currentFolder() {
+    std::error_code ignored;
+    return fs::current_path(ignored);
+}
+
+std::string temporaryFolder() {
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    return error ? "/tmp" : folder;
+}
+
+}  // namespace OVEX::platform
