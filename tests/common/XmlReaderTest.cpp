@@ -1,0 +1,57 @@
+#include "common/xml/XmlReader.h"
+
+#include <gtest/gtest.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "common/Unicode.h"
+#include "support/TempFolder.h"
+
+namespace OVEX {
+namespace {
+
+struct TextCollector : xercesc::DefaultHandler {
+    void characters(const XMLCh* chars, XMLSize_t length) override { text += utf16ToUtf8({chars, length}); }
+    std::string text;
+};
+
+std::string textOf(const std::string& xml) {
+    const XmlPlatform platform;
+    const auto reader = createXmlReader();
+    TextCollector collector;
+    reader->setContentHandler(&collector);
+    reader->setErrorHandler(&collector);
+    try {
+        reader->parse(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "test"));
+    } catch (const xercesc::SAXException&) {
+        return "refused";
+    }
+    return collector.text;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
+TEST(XmlReader, ReadsNothingButItsInput) {
+    const test::TempFolder folder;
+    const std::string secret = folder.write("secret", "secret");
+    const std::string dtd = folder.write("a.dtd", "<!ENTITY e 'secret'>");
+    for (const std::string& doctype : {"[<!ENTITY e SYSTEM '" + secret + "'>]", "SYSTEM '" + dtd + "'",
+                                       "[<!ENTITY % p SYSTEM '" + dtd + "'>%p;]"}) {
+        EXPECT_NE(textOf("<!DOCTYPE a " + doctype + "><a>&e;</a>"), "secret") << doctype;
+    }
+}
+
+TEST(XmlReader, BoundsEntitiesButNotEscapes) {
+    const std::string doctype = "<!DOCTYPE a [<!ENTITY e 'x'><!ENTITY f '" + repeated("&e;", 100) + "'>]>";
+    EXPECT_EQ(textOf(doctype + "<a>&f;</a>"), std::string(100, 'x'));
+    EXPECT_EQ(textOf(doctype + "<a>" + repeated("&f;", 100) + "</a>"), "refused");
+    EXPECT_EQ(textOf(doctype + "<a b='" + repeated("&f;", 100) + "'/>"), "refused");
+    EXPECT_EQ(textOf("<a>" + repeated("&amp;&#65;", 5000) + "</a>"), repeated("&A", 5000));
+}
+
+}  // namespace
+}  // namespace OVEX
