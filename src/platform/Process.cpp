@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/FileSystem.h"
 
@@ -19,6 +20,11 @@ std::uint64_t counterBytes(const std::string& status, std::string_view label) {
 MemoryUse memoryUse() {
     const std::string status = readFile("/proc/self/status").value_or("");
     return {counterBytes(status, "\nVmRSS:"), counterBytes(status, "\nVmHWM:")};
+}
+
+std::string programPath() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored);
 }
 
 std::optional<std::string> environmentVariable(const char* name) {
