@@ -27,6 +27,8 @@ void walk(Iterator* iterator, Visit visit) {
 
 /// An engine with a native resource directory. A test that uses it links vyrm_api.
 struct TestEngine : NativeResourceBuilder {
+    TestEngine() { engine->setWorkDir(folder.path() + '/'); }
+
     IVyrMine* operator->() { return engine.get(); }
 
     /// Loads the directory as it is now.

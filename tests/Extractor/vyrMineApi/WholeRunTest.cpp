@@ -131,6 +131,7 @@ TEST(EngineFailure, ReachesTheCallerFromAnyThreadAndTheEngineRunsAgain) {
         callback.phase = phase;
         TestEngine engine;
         engine.engine.reset(VyrMineFactory::createVyrMine(callback, 0));
+        engine->setWorkDir(engine.folder.path("out/"));
         engine.useTwoPasses();
         engine.file("english.add", "is\ts\t0\n").file("location.add", "rome\n");
         engine.file("ptnmatcher.ini",
