@@ -87,8 +87,8 @@ TEST(Encodings, NamesAndAliasesGiveSupportedIds) {
     };
     for (const auto& [name, id] : cases) EXPECT_EQ(encodingNameToId(name), id) << name;
 
-    const std::pair<int, const char*> names[] = {{229, "utf-8"}, {213, "shift_jis"}, {-2, "auto"},
-                                                 {60, "unsupported"}, {0, "unknown"}, {999, "unknown"}};
+    const std::pair<int, const char*> names[] = {{229, "utf-8"},      {213, "shift_jis"}, {-2, "auto"},
+                                                 {60, "unsupported"}, {0, "unknown"},     {999, "unknown"}};
     for (const auto& [id, name] : names) EXPECT_EQ(encodingIdToName(id), name);
 }
 

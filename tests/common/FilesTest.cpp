@@ -13,8 +13,9 @@ using testing::ElementsAre;
 TEST(ConfigFile, ReadsSectionsAndKeepsFirstValues) {
     const test::TempFolder folder;
     ConfigFile file;
-    ASSERT_EQ(file.load(folder.write("a.ini", "a = 12abc\r\n; no=1\n[set 0] rest\nb=x=y\nb=z\n bare \n"
-                                              "[se]\nk=1\n[sets]\n[se]\nk=2")),
+    ASSERT_EQ(file.load(folder.write("a.ini",
+                                     "a = 12abc\r\n; no=1\n[set 0] rest\nb=x=y\nb=z\n bare \n"
+                                     "[se]\nk=1\n[sets]\n[se]\nk=2")),
               0);
     EXPECT_EQ(file.getInt("general", "a"), 12);
     EXPECT_EQ(file.getInt("general", "; no"), -1);
@@ -67,8 +68,8 @@ TEST(TextFiles, AppendUpToTheLimit) {
 
 TEST(Paths, TheExtensionComesFromTheFileName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.tar.gz", "gz"}, {".profile", "profile"}, {"a.", ""},          {"a.b.", "b."},
-        {"", ""},           {"dir.old/readme", ""},  {"dir.old\\readme", ""}};
+        {"a.tar.gz", "gz"},     {".profile", "profile"}, {"a.", ""}, {"a.b.", "b."}, {"", ""},
+        {"dir.old/readme", ""}, {"dir.old\\readme", ""}};
     for (const auto& [path, extension] : cases) EXPECT_EQ(getFileExtension(path), extension) << path;
 }
 
@@ -79,9 +80,12 @@ TEST(Paths, AbsolutePathsOfBothKindsAreKnown) {
 
 TEST(Paths, ResourceFilesAreFoundInOrderAndInAnyCase) {
     const test::TempFolder folder;
-    const auto find = [&] { return findResourceFile(folder.path("root"), folder.path("alt"), "fr\\", "res/", "a.txt"); };
+    const auto find = [&] {
+        return findResourceFile(folder.path("root"), folder.path("alt"), "fr\\", "res/", "a.txt");
+    };
     EXPECT_EQ(find(), folder.path("alt/res/a.txt"));
-    for (const char* name : {"alt/fr/res/a.txt", "root/RES/A.txt", "root/fr/res/A.TXT", "root/fr/res/a.txt"}) {
+    for (const char* name :
+         {"alt/fr/res/a.txt", "root/RES/A.txt", "root/fr/res/A.TXT", "root/fr/res/a.txt"}) {
         const std::string path = folder.write(name, "");
         EXPECT_EQ(find(), path);
     }

@@ -23,9 +23,12 @@ TEST(Exception, ComposesItsMessageInUtf8WithTheMemoryReport) {
 
 TEST(Exception, TakesItsTextFromTheTableAndItsLineFromTheThrower) {
     const std::pair<int, const char*> cases[] = {
-        {0, "Execution cancelled by user: x - "},      {1, "A 'new' call did fail: x - "},
-        {1003, "Internal error: x - "},                {1100, "No tag found in the text: x - "},
-        {1335, "Create  LeadTerm  SQL error : : x - "}, {1215, ": x - "},
+        {0, "Execution cancelled by user: x - "},
+        {1, "A 'new' call did fail: x - "},
+        {1003, "Internal error: x - "},
+        {1100, "No tag found in the text: x - "},
+        {1335, "Create  LeadTerm  SQL error : : x - "},
+        {1215, ": x - "},
         {1050, ": x - "},
     };
     for (const auto& [code, text] : cases) {

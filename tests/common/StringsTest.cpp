@@ -1,10 +1,9 @@
-#include "common/Strings.h"
-
 #include <climits>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "common/Strings.h"
 #include "common/Tokenizer.h"
 #include "common/XmlText.h"
 
@@ -14,9 +13,13 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Strings, NumbersAreReadFromTheFrontAndSaturate) {
-    const std::pair<const char*, int> cases[] = {
-        {" \t+12abc", 12}, {"-7", -7}, {"", 0}, {"x1", 0}, {"- 1", 0},
-        {"99999999999999999999999", INT_MAX}, {"-2147483649", INT_MIN}};
+    const std::pair<const char*, int> cases[] = {{" \t+12abc", 12},
+                                                 {"-7", -7},
+                                                 {"", 0},
+                                                 {"x1", 0},
+                                                 {"- 1", 0},
+                                                 {"99999999999999999999999", INT_MAX},
+                                                 {"-2147483649", INT_MIN}};
     for (const auto& [text, number] : cases) EXPECT_EQ(stringToInt(text), number) << text;
 }
 

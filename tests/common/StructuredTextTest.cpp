@@ -1,8 +1,7 @@
-#include "common/StructuredText.h"
-
 #include <gmock/gmock.h>
 
 #include "common/Strings.h"
+#include "common/StructuredText.h"
 #include "common/eLang.h"
 
 namespace OVEX {
@@ -30,7 +29,8 @@ TEST(StructuredText, KeepsOnlyTheNamedFields) {
         {"\rTitle: A study\rPages: 12\rauthor: Smith\r", " : A study } : Smith }"},
         {"Title: A study\rPages: 12\rmore\rYear: 3", "Title: A study } "},
         {"\rTitle: one\rtwo\r\rthree", " : one two; three}"},
-        {"\rTitle: a\rthis line is too long to be taken for a label: b", " : a this line is too long to be taken for a label: b}"},
+        {"\rTitle: a\rthis line is too long to be taken for a label: b",
+         " : a this line is too long to be taken for a label: b}"},
         {"\rTitle: a {{ b\rPages: }} 12", " : a {{ b } "},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(converted(settings, text), expected);
@@ -49,7 +49,8 @@ TEST(StructuredText, TellsWhetherItFoundAField) {
 
 TEST(StructuredText, TagFieldsLoseTheirInnerMarkup) {
     auto settings = configured({"<title>:"});
-    EXPECT_EQ(converted(settings, "x <TITLE>a <b>bold</b> one</title> <year>1999</year>"), "x >a bold one</title> } ");
+    EXPECT_EQ(converted(settings, "x <TITLE>a <b>bold</b> one</title> <year>1999</year>"),
+              "x >a bold one</title> } ");
 }
 
 TEST(StructuredText, DefinitionsCarryDelimiterTypeAndNumber) {
@@ -57,13 +58,15 @@ TEST(StructuredText, DefinitionsCarryDelimiterTypeAndNumber) {
     EXPECT_THAT(fields[0], testing::FieldsAre("a:b", "", ';', 2, "Person"));
     EXPECT_THAT(fields[1], testing::FieldsAre("c", "", ',', 0, "Mp3"));
     EXPECT_EQ(fields[2].number, 0);
-    EXPECT_THAT(splitColonFields({"a:;Person2", "b:;Mp31", "c:;", "d:;12"}, {"Mp3"}), ElementsAre("Person", "Mp3"));
+    EXPECT_THAT(splitColonFields({"a:;Person2", "b:;Mp31", "c:;", "d:;12"}, {"Mp3"}),
+                ElementsAre("Person", "Mp3"));
 }
 
 TEST(StructuredText, CollectsNormalizedValues) {
     auto settings = configured({"Keys:;"}, StructuredTextSettings::kCollectValues);
     EXPECT_EQ(converted(settings, "\rKeys: Big.Data; big (data) - x!;/skip; a;BIG DATA"), " : . ; ; ; ; }");
-    EXPECT_THAT(settings.values, ElementsAre(Pair("big data", Field(&StructuredValue::count, 2)), Key("big data x")));
+    EXPECT_THAT(settings.values,
+                ElementsAre(Pair("big data", Field(&StructuredValue::count, 2)), Key("big data x")));
 
     settings.values.clear();
     converted(settings, "\rKeys:" + join(std::vector<std::string>(60, "ab"), " "));

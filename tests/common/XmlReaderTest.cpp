@@ -1,10 +1,9 @@
-#include "common/xml/XmlReader.h"
-
 #include <gtest/gtest.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "common/Unicode.h"
+#include "common/xml/XmlReader.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -22,7 +21,8 @@ std::string textOf(const std::string& xml) {
     reader->setContentHandler(&collector);
     reader->setErrorHandler(&collector);
     try {
-        reader->parse(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "test"));
+        reader->parse(
+            xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "test"));
     } catch (const xercesc::SAXException&) {
         return "refused";
     }

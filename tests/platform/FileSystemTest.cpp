@@ -1,11 +1,10 @@
-#include "platform/FileSystem.h"
-
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
+#include "platform/FileSystem.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::platform {
