@@ -167,7 +167,8 @@ struct PatternMatchFileTest : PtnMatcherOutputTest {
         output.endDocument(0);
         addTerm("ny", "cit\xE9", kLocationTypeId);
         dico->findOrAddTerm("nolead", kPersonTypeId);
-        dico->addPseudoTerm("pseudo", kProductTypeId);
+        VyrmConcept* pseudo = dico->addPseudoTerm("pseudo", kProductTypeId);
+        pseudo->setLeadTerm(pseudo, false, false);
         rewriteWithLeadTerms(*dico, output);
         return content();
     }
