@@ -158,7 +158,10 @@ std::optional<std::string_view> labelAt(std::string_view line, char separator) {
     const std::string_view head = line.substr(0, kMaxLabelLength + 1);
     const std::size_t end = head.find_first_of(std::string{separator, '\r'});
     if (end == head.npos || head[end] != separator) return std::nullopt;
-    return head.substr(0, end);
+    const std::string_view label = head.substr(0, end);
+    // The last line of a field, up to its end tag, is text.
+    if (separator == '>' && label.find("</", 1) != label.npos) return std::nullopt;
+    return label;
 }
 
 std::vector<Section> splitAtLabels(std::string_view text, char separator) {
