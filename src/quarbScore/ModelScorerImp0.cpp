@@ -10,7 +10,6 @@
 #include <boost/make_shared.hpp>
 
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "quarbScore/QuarbScorer.h"
 #include "quarbScore/ResultIndex.h"
 #include "quarbScore/ScoredDocuments.h"
@@ -18,6 +17,7 @@
 #include "rulegrader/IModelScorer.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrMine.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

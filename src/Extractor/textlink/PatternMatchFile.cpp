@@ -6,11 +6,11 @@
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/EncodingConverter.h"
 #include "common/Paths.h"
 #include "common/Strings.h"
 #include "platform/FileSystem.h"
+#include "vyrcore/IVyrmResource.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

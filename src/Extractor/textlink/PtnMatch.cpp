@@ -5,9 +5,9 @@
 
 #include "Extractor/textlink/TlaPatternSet.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/CharClassTable.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

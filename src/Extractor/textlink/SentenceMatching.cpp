@@ -6,7 +6,7 @@
 
 #include "Extractor/textlink/TlaPatternSet.h"
 #include "Extractor/textlink/VariableWords.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Extractor/textlink/Sentence.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -3,9 +3,9 @@
 #include "Extractor/textlink/VariableWords.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmRepository.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -9,11 +9,11 @@
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Messages.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmGrouping.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

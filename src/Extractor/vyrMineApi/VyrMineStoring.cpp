@@ -3,7 +3,6 @@
 #include "Extractor/vyrMineApi/Preprocessing.h"
 #include "Extractor/vyrMineApi/VyrMineImp0.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Messages.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessorItem.h"
@@ -15,6 +14,7 @@
 #include "vyrcore/IVyrmPseudoTermsIterator.h"
 #include "vyrcore/IVyrmPseudoTypesIterator.h"
 #include "vyrcore/IVyrmRepository.h"
+#include "vyrcore/IVyrmResource.h"
 #include "vyrcore/IVyrmTypeIterator.h"
 
 namespace OVEX {

@@ -6,9 +6,9 @@
 #include "Extractor/vyrmDocumentProcessor/DocumentPass.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/InputList.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Paths.h"
 #include "vyrcore/IVyrmRepository.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Paths.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Extractor/vyrmDocumentProcessor/text/TextCheck.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

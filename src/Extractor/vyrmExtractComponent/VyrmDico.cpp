@@ -12,9 +12,9 @@
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmIndexComponent/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -8,9 +8,9 @@
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmConceptIterator.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

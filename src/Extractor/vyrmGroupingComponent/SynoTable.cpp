@@ -6,8 +6,8 @@
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -7,9 +7,9 @@
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/CharClassTable.h"
 #include "common/Reporting.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

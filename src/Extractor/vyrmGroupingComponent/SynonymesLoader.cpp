@@ -1,8 +1,8 @@
 #include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -7,10 +7,10 @@
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Reporting.h"
 #include "common/TextFiles.h"
 #include "vyrcore/IVyrmGrouping.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

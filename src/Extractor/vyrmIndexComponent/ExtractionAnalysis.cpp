@@ -5,7 +5,7 @@
 #include "Extractor/vyrmIndexComponent/TextWalk.h"
 #include "Extractor/vyrmIndexComponent/WordTagger.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -4,7 +4,7 @@
 #include "Extractor/vyrmIndexComponent/Document.h"
 #include "Extractor/vyrmIndexComponent/TextWalk.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

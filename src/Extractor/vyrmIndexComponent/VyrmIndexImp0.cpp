@@ -10,12 +10,12 @@
 #include "Extractor/vyrmIndexComponent/DocumentPass.h"
 #include "Extractor/vyrmIndexComponent/TextWalk.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
 #include "vyrcore/IVyrmRepository.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

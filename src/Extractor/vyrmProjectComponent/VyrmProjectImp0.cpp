@@ -9,7 +9,6 @@
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "Extractor/vyrmResource/ResourceFactory.h"
 #include "Extractor/vyrmResource/repository/VyrmRepositoryImpPMML.h"
 #include "common/EncodingConverter.h"
@@ -18,6 +17,7 @@
 #include "common/Unicode.h"
 #include "platform/FileSystem.h"
 #include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

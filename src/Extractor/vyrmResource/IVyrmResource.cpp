@@ -1,4 +1,4 @@
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 #include <atomic>
 #include <memory>

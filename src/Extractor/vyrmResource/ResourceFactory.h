@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

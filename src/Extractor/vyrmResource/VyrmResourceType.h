@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Extractor/vyrmResource/IVyrmResourceItems.h"
+#include "vyrcore/IVyrmResourceItems.h"
 
 namespace OVEX {
 

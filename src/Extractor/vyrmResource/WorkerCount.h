@@ -2,7 +2,7 @@
 
 #include <omp.h>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

@@ -8,8 +8,8 @@
 #include "Extractor/vyrmDocumentProcessor/text/TextChunker.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCleanser.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextControler.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Windows1252.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

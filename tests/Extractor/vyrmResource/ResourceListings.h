@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX::test {
 

@@ -2,7 +2,7 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/EntityFilter.h"
 #include "Extractor/vyrmDocumentProcessor/entities/NonLingEntityNormalizers.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

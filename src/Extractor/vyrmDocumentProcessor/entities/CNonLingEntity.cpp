@@ -4,11 +4,11 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 #include "Extractor/vyrmDocumentProcessor/entities/EntityPattern.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/CharClassTable.h"
 #include "common/Messages.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

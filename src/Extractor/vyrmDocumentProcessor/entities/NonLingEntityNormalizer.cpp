@@ -5,7 +5,7 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/DigitNormalizer.h"
 #include "Extractor/vyrmDocumentProcessor/entities/NonLingEntityNormalizers.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

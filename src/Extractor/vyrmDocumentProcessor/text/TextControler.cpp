@@ -12,12 +12,12 @@
 #include "Extractor/vyrmDocumentProcessor/text/HtmlLayout.h"
 #include "Extractor/vyrmDocumentProcessor/text/MailText.h"
 #include "Extractor/vyrmDocumentProcessor/text/Scanning.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/CharClassTable.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Unicode.h"
 #include "common/Windows1252.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

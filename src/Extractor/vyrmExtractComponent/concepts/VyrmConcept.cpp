@@ -7,8 +7,8 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 #include "vyrcore/TypeIds.h"
 
 namespace OVEX {

@@ -9,9 +9,9 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/BuiltInWordSets.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/CharClassTable.h"
 #include "common/Windows1252.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

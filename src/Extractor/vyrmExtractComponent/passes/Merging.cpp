@@ -5,10 +5,10 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/StringContainers.h"
 #include "common/StructuredText.h"
 #include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

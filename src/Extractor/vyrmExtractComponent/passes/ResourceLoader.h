@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

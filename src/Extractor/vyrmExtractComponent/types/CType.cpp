@@ -6,7 +6,7 @@
 #include "Extractor/inflection/Flexion.h"
 #include "Extractor/vyrmExtractComponent/language/CompiledFile.h"
 #include "Extractor/vyrmExtractComponent/types/TermPieces.h"
-#include "Extractor/vyrmResource/IVyrmResourceItems.h"
+#include "vyrcore/IVyrmResourceItems.h"
 
 namespace OVEX {
 namespace {

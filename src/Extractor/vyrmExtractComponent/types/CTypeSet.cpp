@@ -5,9 +5,9 @@
 
 #include "Extractor/inflection/Flexion.h"
 #include "Extractor/vyrmExtractComponent/types/TermPieces.h"
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "common/Paths.h"
 #include "common/Windows1252.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

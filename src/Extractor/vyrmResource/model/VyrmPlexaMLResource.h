@@ -2,12 +2,12 @@
 
 #include <atomic>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "Extractor/vyrmResource/RecordIterator.h"
 #include "Extractor/vyrmResource/model/ExtractorService.h"
 #include "Extractor/vyrmResource/model/ModelOptions.h"
 #include "Extractor/vyrmResource/model/VyrmPlexaMLResourceType.h"
 #include "plexaml/PlexaML.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

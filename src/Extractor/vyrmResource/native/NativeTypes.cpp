@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "Extractor/vyrmResource/native/NativeDirectory.h"
 #include "common/Strings.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {

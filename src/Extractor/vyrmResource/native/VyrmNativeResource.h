@@ -4,9 +4,9 @@
 #include <mutex>
 #include <optional>
 
-#include "Extractor/vyrmResource/IVyrmResource.h"
 #include "Extractor/vyrmResource/native/NativeDirectory.h"
 #include "Extractor/vyrmResource/native/NativeTypes.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 

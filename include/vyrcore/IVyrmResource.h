@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Extractor/vyrmResource/IVyrmResourceItems.h"
 #include "common/Export.h"
 #include "common/eLang.h"
+#include "vyrcore/IVyrmResourceItems.h"
 
 namespace OVEX {
 
