@@ -28,8 +28,9 @@ class TlaPatternSet;
 /// relations keep their addresses until the dictionary is destroyed.
 ///
 /// While documents are analysed, many threads may use the lookups, assignType() and the operations
-/// under "Analysis"; the project's normalization context must exist by then. Everything else needs
-/// the dictionary to itself. The caller deletes every iterator.
+/// under "Analysis". Before they start, the project's normalization context must exist and, in
+/// one-pass mode, pseudo-term merges must be held. Everything else needs the dictionary to itself.
+/// The caller deletes every iterator.
 class VyrmDico final : public IVyrmExtract {
 public:
     /// The project must have a resource, and must outlive the dictionary.

@@ -5,7 +5,6 @@
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 #include "Extractor/vyrmExtractComponent/passes/CounterSnapshot.h"
 #include "Extractor/vyrmExtractComponent/passes/Forcing.h"
 #include "Extractor/vyrmExtractComponent/passes/Merging.h"
@@ -112,8 +111,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
     throwIfCancelled(project.getCallback(), kSource);
     loadResources();
 
-    const CounterSnapshot counters(dico_.getConcepts(kSelectTerms));
-    const RelationStore::Counts relationCounts = dico_.getRelations().getCounts();
+    const CounterSnapshot counters(dico_);
     int stored = 0;
     try {
         reportProgress(project.getCallback(), kPhaseExtraction, 0);
@@ -121,7 +119,6 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
         stored = analyzeDocuments();
     } catch (...) {
         counters.restore();
-        dico_.getRelations().restoreCounts(relationCounts);
         dico_.getExtractedConcepts().clear();
         releaseResources();
         throw;

@@ -14,7 +14,7 @@ struct VyrmConceptTest : ExtractionTest {
     VyrmConceptTest() {
         resources.file("TermTypingConf.txt", "W\tWeights-Measures\tw\tany\t0\t0\nR\turl\tr\tany\t0\t0\n")
             .file("NonLingEntitiesConf.txt", "Date\t0\td\ts\n")
-            .file("RegExp.ini", "[Date]\nregexp1=[0-9/]+\n");
+            .file("RegExp.ini", "[macros]\n[Date]\nregexp1=[0-9/]+\n");
     }
 
     void addAndStem(const Texts& forms) {

@@ -133,6 +133,7 @@ TEST_F(VyrmDicoTest, TheEarliestDocumentDecidesWhateverComesFirst) {
 TEST_F(VyrmDicoTest, ThreadsShareCandidatesAndRelations) {
     constexpr int kForms = 3000;
     ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
+    dico().holdPseudoTermMerges();
     runOnThreads([&](int thread) {
         for (int count = 0; count < kForms; ++count) {
             const std::string form = "form " + std::to_string((count + thread * 100) % kForms);

@@ -15,6 +15,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr const char* kInLocationPattern =
+    "[set 1]\n[pattern 1]\nname=in\nvalue=$Unknown in $Location\noutput=$1\t#1\t$3\t#3\n";
+
 struct VyrmExtractTest : ExtractionTest {
     VyrmExtractTest() {
         resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n")
@@ -125,10 +128,14 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
         bool failed = false;
     } callback;
     NativeResourceBuilder resources;
-    resources.file("location.add", "paris\n");
+    resources.preferences.setApplyTla(true);
+    resources.preferences.setTlaOutputFile(resources.folder.path("links.txt"));
+    resources.file("location.add", "paris\n")
+        .file("english.add", "in\ts\t0\n")
+        .file("ptnmatcher.ini", kInLocationPattern);
     const std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
     project->loadNativeResources(resources.directory(), {}, {});
-    project->getDocumentProcessor()->addText("paris; wine");
+    project->getDocumentProcessor()->addText("wine in paris");
     VyrmDico dico(project.get());
     VyrmExtractImp0 driver(dico);
 
@@ -137,6 +144,7 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
     driver.extractDocuments({}, kInputFolder);
     EXPECT_EQ(dico.findTerm("paris")->getXtrCounter(), 1);
     EXPECT_EQ(dico.findTerm("wine")->getXtrCounter(), 1);
+    EXPECT_EQ(dico.findPseudoTerm("wine")->getXtrCounter(), 1);
 }
 
 TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
@@ -155,6 +163,17 @@ TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
     omp_set_num_threads(usualThreads);
     EXPECT_EQ(results[0].size(), 22U);
     EXPECT_EQ(results[0], results[1]);
+}
+
+TEST_F(VyrmExtractTest, APseudoTermDoesNotDisplaceTheTermWithItsForm) {
+    resources.preferences.setApplyTla(true);
+    resources.preferences.setTlaOutputFile(resources.folder.path("links.txt"));
+    resources.file("location.add", "paris\n").file("ptnmatcher.ini", kInLocationPattern);
+    for (int number = 0; number < 100; ++number)
+        addText("the wine" + std::to_string(number % 2) + " in paris");
+    extract();
+    EXPECT_EQ(formsOf(dico().createPseudoTermsIterator()), (Texts{"wine0", "wine1"}));
+    EXPECT_EQ(terms(), (Texts{"paris/Location/100", "wine0/Unknown/50", "wine1/Unknown/50"}));
 }
 
 TEST_F(VyrmExtractTest, TheIteratorLoadsTheResourcesAndShowsEveryDocument) {

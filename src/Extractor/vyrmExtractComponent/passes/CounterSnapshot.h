@@ -2,28 +2,18 @@
 
 #include <vector>
 
-#include "vyrcore/VyrmConcept.h"
+#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 
 namespace OVEX {
 
-/// The counters of some concepts at one moment, so that a failed pass can take its counts back.
+class VyrmDico;
+
+/// What a dictionary has counted up to one moment, so that a failed pass can take its counts back.
 class CounterSnapshot {
 public:
-    explicit CounterSnapshot(const std::vector<VyrmConcept*>& terms) {
-        for (VyrmConcept* term : terms) {
-            counters_.push_back({term, term->getXtrCounter(), term->getDocumentCounter(),
-                                 static_cast<int>(term->getDocumentGroupedCounter())});
-        }
-    }
+    explicit CounterSnapshot(VyrmDico& dico);
 
-    void restore() const {
-        for (const Counters& counters : counters_) {
-            counters.term->setXtrCounter(counters.occurrences);
-            counters.term->clearDocumentCounters();
-            counters.term->setDocumentCounter(counters.documents);
-            counters.term->setDocumentGroupedCounter(counters.groupedDocuments);
-        }
-    }
+    void restore() const;
 
 private:
     struct Counters {
@@ -33,7 +23,9 @@ private:
         int groupedDocuments;
     };
 
-    std::vector<Counters> counters_;
+    VyrmDico& dico_;
+    std::vector<Counters> terms_;
+    RelationStore::Counts relations_;
 };
 
 }  // namespace OVEX
