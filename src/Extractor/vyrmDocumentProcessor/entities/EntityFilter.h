@@ -24,7 +24,7 @@ public:
     Candidates candidatesFor(std::string_view text) const;
 
 private:
-    static constexpr int kMemoBits = 14;
+    static constexpr int kMemoBits = 16;
 
     std::size_t countRuledOut(Candidates candidates, std::string_view text) const;
 

@@ -51,9 +51,9 @@ int normalizeBeforeLastWord(std::string& text, const DigitNormalizer& digits, De
 }
 
 /// In "deux cents" the last word is a number, and in "cent centimes" the first.
-bool isFrenchHundred(std::string_view text, std::string_view variant) {
-    return (variant == "cent" || variant == "cents") &&
-           (text.ends_with(variant) || contains(text, "centime"));
+bool isFrenchHundred(std::string_view text, std::size_t at, std::string_view variant) {
+    const auto isCent = [](std::string_view word) { return word == "cent" || word == "cents"; };
+    return isCent(variant) && (isCent(text.substr(at)) || contains(text, "centime"));
 }
 
 /// One more letter at the very end is allowed, for a plural.
@@ -108,7 +108,7 @@ const std::string* CurrencyNormalizer::takeSymbol(std::string& text) const {
     for (const auto& [variant, symbol] : variants_) {
         const std::size_t at = text.find(variant);
         if (at == text.npos || isInsideWord(text, at, at + variant.size())) continue;
-        if (language() == kFrench && isFrenchHundred(text, variant)) continue;
+        if (language() == kFrench && isFrenchHundred(text, at, variant)) continue;
         text.erase(at, variant.size());
         return &symbol;
     }
