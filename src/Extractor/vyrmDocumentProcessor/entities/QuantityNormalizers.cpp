@@ -32,8 +32,10 @@ const std::string* takeVariant(std::string& text, const Variants& variants) {
 }
 
 /// Erases the first of the symbols that the text holds. One that runs on into a word ends the search.
-const std::string* takeWholeSymbol(std::string& text, const std::vector<std::string>& symbols) {
-    for (const std::string& symbol : symbols) {
+template <class Iterator>
+const std::string* takeWholeSymbol(std::string& text, Iterator next, Iterator end) {
+    for (; next != end; ++next) {
+        const std::string& symbol = *next;
         const std::size_t at = text.find(symbol);
         if (at == text.npos) continue;
         if (isLetterAt(text, at + symbol.size())) return nullptr;
@@ -74,11 +76,11 @@ int UnitNormalizer::normalize(std::string& text) {
     return kNormalized;
 }
 
-void PercentNormalizer::init(const std::string& line) {
+void SymbolNormalizer::init(const std::string& line) {
     const std::vector<std::string> pieces = splitString(line, ":");
     if (pieces.empty()) return;
     symbols_.push_back(pieces[0]);
-    for (std::size_t i = 1; i < pieces.size(); ++i) variants_.emplace(pieces[i], pieces[0]);
+    for (std::size_t i = 1; i < pieces.size(); ++i) addVariant(pieces[i], pieces[0]);
 }
 
 const std::string* PercentNormalizer::takeSymbol(std::string& text) const {
@@ -97,13 +99,6 @@ int PercentNormalizer::normalize(std::string& text) {
     return kNormalized;
 }
 
-void CurrencyNormalizer::init(const std::string& line) {
-    const std::vector<std::string> pieces = splitString(line, ":");
-    if (pieces.empty()) return;
-    symbols_.push_back(pieces[0]);
-    for (std::size_t i = 1; i < pieces.size(); ++i) variants_.add(pieces[i], pieces[0]);
-}
-
 const std::string* CurrencyNormalizer::takeSymbol(std::string& text) const {
     for (const auto& [variant, symbol] : variants_) {
         const std::size_t at = text.find(variant);
@@ -112,7 +107,7 @@ const std::string* CurrencyNormalizer::takeSymbol(std::string& text) const {
         text.erase(at, variant.size());
         return &symbol;
     }
-    return takeWholeSymbol(text, symbols_);
+    return takeWholeSymbol(text, symbols_.begin(), symbols_.end());
 }
 
 int CurrencyNormalizer::normalize(std::string& text) {
@@ -130,30 +125,21 @@ int CurrencyNormalizer::normalize(std::string& text) {
     return normalizeBeforeLastWord(text, digits(), DecimalComma::Off);
 }
 
-void WeightMeasureNormalizer::init(const std::string& line) {
-    std::vector<std::string> pieces = splitString(line, ":");
-    if (pieces.empty()) return;
-    symbols_.insert(symbols_.begin(), pieces[0]);
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        variants_.add(pieces[i], pieces[0]);
-        if (!containsChar(pieces[i], ' ')) continue;
-        std::ranges::replace(pieces[i], ' ', '-');
-        variants_.add(pieces[i], pieces[0]);
-    }
-}
-
-const std::string* WeightMeasureNormalizer::takeSymbol(std::string& text) const {
-    const std::string* symbol = takeVariant(text, variants_);
-    return symbol ? symbol : takeWholeSymbol(text, symbols_);
+void WeightMeasureNormalizer::addVariant(std::string variant, const std::string& symbol) {
+    variants_.add(variant, symbol);
+    if (!containsChar(variant, ' ')) return;
+    std::ranges::replace(variant, ' ', '-');
+    variants_.add(variant, symbol);
 }
 
 int WeightMeasureNormalizer::normalize(std::string& text) {
     if (!symbolsSorted_) {
-        // Descending order tries "mm" before "m".
-        std::ranges::sort(symbols_, std::greater<>{});
+        std::ranges::sort(symbols_);
         symbolsSorted_ = true;
     }
-    const std::string* symbol = takeSymbol(text);
+    const std::string* symbol = takeVariant(text, variants_);
+    // Going backwards tries "mm" before "m".
+    if (!symbol) symbol = takeWholeSymbol(text, symbols_.rbegin(), symbols_.rend());
     if (!symbol) return normalizeBeforeLastWord(text, digits(), DecimalComma::Off);
     digits().normalize(text);
     text += *symbol;

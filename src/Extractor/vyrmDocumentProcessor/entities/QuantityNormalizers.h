@@ -1,5 +1,4 @@
-// A number with a unit. The definition lines of units read "symbol:variant:variant...", and a variant found
-// in a text gives way to its symbol.
+// The normalizers of a number with a unit.
 #pragma once
 
 #include <functional>
@@ -29,46 +28,58 @@ public:
     int normalize(std::string& text) override;
 };
 
-/// "25 percent" becomes "25%".
-class PercentNormalizer : public LoadingNormalizer {
+/// Reads lines of the form "symbol:variant:variant...". A variant found in a text gives way to its symbol.
+class SymbolNormalizer : public LoadingNormalizer {
 public:
     using LoadingNormalizer::LoadingNormalizer;
-    void init(const std::string& line) override;
+    void init(const std::string& line) final;
+
+protected:
+    virtual void addVariant(std::string variant, const std::string& symbol) = 0;
+
+    std::vector<std::string> symbols_;
+};
+
+/// "25 percent" becomes "25%".
+class PercentNormalizer : public SymbolNormalizer {
+public:
+    using SymbolNormalizer::SymbolNormalizer;
     int normalize(std::string& text) override;
 
 private:
+    void addVariant(std::string variant, const std::string& symbol) override {
+        variants_.emplace(variant, symbol);
+    }
     const std::string* takeSymbol(std::string& text) const;
 
     std::map<std::string, std::string, std::greater<>> variants_;
-    std::vector<std::string> symbols_;
 };
 
 /// "25 dollars" becomes "$25" in English and "25$" in the other languages.
-class CurrencyNormalizer : public LoadingNormalizer {
+class CurrencyNormalizer : public SymbolNormalizer {
 public:
-    using LoadingNormalizer::LoadingNormalizer;
-    void init(const std::string& line) override;
+    using SymbolNormalizer::SymbolNormalizer;
     int normalize(std::string& text) override;
 
 private:
+    void addVariant(std::string variant, const std::string& symbol) override {
+        variants_.add(variant, symbol);
+    }
     const std::string* takeSymbol(std::string& text) const;
 
     LongestFirst<std::string> variants_;
-    std::vector<std::string> symbols_;
 };
 
 /// "twelve kilometres" becomes "12km".
-class WeightMeasureNormalizer : public LoadingNormalizer {
+class WeightMeasureNormalizer : public SymbolNormalizer {
 public:
-    using LoadingNormalizer::LoadingNormalizer;
-    void init(const std::string& line) override;
+    using SymbolNormalizer::SymbolNormalizer;
     int normalize(std::string& text) override;
 
 private:
-    const std::string* takeSymbol(std::string& text) const;
+    void addVariant(std::string variant, const std::string& symbol) override;
 
     LongestFirst<std::string> variants_;
-    std::vector<std::string> symbols_;  ///< In the order in which they are tried.
     bool symbolsSorted_ = false;
 };
 
