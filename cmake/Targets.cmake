@@ -21,7 +21,8 @@ function(ovex_add_library name)
     add_library(ovex::${name} ALIAS ${name})
     target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
     target_compile_features(${name} INTERFACE cxx_std_20)
-    target_link_libraries(${name} PRIVATE ${arg_MODULES})
+    # `common` comes first, or CException would be taken from another deliverable and not be exported.
+    target_link_libraries(${name} PRIVATE common ${arg_MODULES})
     # Several libraries hold the same code (common support, scoring); each calls its own copy.
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions LINKER:--as-needed)
     set(exports ${PROJECT_SOURCE_DIR}/cmake/exports.map)
