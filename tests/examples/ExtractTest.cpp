@@ -1,0 +1,84 @@
+// The extract program with the English resources, as a user runs it.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "common/TextFiles.h"
+#include "platform/ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace OVEX::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kEnglishResources = EXAMPLES_FOLDER "/english";
+constexpr const char* kReviews = EXAMPLES_FOLDER "/reviews";
+
+class Extract : public testing::Test {
+protected:
+    int run(const std::string& resources, const std::string& input, int threads = 1) {
+        return platform::ChildProcess({.program = EXTRACT_PROGRAM,
+                                       .arguments = {resources, input, folder.path("out")},
+                                       .environment = {"OMP_NUM_THREADS=" + std::to_string(threads)}})
+            .wait();
+    }
+
+    /// The lines of a result, with bars for tabs.
+    Lines table(const std::string& name) const {
+        std::string text = folder.read("out/" + name + ".tsv");
+        std::replace(text.begin(), text.end(), '\t', '|');
+        const std::vector<std::string_view> lines = splitLines(text);
+        return {lines.begin(), lines.end()};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Extract, FindsWhatTheReviewsSayOnOneThreadAndOnEight) {
+    ASSERT_EQ(run(kEnglishResources, kReviews, 1), 0);
+    const Lines concepts = table("concepts");
+    const Lines relations = table("relations");
+
+    ASSERT_GT(concepts.size(), 3U);
+    EXPECT_THAT(Lines(concepts.begin(), concepts.begin() + 3),
+                ElementsAre("term|type|occurrences|documents", "cold|Negative|3|3", "room|Room|3|3"));
+    EXPECT_THAT(concepts,
+                IsSupersetOf({"waiter|Staff|2|2", "tomato soup|Food|1|1", "old town|Unknown|1|1",
+                              "café|Unknown|1|1", "london|Location|1|1", "2024/03/03|Date|2|2",
+                              "10:30:00 a.m.|Time|1|1", "$120|Currency|2|2", "15%|Percent|2|2",
+                              "www.example.com/offers|url|1|1", "manager@example.com|email|1|1"}));
+    for (const char* word : {"the|", "very|", "stayed|", "waitress|"})
+        EXPECT_THAT(concepts, Not(Contains(StartsWith(word))));
+    EXPECT_THAT(relations,
+                IsSupersetOf({"occurrences|term1|type1|term2|type2", "2|waiter|Staff|rude|Negative",
+                              "2|staff|Staff|friendly|Positive", "1|staff|Staff|helpful|Positive",
+                              "1|room|Room|not clean|Negative"}));
+
+    ASSERT_EQ(run(kEnglishResources, kReviews, 8), 0);
+    EXPECT_EQ(table("concepts"), concepts);
+    EXPECT_EQ(table("relations"), relations);
+}
+
+TEST_F(Extract, ReadsOneFileWithTypographicSigns) {
+    const std::string text = "The pool wasn’t clean. Acme Corp. took €30, then 30 euros, at 5pm or 17:00.";
+    ASSERT_EQ(run(kEnglishResources, folder.write("note.txt", text)), 0);
+    EXPECT_THAT(table("concepts"),
+                IsSupersetOf({"€30|Currency|2|1", "05:00:00 p.m.|Time|2|1", "acme corp.|Organization|1|1"}));
+    EXPECT_THAT(table("relations"), Contains("1|pool|Unknown|not clean|Negative"));
+}
+
+TEST_F(Extract, FailsWithoutUsableResourcesOrInput) {
+    EXPECT_EQ(run(kEnglishResources, folder.path("missing")), 1);
+    EXPECT_EQ(run(kReviews, kReviews), 1);
+    EXPECT_EQ(run(folder.write("model.xml", "<plexaml"), kReviews), 1);
+}
+
+}  // namespace
+}  // namespace OVEX::test
