@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: extract RESOURCES INPUT OUTDIR\n";
         return 2;
     }
+    // The libraries print a few remarks themselves, which belong with the progress.
+    std::cout.rdbuf(std::cerr.rdbuf());
     try {
         Console console;
         const std::unique_ptr<IVyrMine> engine{VyrMineFactory::createVyrMine(console, 0)};

@@ -1,8 +1,8 @@
 // The extract program with the English resources, as a user runs it.
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "common/TextFiles.h"
 #include "platform/ChildProcess.h"
@@ -49,11 +49,10 @@ TEST_F(Extract, FindsWhatTheReviewsSayOnOneThreadAndOnEight) {
     ASSERT_GT(concepts.size(), 3U);
     EXPECT_THAT(Lines(concepts.begin(), concepts.begin() + 3),
                 ElementsAre("term|type|occurrences|documents", "cold|Negative|3|3", "room|Room|3|3"));
-    EXPECT_THAT(concepts,
-                IsSupersetOf({"waiter|Staff|2|2", "tomato soup|Food|1|1", "old town|Unknown|1|1",
-                              "café|Unknown|1|1", "london|Location|1|1", "2024/03/03|Date|2|2",
-                              "10:30:00 a.m.|Time|1|1", "$120|Currency|2|2", "15%|Percent|2|2",
-                              "www.example.com/offers|url|1|1", "manager@example.com|email|1|1"}));
+    EXPECT_THAT(concepts, IsSupersetOf({"waiter|Staff|2|2", "tomato soup|Food|1|1", "old town|Unknown|1|1",
+                                        "café|Unknown|1|1", "london|Location|1|1", "2024/03/03|Date|2|2",
+                                        "10:30:00 a.m.|Time|1|1", "$120|Currency|2|2", "15%|Percent|2|2",
+                                        "www.example.com/offers|url|1|1", "manager@example.com|email|1|1"}));
     for (const char* word : {"the|", "very|", "stayed|", "waitress|"})
         EXPECT_THAT(concepts, Not(Contains(StartsWith(word))));
     EXPECT_THAT(relations,
