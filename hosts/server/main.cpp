@@ -1,11 +1,11 @@
 // server-host: scores a table through the scoring component, as a server would.
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "common/Paths.h"
 #include "hosts/common/CommandLine.h"
+#include "hosts/common/Program.h"
 #include "hosts/common/Table.h"
 #include "hosts/server/Component.h"
 #include "platform/FileSystem.h"
@@ -18,7 +18,6 @@ using WQZQ_940::FieldInfo;
 
 constexpr const char* kUsage =
     "usage: server-host --model MODEL.xml --in IN.tsv --out OUT.tsv [NAME=VALUE]...\n";
-constexpr int kUsageExitCode = 2;
 
 FieldInfo toFieldInfo(const Field& field) {
     switch (field.storage) {
@@ -36,12 +35,6 @@ Field toField(const FieldInfo& field) {
 
 std::string componentPath() {
     return joinPath(getFolderName(platform::programPath()), "../lib/libmrxscoringzqmodule.so");
-}
-
-void refuseToOverwrite(const std::string& input, const std::string& output) {
-    if (platform::isFile(output) && platform::fileInfo(input).id == platform::fileInfo(output).id) {
-        throw UsageError("--out would overwrite " + input);
-    }
 }
 
 // The output file is opened only once the component has accepted its settings and its model.
@@ -97,16 +90,7 @@ void run(const CommandLine& commandLine) {
 
 int main(int argc, char** argv) {
     using namespace OVEX::hosts;
-    try {
+    return runProgram("server-host", kUsage, [&] {
         run(CommandLine({argv + 1, argv + argc}, {"--model", "--in", "--out"}));
-        return EXIT_SUCCESS;
-    } catch (const UsageError& error) {
-        std::cerr << "server-host: " << error.what() << '\n' << kUsage;
-        return kUsageExitCode;
-    } catch (const TableError& error) {
-        std::cerr << "server-host: input table, " << error.what() << '\n';
-    } catch (const std::exception& error) {
-        std::cerr << "server-host: " << error.what() << '\n';
-    }
-    return EXIT_FAILURE;
+    });
 }

@@ -1,0 +1,104 @@
+// workbench-host: runs one node, as a workbench would.
+
+#include <fstream>
+#include <iostream>
+
+#include "common/Paths.h"
+#include "common/Strings.h"
+#include "hosts/common/Program.h"
+#include "hosts/workbench/Node.h"
+#include "platform/Process.h"
+
+namespace OVEX::hosts {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: workbench-host NODE [--in IN.tsv] --out OUT [NAME=VALUE]...\n"
+    "NODE is feedsource, ovexmodel, dirlister or linkpage.\n";
+
+std::string libraryPath(const std::string& nodeName) {
+    const std::string program = platform::programPath();
+    return joinPath(getFolderName(getFolderName(program)), "lib/lib" + nodeName + ".so");
+}
+
+void print(const NodeMessage& message) {
+    std::string text = message.text.empty() ? message.parameter : message.text;
+    if (!message.parameter.empty()) replaceAll(text, "{0}", message.parameter);
+    std::cerr << (message.severity.empty() ? "message" : message.severity);
+    if (!message.code.empty() && message.code != "0") std::cerr << ' ' << message.code;
+    std::cerr << ": " << text << '\n';
+}
+
+void check(const Node& node, const std::string& step, int status) {
+    if (status == kVantoextOk) return;
+    std::string reason = step + " failed with status " + std::to_string(status);
+    if (node.errorCode() != 0) reason += ", error code " + std::to_string(node.errorCode());
+    throw std::runtime_error(reason);
+}
+
+bool next(Node& node, Record& record) {
+    const int status = node.next(record);
+    if (status != kVantoextEndOfData) check(node, "reading a record", status);
+    return status == kVantoextOk;
+}
+
+void writeRecords(Node& node, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    TableWriter writer(out, node.fields());
+    for (Record record; out && next(node, record);) writer.write(record);
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+void run(const std::string& nodeName, NodeSetup setup) {
+    // A node may report a fatal status and then end its records as usual.
+    bool fatal = false;
+    setup.onMessage = [&fatal](const NodeMessage& message) {
+        print(message);
+        fatal = fatal || message.severity == "fatal";
+    };
+
+    Node node(libraryPath(nodeName), setup, {});
+    check(node, "configuring", node.configure());
+    check(node, "starting", node.begin());
+    if (node.kind() == PeerKind::dataReader) {
+        writeRecords(node, setup.outputPath);
+    } else {
+        for (Record unwanted; next(node, unwanted);) continue;
+    }
+    check(node, "ending", node.end());
+    if (fatal) throw std::runtime_error("the node reported a fatal error");
+}
+
+void run(std::span<const char* const> arguments) {
+    if (arguments.empty() || !isAsciiLetter(arguments.front()[0]) || containsChar(arguments.front(), '=')) {
+        throw UsageError("the first argument must name a node");
+    }
+    const CommandLine commandLine(arguments.subspan(1), {"--in", "--out"});
+    NodeSetup setup{.settings = commandLine.settings(), .outputPath = commandLine.option("--out")};
+    if (!commandLine.has("--in")) return run(arguments.front(), setup);
+
+    const std::string& inPath = commandLine.option("--in");
+    refuseToOverwrite(inPath, setup.outputPath);
+    std::ifstream in(inPath, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + inPath);
+    TableReader reader(in);
+    setup.inputFields = reader.fields();
+    setup.readRecord = [&reader](Record& record) {
+        try {
+            return reader.read(record);
+        } catch (const TableError& error) {
+            // The node learns only that its input has failed.
+            std::cerr << "error: input table, " << error.what() << '\n';
+            throw;
+        }
+    };
+    run(arguments.front(), setup);
+}
+
+}  // namespace
+}  // namespace OVEX::hosts
+
+int main(int argc, char** argv) {
+    using namespace OVEX::hosts;
+    return runProgram("workbench-host", kUsage, [&] { run({argv + 1, argv + argc}); });
+}
