@@ -1,0 +1,76 @@
+// The text-model node: it checks its settings by building a model document from them, and a run writes
+// the model file and consumes the input.
+
+#include <stdexcept>
+
+#include "nodes/Vantoext.h"
+#include "nodes/common/NodePeer.h"
+#include "nodes/ovexmodel/COVEXModelCallback.h"
+#include "nodes/ovexmodel/ModelDocument.h"
+#include "platform/FileSystem.h"
+
+namespace OVEX::nodes {
+namespace {
+
+class OVEXModelNodePeer final : public NodePeer {
+public:
+    explicit OVEXModelNodePeer(const PeerContext& context)
+        : NodePeer(context, UnsetFields::kForwardToInput), kind_(context.kind) {}
+
+    int configure(int& errorCode) override {
+        fetchHostInformation(errorCode);
+        const XMLDocument parameters = fetchParameters(errorCode);
+        const XMLDocument inputModel = fetchInputDataModel(errorCode);
+        if (const ModelError error = applySettings(parameters, inputModel)) {
+            errorCode = error;
+            return kVantoextFailed;
+        }
+        setExecutionRequirements(hostHelper().createNew("ExecutionRequirements"));
+        setDataModel(inputModel);
+        return kVantoextOk;
+    }
+
+    int nextRecord(int& /*errorCode*/) override {
+        while (!callback_.isCancelRequested()) {
+            if (!isExecuting() || !dataHelper().nextRecord()) return kVantoextEndOfData;
+        }
+        return kVantoextCancelled;
+    }
+
+private:
+    ModelError applySettings(const XMLDocument& parameters, const XMLDocument& inputModel) {
+        if (kind_ != PeerKind::modelApplier) return kBadTextField;
+        if (const ModelError error = buildModelDocument(settings_, readParameters(parameters))) return error;
+        if (settings_.textField.empty()) return kBadTextField;
+        return findInputField(inputModel, settings_.textField, {"string", "unknown"}) ? kModelOk : kBadTextField;
+    }
+
+    int onBeginExecution(int& errorCode) override {
+        const std::string path = fetchContainerPath("plexaml", errorCode);
+        callback_.setVerbose(settings_.debug);
+        if (kind_ != PeerKind::modelApplier) return kVantoextFailed;
+
+        // The file is only the host's placeholder for a model: the built document does not go into it.
+        std::string model;
+        if (settings_.interactive) PlexaML().writeToString(model);
+        if (!platform::writeFile(path, model)) throw std::runtime_error("Could not write the model file " + path);
+        return kVantoextOk;
+    }
+
+    PeerKind kind_;
+    OVEXModelSettings settings_;
+    COVEXModelCallback callback_{*this};
+};
+
+}  // namespace
+
+NodeModule nodeModule() {
+    return {"OVEX Model", {PeerKind::modelApplier, PeerKind::modelBuilder}, makePeer<OVEXModelNodePeer>};
+}
+
+}  // namespace OVEX::nodes
+
+int vantoext_peer_beginInteraction() { return kVantoextOk; }
+int vantoext_peer_endInteraction() { return kVantoextOk; }
+int vantoext_peer_request() { return kVantoextOk; }
+int vantoext_peer_getRequestReply() { return kVantoextOk; }
