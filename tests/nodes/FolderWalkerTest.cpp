@@ -1,10 +1,9 @@
-#include "nodes/dirlister/FolderWalker.h"
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "common/Strings.h"
+#include "nodes/dirlister/FolderWalker.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::nodes {
@@ -22,7 +21,8 @@ protected:
 };
 
 TEST_F(FolderWalkerTest, JudgesAFileByTheExtensionOfItsOwnName) {
-    for (const char* name : {"z.txt", "B.PDF", "bare", "dot.", "a.txt.bak", "m.txt/inner", "m.txt/é.txt", "\xE9.txt"}) {
+    for (const char* name :
+         {"z.txt", "B.PDF", "bare", "dot.", "a.txt.bak", "m.txt/inner", "m.txt/é.txt", "\xE9.txt"}) {
         folder_.write(name, "");
     }
     const std::string& root = folder_.path();

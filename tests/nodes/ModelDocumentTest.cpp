@@ -1,9 +1,8 @@
-#include "nodes/ovexmodel/ModelDocument.h"
-
 #include <gtest/gtest.h>
 
 #include "common/Languages.h"
 #include "common/Strings.h"
+#include "nodes/ovexmodel/ModelDocument.h"
 
 namespace OVEX::nodes {
 namespace {
@@ -50,27 +49,34 @@ TEST(ModelDocument, WritesTheExtractorSettings) {
         const char *container, *settings, *expected;
     } cases[] = {
         {"ExtractionSettings",
-         "upper_case=True use_minimal_model=true concept_count_limit=3x fix_punctuation=true extract_uniterm=1 "
+         "upper_case=True use_minimal_model=true concept_count_limit=3x fix_punctuation=true "
+         "extract_uniterm=1 "
          "extract_nonlinguistic=true concept_count_limit=many unknown=1",
          "UpperCase=0 CreateMinimalModel=1 FrequencyThresHold=3 Normalization=1 ExtractUniterms=0 "
          "ExtractNonLingEntities=1 FrequencyThresHold=3 ExtractPatterns=1"},
         {"GroupingSettings", "spelling_limit=5 fix_spelling=true group_names=true permutation=2",
          "FuzzyGrouping=1 PersonGrouping=1 NumberOfPlainPermutedWords=2 FuzzyGroupingMinChar=5"},
         {"GroupingSettings", "spelling_limit=5 fix_spelling=false", "FuzzyGrouping=0"},
-        {"IndexationSettings", "jp_algorithm=0 jp_algorithm_sense_mode=1", "TLAJapaneseAlgorithms=Sense TLAJapaneseSenseMode=SENSE_MODE_TANBUN"},
-        {"IndexationSettings", "jp_algorithm=2 jp_algorithm_sense_mode=5", "TLAJapaneseAlgorithms=None TLAJapaneseSenseMode=SENSE_MODE_ALL"},
+        {"IndexationSettings", "jp_algorithm=0 jp_algorithm_sense_mode=1",
+         "TLAJapaneseAlgorithms=Sense TLAJapaneseSenseMode=SENSE_MODE_TANBUN"},
+        {"IndexationSettings", "jp_algorithm=2 jp_algorithm_sense_mode=5",
+         "TLAJapaneseAlgorithms=None TLAJapaneseSenseMode=SENSE_MODE_ALL"},
         {"DocumentSettings", "language=fr docType=1 unity=0", "Language=fr"},
         {"DocumentSettings", "method=ReadPath docType=0 unity=0 encoding=utf-8 para_min=1 para_max=9",
          "DocumentType=0 TextualUnity=0 TextEncoding=utf-8 MinCharPerExtract=1 MaxCharPerExtract=9"},
-        {"DocumentSettings", "method=ReadPath unity=1 para_min=1", "DocumentType= TextualUnity=1 TextEncoding="},
+        {"DocumentSettings", "method=ReadPath unity=1 para_min=1",
+         "DocumentType= TextualUnity=1 TextEncoding="},
         {"documentProcessor", "method=ReadPath docType=1 mvoxa=a\r\n\tb\n mtag=c", "textFields=a,b"},
         {"documentProcessor", "method=ReadPath docType=2 mvoxa=a mtag=c\td", "tags=c,d"},
-        {"TranslationSettings", "language=lw lw_port=80 lw_hostname=h translation_accuracy=2 translate_to_language=eng translate_from_language=fra",
+        {"TranslationSettings",
+         "language=lw lw_port=80 lw_hostname=h translation_accuracy=2 translate_to_language=eng "
+         "translate_from_language=fra",
          "LanguageWeaverSourceLanguage=fra LanguageWeaverTargetLanguage=eng TranslationAccuracy=2 "
          "LanguageWeaverHostName=h LanguageWeaverPort=80"},
         {"TranslationSettings", "language=LW lw_port=80", ""},
     };
-    for (const auto& [name, settings, expected] : cases) EXPECT_EQ(container(name, settings), expected) << settings;
+    for (const auto& [name, settings, expected] : cases)
+        EXPECT_EQ(container(name, settings), expected) << settings;
 }
 
 TEST(ModelDocument, WritesHowCategoriesAreBuilt) {
@@ -80,8 +86,10 @@ TEST(ModelDocument, WritesHowCategoriesAreBuilt) {
         "maximum_number_concept_per_cooccurrence=5 minimum_link_value_percent=6 top_concept_n=7 "
         "top_percentage_n=8 cooccurrence_doc_limit_n=9 semantic_network_profile=Narrow ";
     const auto byLinks = [](const std::string& links) {
-        return "bWantTaxonomyInOutput=1 iCorpusLevel=2 eCreateCategoriesBy=links eKindOfDescriptor=term " + links +
-               "iMaxTopLevelCats=1 iMaxCatForAConcept=2 iMinDescriptorsPerFlatCat=3 iMaxDescriptorsPerFlatCat=4 "
+        return "bWantTaxonomyInOutput=1 iCorpusLevel=2 eCreateCategoriesBy=links eKindOfDescriptor=term " +
+               links +
+               "iMaxTopLevelCats=1 iMaxCatForAConcept=2 iMinDescriptorsPerFlatCat=3 "
+               "iMaxDescriptorsPerFlatCat=4 "
                "iMaxDescriptorsPerCoocRule=5 iMinLinkValue=6";
     };
     const struct {
@@ -90,7 +98,8 @@ TEST(ModelDocument, WritesHowCategoriesAreBuilt) {
         {"model_type=Other", "absent", ""},
         {"model_type=Concept model_output_type=Interactive", "absent", ""},
         {"model_type=Concept extract_top=7",
-         "bWantTaxonomyInOutput=1 eKindOfDescriptor=term iMaxTopLevelCats=7 iMaxCatChildren=7 eCreateCategoriesBy=occFrequency",
+         "bWantTaxonomyInOutput=1 eKindOfDescriptor=term iMaxTopLevelCats=7 iMaxCatChildren=7 "
+         "eCreateCategoriesBy=occFrequency",
          " eSortOn=occ iMaxTerms=7"},
         {"model_type=Categories unity=0", "bWantTaxonomyInOutput=1 iCorpusLevel=3", " eSortOn=nbdocs"},
         {"model_type=Categories create_categories_technique_type=Frequency type_frequency_n=4",
@@ -98,11 +107,14 @@ TEST(ModelDocument, WritesHowCategoriesAreBuilt) {
          "iMaxTopLevelCats=4 iMinNbD=1 iMinDescriptorsPerFlatCat=1",
          " eSortOn=nbdocs"},
         {grouping + "apply_techniques=All", byLinks(""), " eSortOn=nbdocs iMaxTerms=-1"},
-        {grouping + "cooccurrence_rules=true apply_techniques=Concept", byLinks("eCreateLinksBy=Equivalence,Cooccurrence "),
+        {grouping + "cooccurrence_rules=true apply_techniques=Concept",
+         byLinks("eCreateLinksBy=Equivalence,Cooccurrence "),
          " eSortOn=nbdocs bShowIndex=1 iMaxDocuments=-1 iMaxTerms=7"},
-        {grouping + "cooccurrence_rules=true cooccurrence_doc_limit=true semantic_network=true concept_inclusion=true "
+        {grouping + "cooccurrence_rules=true cooccurrence_doc_limit=true semantic_network=true "
+                    "concept_inclusion=true "
                     "concept_derivation=true apply_techniques=Percentage",
-         byLinks("eCreateLinksBy=Equivalence,Derivation,Inclusion,Semantics,Cooccurrence iMinLinkValueSemantics=30 iMaxStepsSemantics=2 "),
+         byLinks("eCreateLinksBy=Equivalence,Derivation,Inclusion,Semantics,Cooccurrence "
+                 "iMinLinkValueSemantics=30 iMaxStepsSemantics=2 "),
          " eSortOn=nbdocs bShowIndex=1 iMaxDocuments=9 iMaxTerms=8 eMaxTermsMode=percent"},
     };
     for (const auto& [settings, classifier, view] : cases) {
@@ -116,7 +128,8 @@ TEST(ModelDocument, SettingsOverrideTheTemplateAndKeepTheRestOfIt) {
     const auto extraction = start.addTextService("EXTRACTOR")->addParameter("ExtractionSettings");
     extraction->addParameter("UpperCase", 0);
     extraction->addParameter("Own", "kept");
-    EXPECT_EQ(container("ExtractionSettings", "upper_case=true", start), "UpperCase=1 Own=kept ExtractPatterns=1");
+    EXPECT_EQ(container("ExtractionSettings", "upper_case=true", start),
+              "UpperCase=1 Own=kept ExtractPatterns=1");
 }
 
 TEST(ModelDocument, HasItsHeaderAndNothingOfAnEarlierBuild) {

@@ -46,7 +46,9 @@ public:
         return kVantoextOk;
     }
 
-    int getExecutionRequirements(char*, std::size_t, std::size_t*) const override { return kVantoextNotSupported; }
+    int getExecutionRequirements(char*, std::size_t, std::size_t*) const override {
+        return kVantoextNotSupported;
+    }
 
     int nextRecord(int& errorCode) override {
         while (!isCancelled()) {
@@ -111,7 +113,8 @@ private:
     }
 
     void reportProgress() const {
-        sendStatus({.severity = Severity::kInformation, .code = kFilesRead, .parameter = std::to_string(position_)});
+        sendStatus(
+            {.severity = Severity::kInformation, .code = kFilesRead, .parameter = std::to_string(position_)});
     }
 
     DirListerNodeParameters settings_;

@@ -16,7 +16,8 @@ bool accepts(const FolderWalker& walker, std::string_view name) {
     return walker.extensions.contains(toLowerCopy(name.substr(dot + 1)));
 }
 
-void collect(const FolderWalker& walker, const std::string& folder, std::set<platform::FileId>& visited, std::vector<std::string>& files) {
+void collect(const FolderWalker& walker, const std::string& folder, std::set<platform::FileId>& visited,
+             std::vector<std::string>& files) {
     for (const platform::FolderEntry& entry : platform::listFolder(folder)) {
         if (!isValidUtf8(entry.name)) continue;
         std::string path = folder + '/' + entry.name;

@@ -23,12 +23,13 @@ EncodingId fallbackEncoding(const std::string& setting) {
 
 }  // namespace
 
-TextConversion::TextConversion(const VantoextHostPeer& host, const std::string& jarRoot, const std::string& encoding, int& errorCode)
+TextConversion::TextConversion(const VantoextHostPeer& host, const std::string& jarRoot,
+                               const std::string& encoding, int& errorCode)
     : host_(host), encodingId_(requestedEncoding(encoding)), fallbackEncodingId_(fallbackEncoding(encoding)) {
     if (DocFilter::isRequiredJVM()) {
         const int status = host_.getJavaEnvironment(host_.context, &javaEnvironment_, "", &errorCode);
         if (status != kVantoextOk) throw StatusError{status};
-        DocFilter::setJVMPath("jvm.dll", (jarRoot + "/lib").c_str(), javaEnvironment_);
+        DocFilter::setJVMPath("libjvm.so", (jarRoot + "/lib").c_str(), javaEnvironment_);
     }
     thread_.emplace();
 }
@@ -41,7 +42,8 @@ TextConversion::~TextConversion() {
 std::optional<std::string> TextConversion::read(const std::string& path, std::string& error) {
     std::string text;
     int usedEncoding = kEncodingUnknown;
-    const int result = filter_.filterFileToUTF8(path, text, error, encodingId_, fallbackEncodingId_, usedEncoding);
+    const int result =
+        filter_.filterFileToUTF8(path, text, error, encodingId_, fallbackEncodingId_, usedEncoding);
     if (result < 0) return std::nullopt;
     return text;
 }

@@ -13,7 +13,8 @@ class TextConversion {
 public:
     /// `encoding` is "auto-european", "auto-japanese" or the name of a character set. Throws StatusError
     /// when the host refuses its Java environment.
-    TextConversion(const VantoextHostPeer& host, const std::string& jarRoot, const std::string& encoding, int& errorCode);
+    TextConversion(const VantoextHostPeer& host, const std::string& jarRoot, const std::string& encoding,
+                   int& errorCode);
     TextConversion(const TextConversion&) = delete;
     TextConversion& operator=(const TextConversion&) = delete;
     ~TextConversion();

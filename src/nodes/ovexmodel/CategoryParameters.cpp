@@ -74,24 +74,29 @@ void addGroupingView(const OVEXModelNodeParameters& values, ParameterContainer_&
 }
 
 void addConceptGrouping(const OVEXModelNodeParameters& values, ParameterContainer_& building) {
-    building.addParameter(Def::_PARAM_NAME_E_CREATE_CATEGORIES_BY_STR, Def::_VAL_E_CREATE_CATEGORIES_BY_links_STR);
+    building.addParameter(Def::_PARAM_NAME_E_CREATE_CATEGORIES_BY_STR,
+                          Def::_VAL_E_CREATE_CATEGORIES_BY_links_STR);
     building.addParameter(Def::_PARAM_NAME_E_KIND_OF_DESCRIPTOR_STR, Def::_VAL_E_KIND_OF_DESCRIPTOR_term_STR);
     addLinkTechniques(values, building);
-    for (const NamedSetting& limit : kGroupingLimits) building.addParameter(limit.name, values.integer(limit.key));
+    for (const NamedSetting& limit : kGroupingLimits)
+        building.addParameter(limit.name, values.integer(limit.key));
 }
 
 void addFrequencyGrouping(const OVEXModelNodeParameters& values, ParameterContainer_& building) {
-    building.addParameter(Def::_PARAM_NAME_E_CREATE_CATEGORIES_BY_STR, Def::_VAL_E_CREATE_CATEGORIES_BY_docFrequency_STR);
+    building.addParameter(Def::_PARAM_NAME_E_CREATE_CATEGORIES_BY_STR,
+                          Def::_VAL_E_CREATE_CATEGORIES_BY_docFrequency_STR);
     building.addParameter(Def::_PARAM_NAME_E_KIND_OF_DESCRIPTOR_STR, Def::_VAL_E_KIND_OF_DESCRIPTOR_term_STR);
     building.addParameter(Def::_PARAM_NAME_I_MAX_TOP_LEVEL_CATS_STR, values.integer("type_frequency_n"));
     building.addParameter(Def::_PARAM_NAME_I_MIN_NO_OF_DOC_STR, 1);
     building.addParameter(Def::_PARAM_NAME_I_MIN_DESCRIPTOR_PER_FLAG_CAT_STR, 1);
 }
 
-void addCategoryModel(const OVEXModelNodeParameters& values, ParameterContainer_& building, ParameterContainer_& view) {
+void addCategoryModel(const OVEXModelNodeParameters& values, ParameterContainer_& building,
+                      ParameterContainer_& view) {
     view.addParameter("eSortOn", "nbdocs");
     building.addParameter(Def::_PARAM_NAME_B_WANT_TAXO_IN_OUTPUT_STR, 1);
-    building.addParameter(Def::_PARAM_NAME_I_CORPUS_LEVEL_STR, values.cutsIntoParagraphs() ? kParagraphLevel : kDocumentLevel);
+    building.addParameter(Def::_PARAM_NAME_I_CORPUS_LEVEL_STR,
+                          values.cutsIntoParagraphs() ? kParagraphLevel : kDocumentLevel);
 
     const std::string technique = values.text("create_categories_technique_type");
     if (technique == "ConceptGrouping") {
@@ -102,7 +107,8 @@ void addCategoryModel(const OVEXModelNodeParameters& values, ParameterContainer_
     }
 }
 
-void addConceptModel(const OVEXModelNodeParameters& values, ParameterContainer_& building, ParameterContainer_& view) {
+void addConceptModel(const OVEXModelNodeParameters& values, ParameterContainer_& building,
+                     ParameterContainer_& view) {
     const int size = values.integer("extract_top");
     view.addParameter("eSortOn", "occ");
     view.addParameter("iMaxTerms", size);
@@ -110,12 +116,14 @@ void addConceptModel(const OVEXModelNodeParameters& values, ParameterContainer_&
     building.addParameter(Def::_PARAM_NAME_E_KIND_OF_DESCRIPTOR_STR, Def::_VAL_E_KIND_OF_DESCRIPTOR_term_STR);
     building.addParameter(Def::_PARAM_NAME_I_MAX_TOP_LEVEL_CATS_STR, size);
     building.addParameter(Def::_PARAM_NAME_I_MAX_CATS_CHILDREN_STR, size);
-    building.addParameter(Def::_PARAM_NAME_E_CREATE_CATEGORIES_BY_STR, Def::_VAL_E_CREATE_CATEGORIES_BY_occFrequency_STR);
+    building.addParameter(Def::_PARAM_NAME_E_CREATE_CATEGORIES_BY_STR,
+                          Def::_VAL_E_CREATE_CATEGORIES_BY_occFrequency_STR);
 }
 
 }  // namespace
 
-void addCategoryParameters(const OVEXModelNodeParameters& values, TextService_& classifier, ParameterContainer_& view) {
+void addCategoryParameters(const OVEXModelNodeParameters& values, TextService_& classifier,
+                           ParameterContainer_& view) {
     const std::string modelType = values.text("model_type");
     if (modelType == "Categories") addCategoryModel(values, *classifier.addParameter(""), view);
     if (modelType == "Concept") addConceptModel(values, *classifier.addParameter(""), view);

@@ -26,7 +26,8 @@ struct WorkingDocument {
 
     PlexaML document;
     Container view = boost::make_shared<ParameterContainer_>();
-    boost::shared_ptr<TextService_> classifier = document.addTextService(Def::_TEXTSERVICE_NAME_CLASSIFIER_STR);
+    boost::shared_ptr<TextService_> classifier =
+        document.addTextService(Def::_TEXTSERVICE_NAME_CLASSIFIER_STR);
     boost::shared_ptr<TextService_> extractor = document.addTextService(Def::_TEXTSERVICE_NAME_EXTRACTOR_STR);
     Container reading = extractor->addParameter(Def::_PARAMETERS_NAME_DOCUMENT_SETTINGS_STR);
     Container extraction = extractor->addParameter(Def::_PARAMETERS_NAME_EXTRACT_SETTINGS_STR);
@@ -97,7 +98,8 @@ OVEXModelNodeParameters readSettings(const std::vector<NodeParameter>& parameter
         values.set(parameter);
         for (const DirectSetting& setting : kDirectSettings) {
             if (setting.key != parameter.name) continue;
-            (working.*setting.container)->addParameter(setting.parameter, setting.format(values, parameter.name));
+            (working.*setting.container)
+                ->addParameter(setting.parameter, setting.format(values, parameter.name));
         }
     }
     working.extraction->addParameter(Def::_PARAM_NAME_EXTRACTION_PATTERNS_STR, 1);
@@ -163,16 +165,20 @@ ModelError addReadPathSettings(const OVEXModelNodeParameters& values, WorkingDoc
         if (type.docType != values.text("docType")) continue;
         const std::string names = values.text(type.namesKey);
         if (names.empty()) return type.withoutNames;
-        const Container processor = working.extractor->addParameter(Def::_PARAMETERS_NAME_DOCPROCESSOR_SETTINGS_STR);
+        const Container processor =
+            working.extractor->addParameter(Def::_PARAMETERS_NAME_DOCPROCESSOR_SETTINGS_STR);
         processor->addParameter(type.parameter, "")->values = splitString(names, "\n\r\t");
     }
     return kModelOk;
 }
 
-void addTranslationSettings(const OVEXModelNodeParameters& values, const std::string& source, ParameterContainer_& translation) {
+void addTranslationSettings(const OVEXModelNodeParameters& values, const std::string& source,
+                            ParameterContainer_& translation) {
     translation.addParameter(Def::_PARAM_NAME_LANGUAGE_WEAVER_SOURCE_LANGUAGE_STR, source);
-    translation.addParameter(Def::_PARAM_NAME_LANGUAGE_WEAVER_TARGET_LANGUAGE_STR, values.text("translate_to_language"));
-    translation.addParameter(Def::_PARAM_NAME_TRANSLATION_ACCURACY_STR, values.integer("translation_accuracy"));
+    translation.addParameter(Def::_PARAM_NAME_LANGUAGE_WEAVER_TARGET_LANGUAGE_STR,
+                             values.text("translate_to_language"));
+    translation.addParameter(Def::_PARAM_NAME_TRANSLATION_ACCURACY_STR,
+                             values.integer("translation_accuracy"));
     translation.addParameter(Def::_PARAM_NAME_LANGUAGE_WEAVER_HOSTNAME_STR, values.text("lw_hostname"));
     translation.addParameter(Def::_PARAM_NAME_LANGUAGE_WEAVER_PORT_STR, values.integer("lw_port"));
 }
@@ -188,9 +194,11 @@ ModelError buildModelDocument(OVEXModelSettings& settings, const std::vector<Nod
     if (settings.readPath) {
         if (const ModelError error = addReadPathSettings(values, working)) return error;
     }
-    if (settings.language == "lw") addTranslationSettings(values, settings.translateFrom, *working.translation);
+    if (settings.language == "lw")
+        addTranslationSettings(values, settings.translateFrom, *working.translation);
     if (values.flag("fix_spelling")) {
-        working.grouping->addParameter(Def::_PARAM_NAME_FUZZY_GROUPING_MIN_CHAR_STR, values.integer("spelling_limit"));
+        working.grouping->addParameter(Def::_PARAM_NAME_FUZZY_GROUPING_MIN_CHAR_STR,
+                                       values.integer("spelling_limit"));
     }
     working.view->addParameter("bAscending", 0);
     working.view->addParameter("bTotalCount", 1);

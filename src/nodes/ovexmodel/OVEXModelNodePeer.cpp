@@ -42,7 +42,8 @@ private:
         if (kind_ != PeerKind::modelApplier) return kBadTextField;
         if (const ModelError error = buildModelDocument(settings_, readParameters(parameters))) return error;
         if (settings_.textField.empty()) return kBadTextField;
-        return findInputField(inputModel, settings_.textField, {"string", "unknown"}) ? kModelOk : kBadTextField;
+        return findInputField(inputModel, settings_.textField, {"string", "unknown"}) ? kModelOk
+                                                                                      : kBadTextField;
     }
 
     int onBeginExecution(int& errorCode) override {
@@ -53,7 +54,8 @@ private:
         // The file is only the host's placeholder for a model: the built document does not go into it.
         std::string model;
         if (settings_.interactive) PlexaML().writeToString(model);
-        if (!platform::writeFile(path, model)) throw std::runtime_error("Could not write the model file " + path);
+        if (!platform::writeFile(path, model))
+            throw std::runtime_error("Could not write the model file " + path);
         return kVantoextOk;
     }
 
