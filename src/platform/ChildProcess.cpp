@@ -1,5 +1,6 @@
 #include "platform/ChildProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace OVEX::platform {
@@ -40,29 +42,52 @@ std::vector<char*> environmentOf(const Command& command) {
     return entries;
 }
 
+bool redirect(posix_spawn_file_actions_t& actions, Redirection to) {
+    return posix_spawn_file_actions_adddup2(&actions, to.input, STDIN_FILENO) == 0 &&
+           posix_spawn_file_actions_adddup2(&actions, to.output, STDOUT_FILENO) == 0 &&
+           posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+           posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const Command& command) {
+ChildProcess::ChildProcess(const Command& command, std::optional<Redirection> redirection)
+    : leadsGroup_(redirection.has_value()) {
     const std::vector<char*> arguments = argumentsOf(command);
     const std::vector<char*> environment = environmentOf(command);
 
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return;
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (leadsGroup_) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     const bool prepared =
-        command.workingDirectory.empty() ||
-        posix_spawn_file_actions_addchdir_np(&actions, command.workingDirectory.c_str()) == 0;
+        (!redirection || redirect(actions, *redirection)) &&
+        (command.workingDirectory.empty() ||
+         posix_spawn_file_actions_addchdir_np(&actions, command.workingDirectory.c_str()) == 0);
     pid_t id = 0;
-    if (prepared && posix_spawnp(&id, command.program.c_str(), &actions, nullptr, arguments.data(),
+    if (prepared && posix_spawnp(&id, command.program.c_str(), &actions, &attributes, arguments.data(),
                                  environment.data()) == 0) {
         id_ = id;
     }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
 
 ChildProcess::~ChildProcess() {
     if (!isStarted()) return;
+    if (leadsGroup_) kill(-id_, SIGKILL);
     kill(id_, SIGKILL);
     wait();
+}
+
+void ChildProcess::allowToEnd(std::chrono::milliseconds limit) const {
+    constexpr std::chrono::milliseconds kStep{5};
+    for (; isStarted() && limit.count() > 0; limit -= kStep) {
+        siginfo_t ended{};
+        if (waitid(P_PID, id_, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0) return;
+        std::this_thread::sleep_for(kStep);
+    }
 }
 
 int ChildProcess::wait() {

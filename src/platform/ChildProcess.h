@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,19 @@ struct Command {
     std::vector<std::string> environment = {};
 };
 
+/// The descriptors that a program gets as its standard input and output. It then gets no others and no
+/// standard error, and leads a process group of its own, which is killed with it.
+struct Redirection {
+    int input;
+    int output;
+};
+
 /// A running program. One that has not been waited for is killed with this object.
 class ChildProcess {
 public:
     static constexpr int kNoExitStatus = -1;
 
-    explicit ChildProcess(const Command& command);
+    explicit ChildProcess(const Command& command, std::optional<Redirection> redirection = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
@@ -32,8 +41,12 @@ public:
     /// Waits for the program to end. kNoExitStatus when it never started or a signal ended it.
     int wait();
 
+    /// Returns when the program has ended or the time is up. This does not count as waiting for it.
+    void allowToEnd(std::chrono::milliseconds limit) const;
+
 private:
     int id_ = 0;
+    bool leadsGroup_;
 };
 
 }  // namespace OVEX::platform

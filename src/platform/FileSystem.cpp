@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,12 +96,17 @@ bool createFolders(const std::string& path) {
     return isFolder(path);
 }
 
+int createNewFolder(const std::string& path) {
+    if (!isUsable(path)) return EINVAL;
+    return ::mkdir(path.c_str(), ACCESSPERMS) == 0 ? 0 : errno;
+}
+
 bool removeFile(const std::string& path) { return isUsable(path) && ::unlink(path.c_str()) == 0; }
 
-bool removeTree(const std::string& path) {
-    if (!isUsable(path)) return false;
-    std::error_code error;
-    fs::remove_all(path, error);
+bool removeTree(const std::string& path, int* errorNumber) {
+    std::error_code error = std::make_error_code(std::errc::invalid_argument);
+    if (isUsable(path)) fs::remove_all(path, error);
+    if (errorNumber) *errorNumber = error.value();
     return !error;
 }
 

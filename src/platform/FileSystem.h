@@ -58,10 +58,13 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
 /// Creates a folder and its missing parents. True when the folder exists afterwards.
 bool createFolders(const std::string& path);
 
+/// Creates one folder that must not exist yet. Gives 0, or the system's error number.
+int createNewFolder(const std::string& path);
+
 bool removeFile(const std::string& path);
 
 /// Removes a folder with all that it holds, following no link. True when it is gone afterwards.
-bool removeTree(const std::string& path);
+bool removeTree(const std::string& path, int* errorNumber = nullptr);
 
 /// Replaces `to` in one step when it exists.
 bool renameFile(const std::string& from, const std::string& to);

@@ -1,0 +1,74 @@
+#include "sessionstore/SessionFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+
+#include "common/Messages.h"
+#include "common/Paths.h"
+#include "platform/FileSystem.h"
+#include "sessionstore/SessionRecord.h"
+#include "sessionstore/SessionStore.h"
+
+namespace OVEX {
+namespace {
+
+constexpr const char* kSource = "sessionstore/src/SessionFolder";
+constexpr int kMaxAttempts = 1000;
+
+std::string folderName(std::int64_t creationTime, int counter) {
+    namespace chrono = std::chrono;
+    const chrono::sys_seconds time{chrono::seconds(creationTime)};
+    const auto midnight = chrono::floor<chrono::days>(time);
+    const chrono::year_month_day date{midnight};
+    const chrono::hh_mm_ss clock{time - midnight};
+
+    char name[96];
+    std::snprintf(name, sizeof name, "SS_%02d%02u%02u_%02d%02d%02d_%03d", static_cast<int>(date.year()) % 100,
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()), counter);
+    return name;
+}
+
+bool isFolderName(const std::string& name) {
+    return name.starts_with("SS_") && name.find_first_not_of("0123456789_", 2) == name.npos;
+}
+
+void logRemovalFailure(const std::string& folder, int error) {
+    if (!platform::canListFolder(folder)) {
+        std::printf("DeleteDir: Failed open directory with error %d.\n\r", error);
+    } else if (!platform::listFolder(folder).empty()) {
+        std::printf("DeleteDir: Failed delete file in subdirectory with error %d.\n\r", error);
+    } else {
+        std::printf("Failed to remove directory with error %d.\n\r", error);
+    }
+}
+
+}  // namespace
+
+std::string createSessionFolder(const std::string& root, std::int64_t creationTime) {
+    int error = EEXIST;
+    for (int counter = 1; counter <= kMaxAttempts && error == EEXIST; ++counter) {
+        std::string path = root + folderName(creationTime, counter);
+        error = path.size() > SessionRecord::Path::kWidth ? ENAMETOOLONG : platform::createNewFolder(path);
+        if (error == 0) return path;
+    }
+    std::printf("CreateDirectory: Failed with error %d.\n", error);
+    throw makeError(kSessionFolderError, "SessionImpl: Failed to create temporary Storage", kSource);
+}
+
+bool removeSessionFolder(const std::string& root, const std::string& path) {
+    // Another process may have spelt the same root differently.
+    const bool liesInRoot =
+        platform::fileInfo(std::string(getFolderName(path))).id == platform::fileInfo(root).id;
+    const std::string name(getFileName(path));
+    if (!liesInRoot || !isFolderName(name)) return true;
+
+    int error = 0;
+    if (platform::removeTree(root + name, &error)) return true;
+    logRemovalFailure(root + name, error);
+    return false;
+}
+
+}  // namespace OVEX

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The folders of sessions: SS_yymmdd_hhmmss_nnn, directly under the session root, which ends in "/".
+namespace OVEX {
+
+/// Gives the new folder's path. Throws CException 6002, also when the path would not fit in a record.
+std::string createSessionFolder(const std::string& root, std::int64_t creationTime);
+
+/// False when the folder is still there. `path` comes from a table that anyone may have written, so
+/// anything but a session folder of this root is left alone and counts as removed.
+bool removeSessionFolder(const std::string& root, const std::string& path);
+
+}  // namespace OVEX

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "atomreader/AtomReader.h"
+#include "support/ErrorCode.h"
+#include "support/TempFolder.h"
+
+namespace OVEX {
+namespace {
+
+using test::errorCodeOf;
+using testing::ElementsAre;
+
+Entry entryOf(const std::string& content, const std::string& encoding = "utf-8") {
+    AtomReader reader;
+    reader.setToEncoding(encoding);
+    reader.parseFromString("<feed><entry>" + content + "</entry></feed>");
+    EXPECT_EQ(reader.entries.size(), 1U);
+    return *reader.entries.at(0);
+}
+
+TEST(AtomReader, ReadsTheFieldsOfEntriesAndNotThoseOfTheFeed) {
+    AtomReader reader;
+    reader.parseFromString(R"(<a:feed xmlns:a="http://www.w3.org/2005/Atom">
+        <a:title>Feed</a:title><a:author><a:name>Owner</a:name></a:author>
+        <a:ENTRY><Title>T &amp; U</Title><summary>S</summary><content><![CDATA[<p>C</p>]]></content>
+          <published>1000</published><updated>2000</updated><problem_msg>M</problem_msg><name>Stray</name>
+          <author><name>Ann</name><title>Dr</title></author><author><name/></author>
+          <contributor><name>Cy</name></contributor><author><name>Bob</name></author>
+          <source><title>Other</title><updated>3000</updated></source>
+        </a:ENTRY><a:updated>4000</a:updated></a:feed>)");
+
+    ASSERT_EQ(reader.entries.size(), 1U);
+    Entry& entry = *reader.entries[0];
+    EXPECT_EQ(entry.getTitle(), "T & U");
+    EXPECT_EQ(entry.getShortDescription(), "S");
+    EXPECT_EQ(entry.getDescription(), "<p>C</p>");
+    EXPECT_EQ(entry.getPublishedDate(), "1000");
+    EXPECT_EQ(entry.getModifiedDate(), "2000");
+    EXPECT_EQ(entry.getProblemMessage(), "M");
+    EXPECT_THAT(entry.authors, ElementsAre("Ann", "Bob"));
+    EXPECT_THAT(entry.contributors, ElementsAre("Cy"));
+}
+
+TEST(AtomReader, ContentKeepsAllTheTextOfItsMarkup) {
+    Entry entry =
+        entryOf("<summary>S</summary><content>a<div>b<summary>c</summary><entry/></div>d</content>");
+    EXPECT_EQ(entry.getDescription(), "abcd");
+    EXPECT_EQ(entry.getShortDescription(), "S");
+}
+
+TEST(AtomReader, AProblemTypeBeginsWithADigit) {
+    const std::pair<std::string, int> cases[] = {{"3", 3}, {"12abc", 12}, {"x3", 0},
+                                                 {"", 0},  {" 3", 0},     {"-1", 0}};
+    for (const auto& [text, type] : cases) {
+        EXPECT_EQ(entryOf("<problem_type>" + text + "</problem_type>").getProblemType(), type) << text;
+    }
+}
+
+TEST(AtomReader, TranscodesIntoTheTargetEncoding) {
+    std::string longText = "x";
+    for (int i = 0; i < 20000; ++i) longText += "é😀";
+    EXPECT_TRUE(entryOf("<title>" + longText + "</title>").getTitle() == longText);
+    EXPECT_EQ(entryOf("<title>é日</title>", "windows-1252").getTitle(), "\xE9?");
+    EXPECT_EQ(errorCodeOf([] { entryOf("", "no-such-encoding"); }), 0);
+}
+
+TEST(AtomReader, EntriesAccumulateAndSurviveAnError) {
+    AtomReader reader;
+    reader.parseFromString("<feed/>");
+    reader.parseFromString("<feed><entry/></feed>");
+    EXPECT_EQ(errorCodeOf([&] { reader.parseFromString("<feed><entry><title>T</title></feed>"); }), 0);
+    EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(""); }), 0);
+    ASSERT_EQ(reader.entries.size(), 2U);
+    EXPECT_EQ(reader.entries[1]->getTitle(), "T");
+}
+
+TEST(AtomReader, ReadsAFileUpToItsFirstZeroByte) {
+    const test::TempFolder folder;
+    AtomReader reader;
+    reader.parseFromFile(folder.write("feed", std::string("<entry/>") + '\0' + "<<"));
+    EXPECT_EQ(reader.entries.size(), 1U);
+    EXPECT_EQ(errorCodeOf([&] { reader.parseFromFile(folder.write("empty", "")); }), 0);
+    EXPECT_EQ(errorCodeOf([&] { reader.parseFromFile(folder.path("missing")); }), 0);
+}
+
+TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {
+    const test::TempFolder folder;
+    AtomReader reader;
+    errorCodeOf([&] {
+        reader.parseFromString("<!DOCTYPE entry [<!ENTITY x SYSTEM 'file://" +
+                               folder.write("secret", "secret") + "'>]><entry><title>&x;</title></entry>");
+    });
+    EXPECT_EQ(reader.entries.at(0)->getTitle(), "");
+
+    std::string bomb = "<!DOCTYPE entry [<!ENTITY e0 'ha'>";
+    for (int i = 0; i < 40; ++i) {
+        const std::string inner = "&e" + std::to_string(i) + ';';
+        bomb += "<!ENTITY e" + std::to_string(i + 1) + " '" + inner + inner + "'>";
+    }
+    EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(bomb + "]><entry><title>&e40;</title></entry>"); }),
+              0);
+}
+
+}  // namespace
+}  // namespace OVEX
