@@ -1,8 +1,6 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
-#include "support/TempFolder.h"
+#include "support/RunProgram.h"
 
 namespace OVEX {
 namespace {
@@ -11,15 +9,7 @@ const std::string kExampleModel = OVEX_SOURCE_DIR "/examples/categories.xml";
 
 class ServerHostProgram : public testing::Test {
 protected:
-    /// Whether the program succeeds in the test's folder. What it prints goes to the file "log".
-    bool run(const std::string& arguments) {
-        // LeakSanitizer 14 crashes when it tracks the thread-local storage of a library loaded at run time.
-        const std::string command = "cd '" + folder_.path() +
-                                    "' && ASAN_OPTIONS=$ASAN_OPTIONS:intercept_tls_get_addr=0 '" PROGRAM_PATH
-                                    "' " +
-                                    arguments + " >log 2>&1";
-        return std::system(command.c_str()) == 0;
-    }
+    bool run(const std::string& arguments) { return test::runProgram(folder_, PROGRAM_PATH, arguments); }
 
     const test::TempFolder folder_;
     const std::string model_ = "--model '" + kExampleModel + "' ";
