@@ -1,23 +1,24 @@
 #include "ksift/ksift.h"
 
-#include <ctime>
 #include <iostream>
 
 #include "common/Reporting.h"
 #include "ksift/Compiler.h"
 #include "ksift/KsiftMultiCursor.h"
+#include "platform/Process.h"
 
 namespace {
 
 constexpr int kDefaultMaxGap = 3;
 
 int compileInto(KsiftHandle& handle, const KSIFT::KsiftPatternText& text, OVEX::ICallback* callback) {
-    const std::clock_t started = std::clock();
+    const std::int64_t started = OVEX::platform::steadyMilliseconds();
     std::unique_ptr<KSIFT::Program> program = KSIFT::compile(text, handle.flags, callback);
     auto cursor = std::make_unique<KSIFT::KsiftMultiCursor>(*program);
     const int ruleCount = program->rules().count();
     std::cout << "number of TLA patterns: " << ruleCount << '\n'
-              << "overall time to compile TLA patterns: " << std::clock() - started << std::endl;
+              << "overall time to compile TLA patterns: " << OVEX::platform::steadyMilliseconds() - started
+              << std::endl;
     // The callback may throw, so the handle is filled last.
     OVEX::reportProgress(callback, OVEX::kPhaseTlaCompilation, 100);
     handle = {kDefaultMaxGap, handle.flags, ruleCount, 0, program.release(), cursor.release()};

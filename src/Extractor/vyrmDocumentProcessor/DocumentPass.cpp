@@ -12,7 +12,6 @@ namespace OVEX {
 namespace {
 
 constexpr const char* kSource = "../Extractor/src/vyrmDocumentProcessor/documentProcessorImp";
-constexpr int kAllocationFailedMessage = 1001;
 
 void countLanguage(LanguageCounts& counts, const DocumentPass::Record& record) {
     if (record.errorCode == 0 && record.language >= 0 && record.language < std::ssize(counts)) {
@@ -99,7 +98,7 @@ void DocumentPass::next(DocumentProcessorItemUser& item) try {
     }
     if (item.hasError()) item.text().clear();
 } catch (const std::bad_alloc&) {
-    throw makeError(kOutOfMemoryCode, getEngineMessage(kAllocationFailedMessage), kSource);
+    throw engineError(kOutOfMemoryCode, kSource);
 }
 
 /// Runs the steps for one item. An exception that is not the engine's costs only that item.

@@ -23,7 +23,6 @@ namespace OVEX {
 namespace {
 
 constexpr const char* kSource = "../Extractor/src/vyrmDocumentProcessor/textControler";
-constexpr int kAllocationFailedMessage = 1001;
 constexpr std::size_t kNone = std::string::npos;
 /// From this extraction-patterns setting on, the text is taken as a list of terms.
 constexpr int kTermListPatterns = 2;
@@ -183,7 +182,7 @@ bool TextControler::clean(std::string& text, std::string_view path) try {
     controlBytesToSentenceEnds(text);
     return usable;
 } catch (const std::bad_alloc&) {
-    throw makeError(kOutOfMemoryCode, getEngineMessage(kAllocationFailedMessage), kSource);
+    throw engineError(kOutOfMemoryCode, kSource);
 }
 
 bool TextControler::runPasses(std::string& text, std::string_view path) {
