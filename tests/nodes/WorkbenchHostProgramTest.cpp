@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "support/RunProgram.h"
+
+namespace OVEX {
+namespace {
+
+using testing::HasSubstr;
+
+class WorkbenchHostProgram : public testing::Test {
+protected:
+    bool run(const std::string& arguments) { return test::runProgram(folder_, PROGRAM_PATH, arguments); }
+
+    const test::TempFolder folder_;
+};
+
+TEST_F(WorkbenchHostProgram, TheFileListFeedsTheLinkPage) {
+    const std::string first = folder_.write("docs/a b.txt", "one\ttwo\n");
+    const std::string second = folder_.write("docs/z.txt", "three");
+    ASSERT_TRUE(
+        run("dirlister --out files.tsv path=\"$PWD/docs\" text_file=true encoding=utf-8 "
+            "outpuAsPathnameOnly=false path_field=Path text_field=Text"))
+        << folder_.read("log");
+    EXPECT_EQ(folder_.read("files.tsv"), "Path\tText\n" + first + "\tone\\ttwo\\n\n" + second + "\tthree\n");
+
+    ASSERT_TRUE(run("linkpage --in files.tsv --out page.html doc_field=Path")) << folder_.read("log");
+    EXPECT_THAT(folder_.read("page.html"), HasSubstr("/docs/a%20b.txt\">" + first + "</a>"));
+    EXPECT_THAT(folder_.read("page.html"), HasSubstr("\r\n2 - "));
+}
+
+TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
+    folder_.write("in.tsv", "Path\n/a\n");
+    folder_.write("ragged.tsv", "Path\n/a\nb\tc\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--out o", "must name a node"},
+        {"nonesuch --out o", "libnonesuch.so"},
+        {"linkpage --in in.tsv", "--out is missing"},
+        {"linkpage --in absent.tsv --out o", "cannot read absent.tsv"},
+        {"linkpage --in in.tsv --out ./in.tsv doc_field=Path", "--out would overwrite in.tsv"},
+        {"linkpage --in in.tsv --out o doc_field=Other", "status 1, error code 2"},
+        {"linkpage --in ragged.tsv --out o doc_field=Path", "input table, line 3"},
+        {"linkpage --in in.tsv --out /dev/full doc_field=Path", "fatal: Cannot write the link page"},
+        {"dirlister --out /dev/full path=. outpuAsPathnameOnly=true", "cannot write /dev/full"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        EXPECT_FALSE(run(arguments)) << arguments;
+        EXPECT_THAT(folder_.read("log"), HasSubstr(reason)) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace OVEX
