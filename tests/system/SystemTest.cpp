@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/Strings.h"
+#include "common/Windows1252.h"
 #include "hosts/server/Component.h"
 #include "nodes/NodeDriver.h"
 #include "platform/FileSystem.h"
@@ -24,7 +25,6 @@ namespace {
 using testing::Contains;
 using testing::Key;
 using testing::Not;
-using testing::Pair;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kEnglishResources = OVEX_SOURCE_DIR "/examples/english/";
@@ -83,7 +83,10 @@ Texts score(const Texts& texts) {
     auto unread = texts.begin();
     hosts::DataFlow flow;
     flow.libraryPath = COMPONENT_PATH;
-    flow.settings = {{"text", "text"}, {"selected_categories", "{Topic/Room,Topic/Food,Topic/Price,Praise,Complaint,Complaint/Staff}"}};
+    flow.settings = {{"text", "text"}};
+    for (const char* category : {"Topic/Room", "Topic/Food", "Praise", "Complaint/Staff"}) {
+        flow.settings.push_back({"selected_categories", category});
+    }
     flow.model = platform::readFile(kCategoryModel).value();
     flow.inputFields = {{"text", WQZQ_940::FieldInfo::STORAGE_STRING}};
     flow.readRecord = [&](hosts::Record& record) {
@@ -114,8 +117,24 @@ TEST(System, ReadsAFolderExtractsFromItAndScoresIt) {
     ASSERT_EQ(reviews.size(), 12U);
 
     const Findings findings = extract(reviews);
-    std::cout << testing::PrintToString(findings.concepts) << findings.textLinks << testing::PrintToString(score(reviews));
-    //CHECKS
+    const std::pair<std::string, std::string> expected[] = {
+        {"cold", "Negative 3"},
+        {"double room", "Room 1"},
+        {"london", "Location 1"},
+        {"clean", "Positive 2"},   // Once as its synonym "spotless".
+        {"2024/03/03", "Date 2"},  // Written in two ways.
+        {std::string(windows1252("café")), "Unknown 1"},
+    };
+    EXPECT_THAT(findings.concepts, testing::IsSupersetOf(expected));
+    EXPECT_GT(findings.textLinks, 0);
+
+    const Texts scores = score(reviews);
+    ASSERT_EQ(scores.size(), reviews.size());
+    EXPECT_EQ(scores[0], "Topic/Room Praise");
+    EXPECT_EQ(scores[1], "Topic/Food Complaint/Staff");
+    EXPECT_EQ(scores[6], "Topic/Room") << "it is the shower that is cold, not the receptionist";
+    EXPECT_EQ(scores[7], "");
+    EXPECT_EQ(scores[11], "Topic/Food Complaint/Staff");
 }
 
 TEST(System, TwoEnginesOnTwoThreadsDoNotDisturbEachOther) {
