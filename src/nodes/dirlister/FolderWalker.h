@@ -6,7 +6,8 @@
 
 namespace OVEX::nodes {
 
-enum class FileSystemError { kNotFound = 1, kNotAFolder = 5 };
+// Without the attribute, g++ exports the type information of a thrown enumeration.
+enum class [[gnu::visibility("hidden")]] FileSystemError { kNotFound = 1, kNotAFolder = 5 };
 
 /// Finds the files of some types in a folder.
 struct FolderWalker {
