@@ -35,18 +35,22 @@ TEST_F(DirListerNode, GivesEachFileWithItsText) {
     const std::string nested = folder_.write("b/é.TEXT", "");
     folder_.write("c.xml", "<c/>");
 
-    EXPECT_THAT(run({{"recurse", "true"}, {"xml_file", "True"}}).records, ElementsAre(Record{first, "café"}, Record{nested, ""}));
+    EXPECT_THAT(run({{"recurse", "true"}, {"xml_file", "True"}}).records,
+                ElementsAre(Record{first, "café"}, Record{nested, ""}));
     EXPECT_THAT(node_.fields(), ElementsAre(hosts::Field{"file"}, hosts::Field{"body"}));
 
     EXPECT_THAT(run({pathsOnly_, {"recurse", "false"}}).records, ElementsAre(Record{first}));
     EXPECT_THAT(node_.fields(), ElementsAre(hosts::Field{"file"}));
-    EXPECT_EQ(node_.exports().getExecutionRequirements(node_.peer(), nullptr, 0, nullptr), kVantoextNotSupported);
+    EXPECT_EQ(node_.exports().getExecutionRequirements(node_.peer(), nullptr, 0, nullptr),
+              kVantoextNotSupported);
 }
 
 TEST_F(DirListerNode, ReadsTextInTheChosenEncoding) {
     const struct {
         const char *encoding, *bytes, *text;
-    } cases[] = {{"iso-8859-2", "\xB3za", "łza"}, {"auto-european", "caf\xE9", "café"}, {"auto-japanese", "\x93\xFA\x96\x7B", "日本"}};
+    } cases[] = {{"iso-8859-2", "\xB3za", "łza"},
+                 {"auto-european", "caf\xE9", "café"},
+                 {"auto-japanese", "\x93\xFA\x96\x7B", "日本"}};
     for (const auto& [encoding, bytes, text] : cases) {
         const std::string path = folder_.write("a.txt", bytes);
         EXPECT_THAT(run({{"encoding", encoding}}).records, ElementsAre(Record{path, text})) << encoding;
@@ -95,14 +99,17 @@ TEST_F(DirListerNode, SkipsAFileThatCannotBeReadAndStopsAtOneThatIsRefused) {
     const NodeRun result = run();
     EXPECT_EQ(result.status, kVantoextAccessDenied);
     EXPECT_THAT(result.records, ElementsAre(Record{good, "text"}));
-    ASSERT_THAT(result.messages, ElementsAre("information: " + vanishing + ": Could not open file: " + vanishing, "error: " + refused));
+    ASSERT_THAT(result.messages,
+                ElementsAre("information: " + vanishing + ": Could not open file: " + vanishing,
+                            "error: " + refused));
     EXPECT_EQ(result.details.back().code, "9");
 }
 
 TEST_F(DirListerNode, ReportsEveryTwoHundredFiles) {
     for (int file = 0; file < 401; ++file) folder_.write(std::to_string(file) + ".txt", "");
     std::vector<std::string> reports;
-    for (const auto& message : run({pathsOnly_}).details) reports.push_back(message.code + ":" + message.parameter);
+    for (const auto& message : run({pathsOnly_}).details)
+        reports.push_back(message.code + ":" + message.parameter);
     EXPECT_THAT(reports, ElementsAre("10:200", "10:400"));
 }
 

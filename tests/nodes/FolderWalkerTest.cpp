@@ -41,7 +41,7 @@ TEST_F(FolderWalkerTest, SurvivesLinkLoops) {
 
 TEST_F(FolderWalkerTest, RefusesABadRoot) {
     folder_.write("\xE9/a.txt", "");
-    const std::pair<std::string, FileSystemError> cases[] = {
+    const std::pair<std::string, FileSystemError::Reason> cases[] = {
         {"", FileSystemError::kNotFound},
         {folder_.path("missing"), FileSystemError::kNotFound},
         {folder_.path("\xE9"), FileSystemError::kNotFound},
@@ -49,7 +49,9 @@ TEST_F(FolderWalkerTest, RefusesABadRoot) {
     };
     for (const auto& [root, error] : cases) {
         const FolderWalker walker{root, false, false, {"txt"}};
-        EXPECT_THAT([&] { walker.walk(); }, testing::Throws<FileSystemError>(testing::Eq(error))) << root;
+        EXPECT_THAT([&] { walker.walk(); },
+                    testing::Throws<FileSystemError>(testing::Field(&FileSystemError::reason, error)))
+            << root;
     }
 }
 

@@ -37,6 +37,14 @@ TEST_F(OVEXModelNode, WritesTheModelFileAndConsumesItsInput) {
     EXPECT_NO_THROW(PlexaML().parseFromFile(setup_.outputPath, kEncodingUtf8));
 }
 
+TEST_F(OVEXModelNode, HasTheOptionalExports) {
+    for (const char* name :
+         {"_Z36vantoext_peer_getRequiredInputFieldsPvPcmPmPi", "vantoext_peer_beginInteraction",
+          "vantoext_peer_endInteraction", "vantoext_peer_request", "vantoext_peer_getRequestReply"}) {
+        EXPECT_TRUE(node_.exports().hasExport(name)) << name;
+    }
+}
+
 TEST_F(OVEXModelNode, ChecksItsSettingsAgainstTheInput) {
     const auto withField = [](const std::string& attributes) {
         return "<DataModel><Fields><Field name='body' type='set' " + attributes + "/></Fields></DataModel>";
@@ -124,7 +132,8 @@ TEST_F(OVEXModelNode, ItsCallbackWordsMessagesForTheHost) {
     callback.reportStatus({4, StatusMessage::kVerbose, "unwanted", "utf-8"});
     callback.setVerbose(true);
     callback.reportStatus({5, StatusMessage::kVerbose, "wanted", "utf-8"});
-    EXPECT_THAT(sent, ElementsAre("1|information|Reading {0}%|40", "2|warning|odd|", "3|||", "5|information|wanted|"));
+    EXPECT_THAT(sent, ElementsAre("1|information|Reading {0}%|40", "2|warning|odd|", "3|||",
+                                  "5|information|wanted|"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The shipped libraries side by side in one process, on the examples.
 
-#include <gmock/gmock.h>
-
 #include <future>
 #include <latch>
 #include <map>
 #include <memory>
+
+#include <gmock/gmock.h>
 
 #include "common/Strings.h"
 #include "common/Windows1252.h"
@@ -54,12 +54,15 @@ struct Findings {
 
 Findings findingsOf(IVyrMine& engine) {
     Findings findings;
-    for (const std::unique_ptr<IVyrmConceptIterator> leads{engine.createLeadTermsIterator()}; leads->hasMore();) {
+    for (const std::unique_ptr<IVyrmConceptIterator> leads{engine.createLeadTermsIterator()};
+         leads->hasMore();) {
         const VyrmConcept& lead = *leads->next();
         if (lead.getIdxGroupedCounter() == 0) continue;
-        findings.concepts[lead.getForm()] = lead.getTypeName() + (" " + std::to_string(lead.getIdxGroupedCounter()));
+        findings.concepts[lead.getForm()] =
+            lead.getTypeName() + (" " + std::to_string(lead.getIdxGroupedCounter()));
     }
-    for (const std::unique_ptr<IVyrmIndexedRelationsIterator> links{engine.createIndexedRelationsIterator()}; links->hasMore();) {
+    for (const std::unique_ptr<IVyrmIndexedRelationsIterator> links{engine.createIndexedRelationsIterator()};
+         links->hasMore();) {
         findings.textLinks += links->next()->getNbOcc();
     }
     return findings;

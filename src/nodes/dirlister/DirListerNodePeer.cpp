@@ -71,8 +71,9 @@ private:
         if (settings_.givesText()) conversion_.emplace(hostPeer(), jarRoot_, settings_.encoding(), errorCode);
         try {
             files_ = settings_.walker().walk();
-        } catch (FileSystemError error) {
-            return fail(error == FileSystemError::kNotFound ? kRootNotFound : kRootNotAFolder, errorCode);
+        } catch (const FileSystemError& error) {
+            return fail(error.reason == FileSystemError::kNotFound ? kRootNotFound : kRootNotAFolder,
+                        errorCode);
         }
         return kVantoextOk;
     }

@@ -34,9 +34,10 @@ void collect(const FolderWalker& walker, const std::string& folder, std::set<pla
 std::vector<std::string> FolderWalker::walk() const {
     const std::string folder = toPortablePath(root);
     const platform::FileInfo info = platform::fileInfo(folder);
-    if (!isValidUtf8(folder) || info.kind == FileKind::kMissing) throw FileSystemError::kNotFound;
-    if (info.kind != FileKind::kFolder) throw FileSystemError::kNotAFolder;
-    if (!platform::canListFolder(folder)) throw FileSystemError::kNotFound;
+    if (!isValidUtf8(folder) || info.kind == FileKind::kMissing)
+        throw FileSystemError{FileSystemError::kNotFound};
+    if (info.kind != FileKind::kFolder) throw FileSystemError{FileSystemError::kNotAFolder};
+    if (!platform::canListFolder(folder)) throw FileSystemError{FileSystemError::kNotFound};
 
     std::set<platform::FileId> visited{info.id};
     std::vector<std::string> files;

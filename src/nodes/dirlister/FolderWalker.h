@@ -6,8 +6,9 @@
 
 namespace OVEX::nodes {
 
-// Without the attribute, g++ exports the type information of a thrown enumeration.
-enum class [[gnu::visibility("hidden")]] FileSystemError { kNotFound = 1, kNotAFolder = 5 };
+struct FileSystemError {
+    enum Reason { kNotFound = 1, kNotAFolder = 5 } reason;
+};
 
 /// Finds the files of some types in a folder.
 struct FolderWalker {
