@@ -14,6 +14,7 @@ void OVEX::fuzz::readInput(std::string_view input) {
 
     test::RecordingCallback heardCut;
     nodes::FeedServiceProtocol cut(&heardCut);
-    for (std::size_t start = 0; start < input.size(); start += blockSize) cut.read(input.substr(start, blockSize));
+    for (std::size_t start = 0; start < input.size(); start += blockSize)
+        cut.read(input.substr(start, blockSize));
     if (cut.result() != whole.result() || heardCut.texts(0) != heardWhole.texts(0)) std::abort();
 }
