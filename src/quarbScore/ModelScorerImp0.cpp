@@ -26,6 +26,7 @@ class ModelScorerImp0 final : public IModelScorer {
 public:
     explicit ModelScorerImp0(ICallback& callback) : engine_(VyrMineFactory::createVyrMine(callback, 0)) {
         if (!engine_) throw std::bad_alloc();
+        engine_->getProject()->isolateDocuments();
     }
 
     void setRoodir(const std::string& rootDirectory) override { engine_->setRootDir(rootDirectory); }

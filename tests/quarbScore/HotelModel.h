@@ -7,8 +7,8 @@
 
 namespace OVEX::test {
 
-/// A small model around the given <category> elements. Its one text link is "OPINION PLACE", which
-/// gives a relation of the place and the opinion.
+/// A small model around the given <category> elements. Its text link "OPINION PLACE" gives a relation of
+/// the place and the opinion; "PLACE feels WORD" and "PLACE adjoins WORD" make any word an opinion or a place.
 inline std::string hotelModel(const std::string& categories, const std::string& settings = "") {
     return R"(<plexaml lang="en">
       <types><type id="y11" name="Place"/><type id="y12" name="Opinion"/><type id="y13" name="Métier"/></types>
@@ -20,6 +20,16 @@ inline std::string hotelModel(const std::string& categories, const std::string& 
             <def name="order"><val v="1"/></def>
             <def name="value"><val v="$Opinion $Place"/></def>
             <def name="output"><val v="$2&#9;#2&#9;$1&#9;#1"/></def>
+          </defGroup>
+          <defGroup role="PATTERN" name="feels">
+            <def name="order"><val v="2"/></def>
+            <def name="value"><val v="$Place feels @"/></def>
+            <def name="output"><val v="$1&#9;#1&#9;$3&#9;Opinion"/></def>
+          </defGroup>
+          <defGroup role="PATTERN" name="adjoins">
+            <def name="order"><val v="3"/></def>
+            <def name="value"><val v="$Place adjoins @"/></def>
+            <def name="output"><val v="$1&#9;#1&#9;$3&#9;Place"/></def>
           </defGroup>
         </defGroup></defGroup></defGroup>
       </textService>

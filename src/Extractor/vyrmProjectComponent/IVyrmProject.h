@@ -84,6 +84,14 @@ public:
     virtual std::set<std::string>& getWords() = 0;
     /// Adds words, separated by blanks, tabs, commas or colons, to getWords().
     virtual void addWords(const std::string& text) = 0;
+
+    /// From now on each document types the pseudo terms of its relations anew, so that it is read the same
+    /// whatever came before it. The documents must then be indexed one at a time.
+    void isolateDocuments() { isolatesDocuments_ = true; }
+    bool isolatesDocuments() const { return isolatesDocuments_; }
+
+private:
+    bool isolatesDocuments_ = false;
 };
 
 /// A new project, which the caller deletes. The callback must outlive it.

@@ -6,6 +6,7 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
 #include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 
 namespace OVEX {
 namespace {
@@ -51,7 +52,10 @@ void RelationStore::countHit(Document& document, const std::string& rendering,
                                         Entry{{dico_, id, key, patternName}, documentNumber});
     }
     auto& [relation, firstDocument] = place->second;
-    if (documentNumber < firstDocument) {
+    if (startsAfresh(documentNumber, firstDocument)) {
+        firstDocument = documentNumber;
+        relation.els_.clear();
+    } else if (documentNumber < firstDocument) {
         firstDocument = documentNumber;
         relation.grpName_ = patternName;
     }
@@ -78,13 +82,21 @@ VyrmConcept* RelationStore::countPseudoTerm(const std::string& form, int typeId,
         firstDocumentOfPseudoTerm_.emplace(term, documentNumber);
     }
     // A pseudo term that came from a model has no first document, and keeps its type.
-    const auto first = firstDocumentOfPseudoTerm_.find(term);
-    if (first != firstDocumentOfPseudoTerm_.end() && documentNumber < first->second) {
-        first->second = documentNumber;
-        if (term->getTypeId() != typeId) retypePseudoTerm(*term, typeId);
+    if (const auto first = firstDocumentOfPseudoTerm_.find(term); first != firstDocumentOfPseudoTerm_.end()) {
+        if (startsAfresh(documentNumber, first->second)) {
+            first->second = documentNumber;
+            term->setTypeId(typeId);
+        } else if (documentNumber < first->second) {
+            first->second = documentNumber;
+            if (term->getTypeId() != typeId) retypePseudoTerm(*term, typeId);
+        }
     }
     term->incrementCounter();
     return term;
+}
+
+bool RelationStore::startsAfresh(int documentNumber, int firstDocument) const {
+    return documentNumber != firstDocument && dico_.getProject()->isolatesDocuments();
 }
 
 void RelationStore::retypePseudoTerm(VyrmConcept& term, int typeId) {

@@ -18,6 +18,7 @@ struct RenderedSlot;
 ///
 /// A relation is named after the pattern of its first hit, and a pseudo term is typed by the first
 /// slot that holds it. "First" goes by document number, so it does not depend on the threads.
+/// Where the project isolates its documents, it is the first slot of the current document.
 class RelationStore {
 public:
     explicit RelationStore(VyrmDico& dico) : dico_(dico) {}
@@ -46,6 +47,7 @@ private:
     };
 
     bool isRelationAllowed(const std::vector<RenderedSlot>& slots) const;
+    bool startsAfresh(int documentNumber, int firstDocument) const;
     void retypePseudoTerm(VyrmConcept& term, int typeId);
 
     VyrmDico& dico_;
