@@ -8,6 +8,7 @@ inline constexpr int kNoTypeId = -1;
 inline constexpr int kAntiLinkTypeId = 0;
 /// The type "Unknown" of terms that no word list or rule types.
 inline constexpr int kUnknownTypeId = 1;
+inline constexpr char kUnknownTypeName[] = "Unknown";
 /// Pseudo types are numbered from here, skipping the ids of the resource's types.
 inline constexpr int kFirstPseudoTypeId = 200;
 

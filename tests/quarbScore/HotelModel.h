@@ -8,7 +8,8 @@
 namespace OVEX::test {
 
 /// A small model around the given <category> elements. Its text link "OPINION PLACE" gives a relation of
-/// the place and the opinion; "PLACE feels WORD" and "PLACE adjoins WORD" make any word an opinion or a place.
+/// the place and the opinion; "PLACE feels WORD" and "PLACE adjoins WORD" make any word an opinion or a
+/// place.
 inline std::string hotelModel(const std::string& categories, const std::string& settings = "") {
     return R"(<plexaml lang="en">
       <types><type id="y11" name="Place"/><type id="y12" name="Opinion"/><type id="y13" name="Métier"/></types>

@@ -82,9 +82,9 @@ TEST_F(ModelScorerTest, AWordIsTypedByEachDocumentsOwnTextLinks) {
         category(1, "Opinion", "<descriptors op='AND' scope='TL'>" + term(1) + type(12) + "</descriptors>");
     const std::pair<std::string, std::string> cases[] = {{"2pass", "snug"}, {"1pass", "odd"}};
     for (const auto& [passes, word] : cases) {
-        scorer_->setResourceWithXMLBuffer(hotelModel(
-            opinion, "<parameters name='ExtractionSettings'><param name='ParseSolution'><val v='" + passes +
-                         "'/></param></parameters>"));
+        scorer_->setResourceWithXMLBuffer(
+            hotelModel(opinion, "<parameters name='ExtractionSettings'><param name='ParseSolution'><val v='" +
+                                    passes + "'/></param></parameters>"));
         EXPECT_EQ(scoresOf("room adjoins " + word), "") << passes;
         EXPECT_EQ(scoresOf("room feels " + word), "Opinion=1500") << passes;
         EXPECT_EQ(scoresOf("room adjoins " + word), "") << passes;

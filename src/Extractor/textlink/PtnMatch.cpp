@@ -53,7 +53,7 @@ private:
     bool fillInReference(std::string_view reference) {
         const PtnMatchPart* part = findPart(reference.substr(1));
         if (!part) {
-            row_ += types_ == TypeForm::Name ? "Unknown" : "1";
+            row_ += types_ == TypeForm::Name ? kUnknownTypeName : "1";
         } else if (reference.starts_with('#')) {
             row_ += typeText(part->typeId == kNoTypeId ? kUnknownTypeId : part->typeId);
         } else {

@@ -102,7 +102,7 @@ std::string_view TlaPatternSet::tokenNameOf(int typeId) const {
     const auto found = definitions_->tokenNames.find(typeId);
     if (found != definitions_->tokenNames.end()) return found->second;
     const std::string_view name = resource_ ? resource_->getTypeName(typeId) : "";
-    return name == "Unknown" ? std::string_view() : name;
+    return name == kUnknownTypeName ? std::string_view() : name;
 }
 
 void TlaPatternSet::nameVariableWords(const SentenceForPtnmatching& typed, Sentence& named,

@@ -1,21 +1,13 @@
 #include "Extractor/textlink/TlaDefinitions.h"
 
-#include <memory>
-
 #include "Extractor/textlink/Sentence.h"
+#include "common/Iterators.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {
-
-/// Walks a resource iterator and deletes it.
-template <class Iterator, class Visit>
-void forEach(Iterator* created, Visit visit) {
-    const std::unique_ptr<Iterator> items(created);
-    while (items->hasMore()) visit(items->next());
-}
 
 void readVariable(const IVyrmResourceTlaVariable& source, TlaDefinitions& definitions) {
     Variable variable{source.getName()};

@@ -3,6 +3,7 @@
 #include "Extractor/vyrMineApi/Preprocessing.h"
 #include "Extractor/vyrMineApi/VyrMineImp0.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "common/Iterators.h"
 #include "common/Messages.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessorItem.h"
@@ -21,13 +22,6 @@ namespace OVEX {
 namespace {
 
 constexpr int kNoOutputRepositoryError = 1217;
-
-/// Deletes the iterator.
-template <typename Iterator, typename Visit>
-void forEach(Iterator* iterator, Visit visit) {
-    const std::unique_ptr<Iterator> owned{iterator};
-    while (owned->hasMore()) visit(owned->next());
-}
 
 }  // namespace
 

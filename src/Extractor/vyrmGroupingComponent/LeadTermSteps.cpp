@@ -96,7 +96,7 @@ void groupOnPerson(const Terms& termsAndPseudo, int language) {
     if (personsBySurname.empty()) return;
 
     for (VyrmConcept* term : termsAndPseudo) {
-        if (std::string_view(term->getTypeName()) != "Unknown") continue;
+        if (std::string_view(term->getTypeName()) != kUnknownTypeName) continue;
         const std::vector<VyrmWord> words = nameWords(*term);
         if (words.size() != 1) continue;
         const auto persons = personsBySurname.find(foldedWord(words.front(), language));

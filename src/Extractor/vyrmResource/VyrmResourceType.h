@@ -8,8 +8,7 @@
 
 namespace OVEX {
 
-/// What a lookup answers for a type that it does not know, and the first of the predefined types.
-inline constexpr char kUnknownTypeName[] = "Unknown";
+/// The code of the first predefined type, which a lookup also answers for a type that it does not know.
 inline constexpr char kUnknownTypeCode[] = "U";
 
 struct TypeDescription {

@@ -13,7 +13,6 @@
 namespace OVEX {
 namespace {
 
-constexpr std::string_view kUnknownTypeName = "Unknown";
 constexpr std::string_view kMeasureTypeName = "Weights-Measures";
 constexpr std::string_view kDateTypeName = "Date";
 
