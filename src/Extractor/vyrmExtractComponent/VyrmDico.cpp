@@ -203,13 +203,12 @@ void VyrmDico::clearIndexCounters() {
 
 VyrmConcept* VyrmDico::addPseudoTerm(const std::string& form, int typeId, int id) {
     VyrmConcept* term = conceptFactory_.create(kMatchPseudoTerm, *this, form, typeId, id);
-    // Among the terms, later documents would find it with the type that this one gave it.
-    registerPseudoTerm(term, id != kNextConceptId || !project_->isolatesDocuments());
+    registerPseudoTerm(term);
     return term;
 }
 
-void VyrmDico::registerPseudoTerm(VyrmConcept* term, bool mayMerge) {
-    if (!mayMerge || !project_->getResource()->isOneParseSolution()) {
+void VyrmDico::registerPseudoTerm(VyrmConcept* term) {
+    if (!project_->getResource()->isOneParseSolution()) {
         term->setLeadTerm(term, false, false);
     } else if (holdingPseudoTerms_) {
         heldPseudoTerms_.push_back(term);

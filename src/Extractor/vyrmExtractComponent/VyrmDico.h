@@ -109,8 +109,8 @@ public:
 
     VyrmConcept* addPseudoTerm(const std::string& form, int typeId, int id = kNextConceptId);
     /// Files the concept as the pseudo term of its form, unless there is one. In one-pass mode it
-    /// is merged into the terms, if it may be; otherwise it becomes its own lead term.
-    void registerPseudoTerm(VyrmConcept* term, bool mayMerge = true);
+    /// is merged into the terms; otherwise it becomes its own lead term.
+    void registerPseudoTerm(VyrmConcept* term);
     /// Stores the concept unless a term has its form; that term then takes its type, if it has a
     /// known one. Returns the stored concept; null for an empty form.
     VyrmConcept* mergePseudoTerm(VyrmConcept* term);
