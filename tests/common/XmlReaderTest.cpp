@@ -53,5 +53,24 @@ TEST(XmlReader, BoundsEntitiesButNotEscapes) {
     EXPECT_EQ(textOf("<a>" + repeated("&amp;&#65;", 5000) + "</a>"), repeated("&A", 5000));
 }
 
+TEST(XmlReader, BoundsEntitiesInsideTheDoctype) {
+    std::string general = "<!ENTITY e0 'x'>";
+    std::string backwards = general;
+    std::string parameters = "<!ENTITY % e0 '<!--x-->'>";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "e" + std::to_string(i);
+        const std::string previous = "e" + std::to_string(i - 1) + ";";
+        const std::string declaration = "<!ENTITY " + name + " '" + repeated("&" + previous, 7) + "'>";
+        general += declaration;
+        backwards.insert(0, declaration);
+        parameters += "<!ENTITY % " + name + " '" + repeated("&#37;" + previous, 7) + "'>";
+    }
+    const std::string use = "<!ATTLIST a b CDATA '&e6;'>";
+    for (const std::string& subset : {general + use, backwards + use, parameters + "%e6;"}) {
+        EXPECT_EQ(textOf("<!DOCTYPE a [" + subset + "]><a/>"), "refused") << subset;
+    }
+    EXPECT_EQ(textOf("<!DOCTYPE a [<!ENTITY e '&amp;'><!ENTITY amp '&#38;#38;'><!ENTITY e 'x'>]><a>&e;</a>"), "&");
+}
+
 }  // namespace
 }  // namespace OVEX

@@ -16,8 +16,8 @@ public:
 };
 
 /// A namespace-aware, non-validating reader that is safe on outside input: it fetches no external
-/// entity, DTD or schema, and bounds the expansion of internal entities. Do not give it an entity
-/// resolver.
+/// entity, DTD or schema, and bounds the expansion of internal entities. It serves one document. Do
+/// not give it an entity resolver or a declaration handler.
 std::unique_ptr<xercesc::SAX2XMLReader> createXmlReader();
 
 }  // namespace OVEX
