@@ -190,7 +190,7 @@ private:
     std::unordered_map<std::string, boost::shared_ptr<Object_>> idMap_;
     bool idMapUpToDate_ = false;
 
-    /// The types that merges have renumbered since the last merge of a whole document.
+    /// The types that merges have renumbered, until the services' groups have been given the new ids.
     IdMap typeIdRemap_;
 };
 

@@ -113,6 +113,16 @@ TEST(Merge, RenumbersEachExistingGroupOnce) {
         EXPECT_EQ(contentOf(document), contentOf(documentOf(merged))) << round;
     }
 
+    const PlexaML parts = documentOf(newTypes + service("merged", "<defGroup name='x' types='7'/>"));
+    const auto& partService = parts.textServices[0];
+    for (const auto& part : ObjectList{partService, partService->defGroups[0]}) {
+        document = documentOf(oldTypes + service("merged", groups("3")));
+        document.merge(parts.typeContainers[0], OBJ_NONE);
+        document.merge(part, OBJ_NONE);
+        document.merge(part, OBJ_NONE);
+        EXPECT_EQ(contentOf(document), contentOf(documentOf(newTypes + service("merged", groups("7") + "<defGroup name='x' types='7'/>"))));
+    }
+
     auto list = documentOf(service("", groups("3"))).textServices[0]->defGroups;
     PlexaMLUtil::testDefGroupMerge(make_shared<defGroup_>(), list, {{3, 7}, {7, 9}});
     EXPECT_THAT(list[0]->typeIds, ElementsAre(7));

@@ -44,18 +44,6 @@ void dropExtractorResources(const SharedList<TextService_>& services, const Plex
     }
 }
 
-void mergeService(PlexaML& document, const boost::shared_ptr<TextService_>& service, IdMap& typeIdRemap) {
-    auto& services = document.textServices;
-    const auto match = std::find_if(services.begin(), services.end(), [&](const auto& candidate) {
-        return candidate->getName() == service->getName();
-    });
-    if (match == services.end()) {
-        services.push_back(service);
-    } else {
-        (*match)->merge(service, typeIdRemap);
-    }
-}
-
 void mergeTypeContainer(PlexaML& document, const boost::shared_ptr<TypeContainer_>& container,
                         ObjectType owner, IdMap& typeIdRemap) {
     if (owner != OBJ_TEXTSERVICE) {
@@ -76,9 +64,10 @@ void mergeLexGroup(PlexaML& document, const boost::shared_ptr<lexGroup_>& group,
     }
 }
 
-void mergeDefGroup(PlexaML& document, const boost::shared_ptr<defGroup_>& group, const IdMap& typeIdRemap) {
+void mergeDefGroup(PlexaML& document, const boost::shared_ptr<defGroup_>& group, IdMap& typeIdRemap) {
     TypeRenumbering renumbering(typeIdRemap);
-    for (const auto& service : document.textServices) renumbering.apply(service->defGroups);
+    for (const auto& service : document.textServices) renumbering.apply(*service);
+    typeIdRemap.clear();
     for (const auto& service : document.textServices) mergeDefGroups(service->defGroups, {group});
 }
 
@@ -155,7 +144,7 @@ void PlexaML::merge(const boost::shared_ptr<Object_>& object, ObjectType owner) 
         case OBJ_TEXTMODEL: mergePart(textModel_, static_pointer_cast<TextModel_>(object)); break;
         case OBJ_TEXTSCORE: mergePart(textScore_, static_pointer_cast<TextScore_>(object)); break;
         case OBJ_TEXTSERVICE:
-            mergeService(*this, static_pointer_cast<TextService_>(object), typeIdRemap_);
+            mergeTextServices({static_pointer_cast<TextService_>(object)});
             break;
         case OBJ_TYPE_CONTAINER:
             mergeTypeContainer(*this, static_pointer_cast<TypeContainer_>(object), owner, typeIdRemap_);
