@@ -19,15 +19,9 @@ void appendHighByte(std::string& out, unsigned char byte, XmlEscape mode) {
 }
 
 void escapeXmlChar(std::string& out, unsigned char byte, XmlEscape mode) {
-    switch (byte) {
-        case '"': out += "&quot;"; return;
-        case '&': out += "&amp;"; return;
-        case '\'': out += "&apos;"; return;
-        case '<': out += "&lt;"; return;
-        case '>': out += "&gt;"; return;
-        default: break;
-    }
-    if (byte < 0x80 || mode == XmlEscape::kMarkupOnly) {
+    if (const std::string_view entity = xmlEntityFor(static_cast<char>(byte)); !entity.empty()) {
+        out += entity;
+    } else if (byte < 0x80 || mode == XmlEscape::kMarkupOnly) {
         out += static_cast<char>(byte);
     } else {
         appendHighByte(out, byte, mode);

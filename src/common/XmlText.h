@@ -16,4 +16,16 @@ enum class XmlEscape {
 /// An empty text stays empty in every mode.
 std::string escapeXmlText(std::string_view text, XmlEscape mode);
 
+/// The predefined entity of a markup character; empty for any other.
+constexpr std::string_view xmlEntityFor(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\'': return "&apos;";
+        default: return {};
+    }
+}
+
 }  // namespace OVEX

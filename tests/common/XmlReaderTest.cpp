@@ -69,7 +69,8 @@ TEST(XmlReader, BoundsEntitiesInsideTheDoctype) {
     for (const std::string& subset : {general + use, backwards + use, parameters + "%e6;"}) {
         EXPECT_EQ(textOf("<!DOCTYPE a [" + subset + "]><a/>"), "refused") << subset;
     }
-    EXPECT_EQ(textOf("<!DOCTYPE a [<!ENTITY e '&amp;'><!ENTITY amp '&#38;#38;'><!ENTITY e 'x'>]><a>&e;</a>"), "&");
+    EXPECT_EQ(textOf("<!DOCTYPE a [<!ENTITY e '&amp;'><!ENTITY amp '&#38;#38;'><!ENTITY e 'x'>]><a>&e;</a>"),
+              "&");
 }
 
 }  // namespace

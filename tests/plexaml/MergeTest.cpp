@@ -120,7 +120,9 @@ TEST(Merge, RenumbersEachExistingGroupOnce) {
         document.merge(parts.typeContainers[0], OBJ_NONE);
         document.merge(part, OBJ_NONE);
         document.merge(part, OBJ_NONE);
-        EXPECT_EQ(contentOf(document), contentOf(documentOf(newTypes + service("merged", groups("7") + "<defGroup name='x' types='7'/>"))));
+        EXPECT_EQ(contentOf(document),
+                  contentOf(documentOf(newTypes +
+                                       service("merged", groups("7") + "<defGroup name='x' types='7'/>"))));
     }
 
     auto list = documentOf(service("", groups("3"))).textServices[0]->defGroups;

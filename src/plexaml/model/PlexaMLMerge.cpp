@@ -143,9 +143,7 @@ void PlexaML::merge(const boost::shared_ptr<Object_>& object, ObjectType owner) 
     switch (object->getObjectType()) {
         case OBJ_TEXTMODEL: mergePart(textModel_, static_pointer_cast<TextModel_>(object)); break;
         case OBJ_TEXTSCORE: mergePart(textScore_, static_pointer_cast<TextScore_>(object)); break;
-        case OBJ_TEXTSERVICE:
-            mergeTextServices({static_pointer_cast<TextService_>(object)});
-            break;
+        case OBJ_TEXTSERVICE: mergeTextServices({static_pointer_cast<TextService_>(object)}); break;
         case OBJ_TYPE_CONTAINER:
             mergeTypeContainer(*this, static_pointer_cast<TypeContainer_>(object), owner, typeIdRemap_);
             break;

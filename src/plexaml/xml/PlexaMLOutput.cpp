@@ -7,6 +7,7 @@
 
 #include "common/CException.h"
 #include "common/Unicode.h"
+#include "common/XmlText.h"
 #include "plexaml/PlexaML.h"
 #include "plexaml/PlexaMLUtil.h"
 #include "plexaml/xml/TargetEncoding.h"
@@ -19,19 +20,8 @@ using Escape = std::string_view (*)(char);
 
 std::string_view escapeNothing(char /*c*/) { return {}; }
 
-std::string_view escapeMarkup(char c) {
-    switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        case '\'': return "&apos;";
-        default: return {};
-    }
-}
-
 /// A parser reads a literal CR as a line feed.
-std::string_view escapeText(char c) { return c == '\r' ? "&#xD;" : escapeMarkup(c); }
+std::string_view escapeText(char c) { return c == '\r' ? "&#xD;" : xmlEntityFor(c); }
 
 /// In an attribute it reads tabs and line breaks as blanks.
 std::string_view escapeAttribute(char c) {
@@ -147,9 +137,7 @@ void PlexaMLUtil::printComment(std::string_view text, std::ostream& os, void* co
 }
 
 std::string PlexaMLUtil::encodeForXml(const std::string& text) {
-    std::string out;
-    appendEscaped(out, text, escapeMarkup);
-    return out;
+    return escapeXmlText(text, XmlEscape::kMarkupOnly);
 }
 
 }  // namespace OVEX
