@@ -3,8 +3,8 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/util/TransService.hpp>
 
+#include "common/Unicode.h"
 #include "common/XmlText.h"
 #include "common/xml/XmlReader.h"
 
@@ -16,19 +16,15 @@ const XmlPlatform xmlPlatform;
 // Elements are written, searched and destroyed recursively.
 constexpr std::size_t kMaxDepth = 256;
 
-std::string toUtf8(std::u16string_view text) {
-    const xercesc::TranscodeToStr converted(text.data(), text.size(), "UTF-8");
-    return {converted.str(), converted.str() + converted.length()};
-}
-
 class TreeBuilder : public xercesc::DefaultHandler {
 public:
     void startElement(const XMLCh*, const XMLCh*, const XMLCh* name,
                       const xercesc::Attributes& attributes) override {
         if (open_.size() > kMaxDepth) throw XmlError("elements are nested too deeply");
-        XmlElement& element = open_.back()->addElement(toUtf8(name));
+        XmlElement& element = open_.back()->addElement(utf16ToUtf8(name));
         for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-            element.attributes.emplace_back(toUtf8(attributes.getQName(i)), toUtf8(attributes.getValue(i)));
+            element.attributes.emplace_back(utf16ToUtf8(attributes.getQName(i)),
+                                            utf16ToUtf8(attributes.getValue(i)));
         }
         open_.push_back(&element);
     }
@@ -36,7 +32,7 @@ public:
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { open_.pop_back(); }
 
     void characters(const XMLCh* text, XMLSize_t length) override {
-        open_.back()->text += toUtf8({text, length});
+        open_.back()->text += utf16ToUtf8({text, length});
     }
 
     XmlElement takeRoot() { return std::move(document_.children.front()); }
@@ -85,9 +81,9 @@ XmlElement XmlElement::parse(std::string_view xml) {
         reader->parse(
             xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "text"));
     } catch (const xercesc::SAXException& error) {
-        throw XmlError(toUtf8(error.getMessage()));
+        throw XmlError(utf16ToUtf8(error.getMessage()));
     } catch (const xercesc::XMLException& error) {
-        throw XmlError(toUtf8(error.getMessage()));
+        throw XmlError(utf16ToUtf8(error.getMessage()));
     }
     return builder.takeRoot();
 }

@@ -79,6 +79,9 @@ std::string_view trim(std::string_view text, std::string_view set);
 /// Trims blanks, tabs and line feeds.
 std::string_view trimWhitespace(std::string_view text);
 
+/// What precedes the first zero byte, as a view into `text`.
+constexpr std::string_view upToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 /// Replaces every occurrence, without looking into what it has inserted.
 void replaceAll(std::string& text, std::string_view from, std::string_view to);
 

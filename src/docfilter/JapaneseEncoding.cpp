@@ -1,6 +1,7 @@
 #include "docfilter/JapaneseEncoding.h"
 
 #include "common/Encodings.h"
+#include "common/Strings.h"
 
 namespace OVEX {
 namespace {
@@ -18,7 +19,7 @@ constexpr bool isHalfWidthKana(int byte) { return within(byte, 0xA1, 0xDF); }
 /// Each `after...` reads what follows one kind of lead byte, and gives 0 when that tells nothing.
 class Detector {
 public:
-    explicit Detector(std::string_view text) : rest_(text.substr(0, text.find('\0'))) {}
+    explicit Detector(std::string_view text) : rest_(upToZero(text)) {}
 
     int run() {
         bool undecided = false;

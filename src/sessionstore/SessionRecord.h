@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "common/Strings.h"
+
 namespace OVEX {
 
 /// One row of the session table, byte for byte as it lies in the file.
@@ -21,13 +23,11 @@ struct SessionRecord {
 
         void set(std::string_view text) {
             bytes_.fill('\0');
-            beforeZero(text).copy(bytes_.data(), Width);
+            upToZero(text).copy(bytes_.data(), Width);
         }
-        std::string get() const { return std::string(beforeZero({bytes_.data(), Width})); }
+        std::string get() const { return std::string(upToZero({bytes_.data(), Width})); }
 
     private:
-        static std::string_view beforeZero(std::string_view text) { return text.substr(0, text.find('\0')); }
-
         std::array<char, Width> bytes_{};
     };
 

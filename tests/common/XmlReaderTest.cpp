@@ -4,6 +4,7 @@
 
 #include "common/Unicode.h"
 #include "common/xml/XmlReader.h"
+#include "support/Repeated.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -29,11 +30,7 @@ std::string textOf(const std::string& xml) {
     return collector.text;
 }
 
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    while (times-- > 0) all += text;
-    return all;
-}
+using test::repeated;
 
 TEST(XmlReader, ReadsNothingButItsInput) {
     const test::TempFolder folder;

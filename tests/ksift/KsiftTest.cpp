@@ -5,6 +5,7 @@
 
 #include "CompiledText.h"
 #include "support/RecordingCallback.h"
+#include "support/Repeated.h"
 
 namespace KSIFT::test {
 namespace {
@@ -23,11 +24,7 @@ void expectMatches(std::initializer_list<MatchCase> cases) {
     }
 }
 
-std::string repeated(std::string_view text, int count) {
-    std::string result;
-    while (count-- > 0) result += text;
-    return result;
-}
+using OVEX::test::repeated;
 
 TEST(Ksift, Operators) {
     expectMatches({

@@ -1,5 +1,7 @@
 #include "hosts/server/helper/BufferHelper.h"
 
+#include "common/Strings.h"
+
 namespace ZqCppHelperV1 {
 
 StatusException::StatusException(int status, int detail, std::string_view operation)
@@ -29,7 +31,7 @@ std::string BufferHelper::fetch(std::string_view operation, const Source& source
         buffer.assign(needed + 1, '\0');
         return source(buffer.data(), buffer.size(), &needed, errorCode);
     });
-    return buffer.substr(0, buffer.find('\0'));
+    return std::string(OVEX::upToZero(buffer));
 }
 
 }  // namespace ZqCppHelperV1

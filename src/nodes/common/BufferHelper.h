@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Strings.h"
 #include "nodes/VantoextHost.h"
 
 namespace VantoextCppHelper {
@@ -30,7 +31,7 @@ public:
     }
 
     /// The contents up to the first NUL.
-    std::string text() const { return bytes_.substr(0, bytes_.find('\0')); }
+    std::string text() const { return std::string(OVEX::upToZero(bytes_)); }
 
 private:
     std::string bytes_;

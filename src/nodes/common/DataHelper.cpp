@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/Strings.h"
+
 namespace VantoextCppHelper {
 namespace {
 
@@ -41,7 +43,7 @@ std::optional<std::string> DataHelper::getInputStringValue(std::size_t index) co
     if (status != kVantoextOk) throw DataHelperException(status, detail, kGetRecordValue);
     if (!data) return std::nullopt;
     const std::string_view text(static_cast<const char*>(data), length);
-    return std::string(text.substr(0, text.find('\0')));
+    return std::string(OVEX::upToZero(text));
 }
 
 int DataHelper::getRecordValue(std::size_t index, const void** data, std::size_t* length,

@@ -2,26 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "common/CharClassTable.h"
 #include "common/Strings.h"
+#include "common/Unicode.h"
 
 namespace OVEX {
 namespace {
-
-bool isAscii(std::string_view text) {
-    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
-    std::uint64_t seen = 0;
-    for (std::uint64_t eight = 0; text.size() >= sizeof eight; text.remove_prefix(sizeof eight)) {
-        std::memcpy(&eight, text.data(), sizeof eight);
-        seen |= eight;
-    }
-    for (const char byte : text) seen |= static_cast<unsigned char>(byte);
-    return (seen & kHighBits) == 0;
-}
 
 /// One character or escape of an expression.
 struct Atom {

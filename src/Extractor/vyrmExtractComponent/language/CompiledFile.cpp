@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Strings.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {
@@ -26,7 +27,7 @@ std::string applyScrambleKey(std::string_view bytes) {
 std::string unscrambleWord(std::string_view bytes) {
     const std::string word =
         applyScrambleKey(bytes.size() > kLongestScrambledWord ? bytes.substr(0, kCutWordLength) : bytes);
-    return word.substr(0, word.find('\0'));
+    return std::string(upToZero(word));
 }
 
 CompiledFile::CompiledFile(const std::string& path) : data_(platform::readFile(path).value_or("")) {

@@ -15,8 +15,6 @@ constexpr std::size_t kFixedRecordSize = 13;
 constexpr std::size_t kLongestTerm = 99;
 constexpr std::size_t kMostCodes = 9;
 
-std::string_view upToZero(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
-
 }  // namespace
 
 bool CompiledLanguageDictionnaryTermIterator::next() {

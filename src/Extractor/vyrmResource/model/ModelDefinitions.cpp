@@ -10,7 +10,7 @@ namespace {
 using Def = PlexaMLDef;
 
 /// The consumers hand these texts to code that ends them at a zero byte.
-std::string upToZero(const std::string& text) { return text.substr(0, text.find('\0')); }
+std::string definitionText(const std::string& text) { return std::string(upToZero(text)); }
 
 /// In these functions a group may be null, and then holds nothing.
 std::vector<const defGroup_*> groupsIn(const defGroup_* parent, const std::string& role) {
@@ -32,7 +32,8 @@ void addNamedValues(const defGroup_* group, std::vector<Record>& records, More..
     if (!group) return;
     for (const auto& def : group->defs) {
         if (!def->values.empty())
-            records.emplace_back(upToZero(def->getName()), upToZero(def->values.front()), more...);
+            records.emplace_back(definitionText(def->getName()), definitionText(def->values.front()),
+                                 more...);
     }
 }
 
@@ -41,7 +42,7 @@ template <class Record>
 std::vector<Record> valuesOf(const defGroup_* group, const std::string& name) {
     std::vector<Record> records;
     if (const Def_* const def = group ? findByName(group->defs, name) : nullptr) {
-        for (const std::string& value : def->values) records.emplace_back(upToZero(value));
+        for (const std::string& value : def->values) records.emplace_back(definitionText(value));
     }
     return records;
 }

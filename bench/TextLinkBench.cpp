@@ -24,7 +24,7 @@ void compileQuietly(TlaSetMatcher& set) {
 
 /// The time must hardly depend on the number of patterns, though with 1000 of them one word of the text in
 /// five starts a pattern.
-void MatchPatterns(benchmark::State& state) {
+void matchPatterns(benchmark::State& state) {
     const MacroTable macros;
     TlaSetMatcher set;
     for (int i = 0; i < state.range(0); ++i) {
@@ -49,9 +49,9 @@ void MatchPatterns(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(MatchPatterns)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchPatterns)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void CompileVariable(benchmark::State& state) {
+void compileVariable(benchmark::State& state) {
     std::map<std::string, Variable> variables;
     for (int i = 0; i < state.range(0); ++i) {
         variables["name"].addWords(i % 4 == 0 ? wordOf(i + 1) + ' ' + wordOf(i) : wordOf(i));
@@ -62,7 +62,7 @@ void CompileVariable(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(CompileVariable)
+BENCHMARK(compileVariable)
     ->Arg(12'500)
     ->Arg(25'000)
     ->Arg(50'000)
