@@ -1,5 +1,6 @@
 // workbench-host: runs one node, as a workbench would.
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "common/Strings.h"
 #include "hosts/common/Program.h"
 #include "hosts/workbench/Node.h"
+#include "platform/InterruptScope.h"
 #include "platform/Process.h"
 
 namespace OVEX::hosts {
@@ -36,6 +38,18 @@ void check(const Node& node, const std::string& step, int status) {
     throw std::runtime_error(reason);
 }
 
+// A node may wait here for a program of its own, which would live on if this one were simply killed.
+void begin(Node& node) {
+    std::atomic<bool> interrupted = false;
+    const platform::InterruptScope scope([&] {
+        interrupted = true;
+        node.cancel();
+    });
+    const int status = node.begin();
+    if (interrupted) throw std::runtime_error("interrupted");
+    check(node, "starting", status);
+}
+
 bool next(Node& node, Record& record) {
     const int status = node.next(record);
     if (status != kVantoextEndOfData) check(node, "reading a record", status);
@@ -59,7 +73,7 @@ void run(const std::string& nodeName, NodeSetup setup) {
 
     Node node(libraryPath(nodeName), setup, {});
     check(node, "configuring", node.configure());
-    check(node, "starting", node.begin());
+    begin(node);
     if (node.kind() == PeerKind::dataReader) {
         writeRecords(node, setup.outputPath);
     } else {

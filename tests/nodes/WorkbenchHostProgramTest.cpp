@@ -1,5 +1,11 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
+#include "common/Paths.h"
+#include "platform/FileSystem.h"
 #include "support/RunProgram.h"
 
 namespace OVEX {
@@ -46,6 +52,22 @@ TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
         EXPECT_FALSE(run(arguments)) << arguments;
         EXPECT_THAT(folder_.read("log"), HasSubstr(reason)) << arguments;
     }
+}
+
+TEST_F(WorkbenchHostProgram, TakesAHangingServiceAlongWhenItIsToldToEnd) {
+    // The service is looked for three folders above the program's installation, so that is a copy.
+    const std::string program = folder_.write("a/b/c/bin/host", platform::readFile(PROGRAM_PATH).value());
+    const std::string libraries = joinPath(getFolderName(getFolderName(PROGRAM_PATH)), "lib");
+    ASSERT_EQ(::symlink(libraries.c_str(), folder_.path("a/b/c/lib").c_str()), 0);
+    folder_.write("a/b/c/conf/mrx_server.conf", "pelk_server_data_dir=.");
+    const std::string java =
+        folder_.write("jre/bin/java", "#!/bin/sh\necho $$ >pid\nkill $PPID\nexec sleep 100\n");
+    for (const std::string& path : {program, java}) ASSERT_EQ(::chmod(path.c_str(), S_IRWXU), 0);
+
+    EXPECT_FALSE(test::runProgram(folder_, program, "feedsource --out o urls=a"));
+    EXPECT_THAT(folder_.read("log"), HasSubstr("interrupted"));
+    EXPECT_NE(::kill(std::stoi(folder_.read("pid")), 0), 0);
+    EXPECT_EQ(platform::listFolder(folder_.path("Session")).size(), 1U) << "only the table stays";
 }
 
 }  // namespace
