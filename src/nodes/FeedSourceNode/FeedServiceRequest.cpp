@@ -1,7 +1,7 @@
 #include "nodes/FeedSourceNode/FeedServiceRequest.h"
 
 #include "common/EncodingConverter.h"
-#include "plexaml/PlexaML.h"
+#include "nodes/common/DocumentHeader.h"
 
 namespace OVEX::nodes {
 namespace {
@@ -53,10 +53,7 @@ std::string buildFeedServiceRequest(const FeedSourceNodeParameters& settings, co
                                     const FeedSession& session) {
     PlexaML request;
     request.setToEncoding(kUtf8Name);  // As the host's texts and the paths are.
-    request.setApplicationName("OVEX");
-    request.setApplicationVersion("1.0");
-    request.setCreatedBy("VOXA");
-    request.setProjectName("FeedSourceNode");
+    setDocumentHeader(request, "FeedSourceNode");
     request.setSessionID(session.id);
 
     TextService_& service = *request.addTextService(PlexaMLDef::_TEXTSERVICE_NAME_FEEDSOURCE_STR);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Paths.h"
+
 namespace OVEX::nodes {
 namespace {
 
@@ -10,11 +12,6 @@ using VantoextCppHelper::XMLElementIterator;
 bool hasAttributes(const XMLElement& element, std::initializer_list<const char*> names) {
     return std::all_of(names.begin(), names.end(),
                        [&](const char* name) { return element.hasAttribute(name); });
-}
-
-std::string directoryOf(const std::string& path) {
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator);
 }
 
 void addSeverity(XMLElement& diagnostic, Severity severity) {
@@ -44,7 +41,7 @@ std::optional<std::string> readInstallationRoot(const XMLElement& hostInformatio
     if (!details.hasMore()) return std::nullopt;
     const XMLElement library = details.next();
     if (!library.hasAttribute("path")) return std::nullopt;
-    return directoryOf(directoryOf(library.getAttribute("path")));
+    return std::string(getFolderName(getFolderName(library.getAttribute("path"))));
 }
 
 XMLDocument buildDataModel(const HostHelper& host, const std::vector<FieldDescription>& fields) {
@@ -103,7 +100,7 @@ XMLDocument buildModuleInformation(const HostHelper& host, const std::string& mo
     element.addAttribute("name", moduleName);
     element.addAttribute("provider", "Plexa");
     element.addAttribute("version", "1.0.0.0");
-    element.addAttribute("copyright", "Copyright (c) the OVEX authors");
+    element.addAttribute("copyright", kRightsNotice);
     return document;
 }
 

@@ -17,6 +17,8 @@ using VantoextCppHelper::HostHelper;
 using VantoextCppHelper::XMLDocument;
 using VantoextCppHelper::XMLElement;
 
+inline constexpr const char* kRightsNotice = "Copyright (c) the OVEX authors";
+
 struct NodeParameter {
     std::string name;
     std::string value;

@@ -9,6 +9,7 @@
 #include "common/Encodings.h"
 #include "common/Languages.h"
 #include "common/Strings.h"
+#include "nodes/common/DocumentHeader.h"
 #include "nodes/ovexmodel/CategoryParameters.h"
 
 namespace OVEX::nodes {
@@ -116,13 +117,7 @@ OVEXModelSettings lastingSettings(const OVEXModelNodeParameters& values) {
             .translateFrom = values.text("translate_from_language")};
 }
 
-void setModelDocumentHeader(PlexaML& document) {
-    document.setApplicationName("OVEX");
-    document.setApplicationVersion("1.0");
-    document.setCopyright("Copyright (c) the OVEX authors");
-    document.setCreatedBy("VOXA");
-    document.setProjectName("OVEX");
-}
+void setModelDocumentHeader(PlexaML& document) { setDocumentHeader(document, "OVEX"); }
 
 ModelError loadTemplate(const OVEXModelNodeParameters& values, OVEXModelSettings& settings) {
     const std::string xml = values.text("template_data");
