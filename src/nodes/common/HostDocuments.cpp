@@ -14,6 +14,14 @@ bool hasAttributes(const XMLElement& element, std::initializer_list<const char*>
                        [&](const char* name) { return element.hasAttribute(name); });
 }
 
+// A message may quote a file name or a service's output. XML cannot hold most control characters, and
+// one of them would make the whole status unreadable, its severity included.
+std::string withoutControlCharacters(std::string text) {
+    const auto isControl = [](unsigned char c) { return c < ' ' && c != '\t' && c != '\n' && c != '\r'; };
+    std::replace_if(text.begin(), text.end(), isControl, ' ');
+    return text;
+}
+
 void addSeverity(XMLElement& diagnostic, Severity severity) {
     switch (severity) {
         case Severity::kInformation: return diagnostic.addAttribute("severity", "information");
@@ -81,7 +89,7 @@ XMLDocument buildStatusDetail(const HostHelper& host, const Diagnostic& diagnost
     if (diagnostic.code) element.addAttribute("code", *diagnostic.code);
     if (diagnostic.subCode) element.addAttribute("subCode", *diagnostic.subCode);
     addSeverity(element, diagnostic.severity);
-    element.addElement("Message").setText(diagnostic.message);
+    element.addElement("Message").setText(withoutControlCharacters(diagnostic.message));
     if (diagnostic.parameter) element.addElement("Parameter").setText(*diagnostic.parameter);
     return document;
 }

@@ -211,6 +211,8 @@ TEST_F(FeedSourceNode, AFailedFetchIsReportedAndLeavesNoSession) {
     EXPECT_THAT(failure(), ElementsAre(kFetching, StartsWith("fatal: expected end of tag")));
     put("result", "no markup");
     EXPECT_THAT(failure(), ElementsAre(kFetching, noResult, StartsWith("fatal: ")));
+    put("result", "BeginErrorMessageno\033routeEndErrorMessage");
+    EXPECT_THAT(failure(), ElementsAre(kFetching, "fatal: no route", noResult, StartsWith("fatal: ")));
     put("die");  // Before it has read a request that is too long for the pipe.
     EXPECT_THAT(failure(std::string(300'000, 'u')), ElementsAre(noResult, StartsWith("fatal: ")));
     platform::removeFile(base.path("jre/bin/java"));
