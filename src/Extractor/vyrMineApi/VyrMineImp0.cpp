@@ -226,7 +226,7 @@ int VyrMineImp0::extractEveryLanguage() {
 
 int VyrMineImp0::extractInWorkingLanguage() {
     extractor().loadResources();
-    return extractor().extractDocuments({}, kInputRepository);
+    return extractor().extractDocuments({}, VyrmExtractImp0::kDocumentListInput);
 }
 
 int VyrMineImp0::extractDocuments() {

@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kSource = "../Extractor/src/vyrmExtractComponent/VyrmDico";
 constexpr int kPatternsDoNotCompile = 1115;
 constexpr int kTooManyPatterns = 1116;
+constexpr int kNoJapaneseError = 1305;
 
 /// Yields the concepts of a term matcher, or only those that lead.
 class VyrmConceptIteratorImp final : public IVyrmConceptIterator {
@@ -44,10 +45,6 @@ private:
 };
 
 bool isKnownType(int typeId) { return typeId != kNoTypeId && typeId != kUnknownTypeId; }
-
-bool isSeparator(const VyrmConcept& term) {
-    return term.getMatchType() == kMatchParagraphBreak || term.getMatchType() == kMatchSentenceBreak;
-}
 
 }  // namespace
 
@@ -75,8 +72,11 @@ void VyrmDico::initialize() {
     if (initialized_) return;
     IVyrmResource& resource = *project_->getResource();
     resource.initTypeInfo();  // Patterns refer to types by name and code.
+    // The dictionary outlives resources and working languages, and Japanese needs nothing prepared.
+    if (resource.getLanguage() == kJapanese) return;
+    termMatcher_.enableTokens();
 
-    if (resource.getLanguage() != kJapanese && resource.isApplyTla()) {
+    if (resource.isApplyTla()) {
         const int status = tlaPatterns_->compile(resource, *this, false);
         if (status == TlaPatternSet::kTooManyPatterns) throw engineError(kTooManyPatterns, kSource);
         if (status < 0) throw engineError(kPatternsDoNotCompile, kSource);
@@ -88,6 +88,11 @@ void VyrmDico::initialize() {
         }
     }
     initialized_ = true;
+}
+
+void VyrmDico::refuseJapanese(const char* source, int line) const {
+    if (project_->getResource()->getLanguage() == kJapanese)
+        throw makeError(kNoJapaneseError, "No Japanese Analyzer available in this environment", source, line);
 }
 
 bool VyrmDico::compileTlaPatterns() {
@@ -143,7 +148,11 @@ void VyrmDico::addDocumentList(const std::string& text, bool keepConcepts, bool 
 }
 
 void VyrmDico::clearCounters() {
-    for (VyrmConcept* term : getConcepts(kSelectTerms)) term->clear();
+    for (VyrmConcept* term : getConcepts(kSelectTerms)) {
+        term->clear();
+        term->clearDocumentCounters();
+    }
+    documentCounts_.setKept({});
 }
 
 VyrmConcept* VyrmDico::findTermWithSelection(std::string_view text, MatchSelection selection) const {
@@ -153,7 +162,7 @@ VyrmConcept* VyrmDico::findTermWithSelection(std::string_view text, MatchSelecti
 
 VyrmConcept* VyrmDico::findOrAddTerm(const std::string& form, int typeId, int id) {
     if (form.empty()) return nullptr;
-    const MATCH_TYPE kind = typeId == kAntiLinkTypeId ? kMatchExcludedTerm : kMatchTerm;
+    const MATCH_TYPE kind = kindOfTerm(typeId);
 
     VyrmConcept* term = findTermOfTypes567(form);
     if (term == nullptr) {
@@ -162,7 +171,7 @@ VyrmConcept* VyrmDico::findOrAddTerm(const std::string& form, int typeId, int id
         conceptFactory_.reserveId(id);
         if (isKnownType(typeId)) term->setTypeId(typeId);
     }
-    if (!isSeparator(*term)) term->setMatchType(kind);
+    if (!isBreak(term->getMatchType())) term->setMatchType(kind);
     return term;
 }
 
@@ -186,6 +195,7 @@ void VyrmDico::clearTerms() {
     termMatcher_.clear();
     addSeparators();
     extractedConcepts_.clear();
+    documentCounts_.setKept({});
 }
 
 void VyrmDico::clearGrouping() {
@@ -199,6 +209,7 @@ void VyrmDico::clearIndexCounters() {
     }
     for (const auto& [form, term] : pseudoTerms_) term->clear();
     relations_->restoreCounts({});
+    documentCounts_.setKept({});
 }
 
 VyrmConcept* VyrmDico::addPseudoTerm(const std::string& form, int typeId, int id) {

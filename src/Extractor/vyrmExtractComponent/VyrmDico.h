@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
 #include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
@@ -41,6 +42,7 @@ public:
     TermMatcher& getTermMatcher() { return termMatcher_; }
     VyrmConceptFactory& getConceptFactory() { return conceptFactory_; }
     ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
+    DocumentCounts& getDocumentCounts() { return documentCounts_; }
     PtnMatcherOutput& getPtnOutput() { return *ptnOutput_; }
     TlaPatternSet& getTlaPatterns() { return *tlaPatterns_; }
     RelationStore& getRelations() { return *relations_; }
@@ -49,6 +51,8 @@ public:
     // Set-up
 
     void initialize() override;
+    /// Throws CException 1305, in the name of `source`, when the working language is Japanese.
+    void refuseJapanese(const char* source, int line = __builtin_LINE()) const;
     /// Compiles each pattern by itself, so that its errors reach the callback. Always true.
     bool compileTlaPatterns();
     /// Drops the patterns and type sets, which come from the resource, and closes the pattern output. The
@@ -169,6 +173,7 @@ private:
     std::vector<VyrmConcept*> separators_;
     TermMatcher termMatcher_;
     ExtractedConceptsManager extractedConcepts_;
+    DocumentCounts documentCounts_;
     std::unique_ptr<CTypeSet> typeSetA_;
     std::unique_ptr<CTypeSet> typeSetB_;
 

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kPositiveDictionariesMessage = 1293;
 constexpr int kForcedSynonymsMessage = 1294;
-constexpr int kNoJapaneseError = 1305;
-constexpr int kDocumentListInput = 3;
 
 void inform(ICallback* callback, int code) {
     reportMessage(callback, code, StatusMessage::kInformation, getEngineMessage(code));
@@ -85,9 +83,7 @@ void VyrmExtractImp0::loadResources() {
     dico_.initialize();
     const IVyrmResource& resource = *dico_.getProject()->getResource();
     dico_.setTermContainerDepth(static_cast<std::uint16_t>(resource.getTermContainerDepth()));
-    if (resource.getLanguage() == kJapanese) {
-        throw makeError(kNoJapaneseError, "No Japanese Analyzer available in this environment", kSource);
-    }
+    dico_.refuseJapanese(kSource);
 
     try {
         ResourceLoader(dico_, dictionary_, posPatterns_).load();

@@ -27,6 +27,8 @@ class VyrmExtractImp0 {
 public:
     /// The name under which the driver's exceptions report.
     static constexpr const char* kSource = "VyrmExtractImp0";
+    /// The kind of an input that is the text of a document list.
+    static constexpr int kDocumentListInput = 3;
 
     /// What extractDocument() needs of the resource, read once for a pass.
     struct PassSettings {
@@ -49,7 +51,7 @@ public:
     /// Drops what loadResources() built, without merging anything.
     void releaseResources();
 
-    /// Runs a whole pass, after adding a non-empty `input`: the text of a document list for kind 3,
+    /// Runs a whole pass, after adding a non-empty `input`: the text of a document list, or
     /// else a path of that InputKind. Returns the sum of what the output repository answered. On a
     /// failure or cancellation the pass is abandoned, and the next call starts afresh.
     int extractDocuments(const std::string& input, int inputKind);

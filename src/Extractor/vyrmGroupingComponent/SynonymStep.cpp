@@ -96,8 +96,7 @@ private:
             return dico_.getConceptFactory().create(pseudo ? kMatchPseudoTerm : kMatchLeadTerm, dico_, text,
                                                     term.getTypeId());
         }
-        if (lead->getMatchType() == kMatchParagraphBreak || lead->getMatchType() == kMatchSentenceBreak)
-            return nullptr;
+        if (isBreak(lead->getMatchType())) return nullptr;
         if (lead->getMatchType() == kMatchPseudoTerm) {
             lead->clear();
             lead->clearDocumentCounters();

@@ -87,6 +87,7 @@ private:
 
         std::vector<std::string> list;
         resource.getSubstitutionKeywords(list);
+        wordSets.clearWords();
         wordSets.addWords(list);
         wordSets.collectConceptWords(dico_, language);
         reportMessage(resource.getCallback(), 0, StatusMessage::kInformation,
@@ -120,6 +121,7 @@ private:
         processIndirectLeadTerms(dico_, termsAndPseudo);
         checkpoint(90);
         attachFollowTerms(termsAndPseudo);
+        dico_.getDocumentCounts().recountGroups();
         project_.getLanguageWordSets().clearGroupingMaps();
         processDicoSup(dico_, terms);
         checkpoint(100);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "vyrcore/IDocumentProcessorItem.h"
-#include "vyrcore/VyrmConcept.h"
 #include "vyrcore/VyrmIndexedRelation.h"
 
 namespace OVEX {
@@ -47,15 +46,6 @@ void Document::closeSegment() {
                      [](const RelationEntry& a, const RelationEntry& b) {
                          return a.getObject()->getStringId() < b.getObject()->getStringId();
                      });
-}
-
-void Document::countDocumentInTerms() {
-    // A concept only remembers the last document that it counted, so documents must not interleave here.
-#pragma omp critical(documentCounters)
-    for (VyrmConcept* term : distinctTerms_) {
-        term->incrementDocCounter(sequenceNumber_);
-        if (VyrmConcept* lead = term->getTermLeader()) lead->incrementGrpDocCounter(sequenceNumber_);
-    }
 }
 
 }  // namespace OVEX

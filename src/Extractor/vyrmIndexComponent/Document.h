@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +51,6 @@ public:
     }
     /// 0 before the first segment.
     int getCurrentSegmentNumber() const { return segments_.empty() ? 0 : segments_.back().getNumber(); }
-    std::size_t getSegmentCount() const { return segments_.size(); }
     IIndexedSegmentIterator createSegmentIterator() const { return IIndexedSegmentIterator(segments_); }
 
     /// Counts an occurrence in the current segment, which must exist.
@@ -77,8 +75,6 @@ public:
     void setStoredCount(int count) { storedCount_ = count; }
 
 private:
-    void countDocumentInTerms();
-
     std::vector<IndexedSegment> segments_;
     int sequenceNumber_ = 0;
     std::string inputId_;

@@ -96,7 +96,7 @@ void Document::analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, 
             .collect(tagger, itemProgress);
     }
     closeSegment();
-    countDocumentInTerms();
+    dico.getDocumentCounts().count(distinctTerms_, true);
     itemProgress.finish();
 }
 

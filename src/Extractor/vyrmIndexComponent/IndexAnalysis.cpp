@@ -56,7 +56,7 @@ void Document::analyzeIndexText(VyrmDico& dico, ParseProgress& progress, int thr
     }
     sentences.close();
     closeSegment();
-    countDocumentInTerms();
+    dico.getDocumentCounts().count(distinctTerms_, false);
     itemProgress.finish();
 }
 

@@ -21,7 +21,6 @@ namespace OVEX {
 namespace {
 
 constexpr const char* kSource = "../Extractor/src/vyrmIndexComponent/VyrmIndexImp0";
-constexpr int kNoJapaneseError = 1305;
 
 }  // namespace
 
@@ -92,8 +91,7 @@ VyrmIndexImp0::Pass::Pass(VyrmIndexImp0& index)
 VyrmIndexImp0::~VyrmIndexImp0() { rewritePatternMatchFile(dico_, dico_.getPtnOutput()); }
 
 void VyrmIndexImp0::initialize() {
-    if (dico_.getProject()->getResource()->getLanguage() == kJapanese)
-        throw makeError(kNoJapaneseError, "No Japanese Analyzer available in this environment", kSource);
+    dico_.refuseJapanese(kSource);
     dico_.initialize();
 }
 

@@ -38,7 +38,7 @@ bool WordTagger::next() {
 
     word_ = {};
     word_.form = parser_.result.getMatchedText();
-    if (kind_ == kMatchParagraphBreak || kind_ == kMatchSentenceBreak) return true;
+    if (isBreak(kind_)) return true;
 
     const LanguageDictionnaryTerm* entry = asEntry(parser_.result.getMatchedElem());
     if (parser_.nonLingEntities && tagEntity(start, entry)) return true;

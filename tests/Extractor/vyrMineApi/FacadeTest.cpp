@@ -28,6 +28,13 @@ TEST(Facade, NeedsResourcesAndRefusesJapanese) {
     EXPECT_EQ(errorCodeOf([&] { engine->indexDocuments(false); }), 1305);
     engine->group();
     EXPECT_THAT(engine.callback.percents(kPhaseGrouping), IsEmpty());
+
+    // The dictionary was made for Japanese, which is not cut into tokens.
+    engine.useTwoPasses();
+    engine.load();
+    engine.add({"cats, Cats"});
+    engine.run();
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("cats/Unknown 2 1"));
 }
 
 TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {
@@ -125,6 +132,56 @@ TEST(Facade, ASecondResourceReplacesTheFirstEvenInMidExtraction) {
     EXPECT_THAT(engine.leadTerms(), IsEmpty());
     engine.run();
     EXPECT_THAT(engine.leadTerms(), ElementsAre("paris/Location 2 1", "rome/Location 2 1"));
+    EXPECT_THAT(engine.relations(), ElementsAre("rome+paris 1 1"));
+}
+
+TEST(Facade, OnePassCountsEveryOccurrenceAndDocumentOfAGroup) {
+    const std::pair<Lines, const char*> cases[] = {
+        {{"cat, cats", "cat", "cats"}, "cat/Unknown 4 3"},
+        {{"auto", "auto, auto"}, "car/Unknown 3 2"},  // no document holds the lead term
+        {{"B52, b52", "b52"}, "b52/Code 3 2"},        // entities keep their case
+    };
+    for (const auto& [texts, expected] : cases) {
+        TestEngine engine;
+        engine.file("synonymConf.txt", "words.add").file("words.add", "auto\tcar\n");
+        engine.file("NonLingEntitiesConf.txt", "Code\t0\tC\ts").file("RegExp.ini", "[Code]\nregexp1=[Bb]52");
+        engine.load();
+        ASSERT_TRUE(engine->getResource()->isOneParseSolution());
+        engine.add(texts);
+        engine.run();
+        EXPECT_THAT(engine.leadTerms(), ElementsAre(expected));
+    }
+}
+
+TEST(Facade, LaterInputsAddToTheCountsOrStartThemAfresh) {
+    TestEngine engine;
+    engine.load();
+    for (int round = 0; round < 2; ++round) {
+        engine->clearDocuments();
+        engine.add({"cat"});
+        engine.run();
+    }
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("cat/Unknown 2 2"));
+    EXPECT_EQ(engine->findTerm("cat")->getDocumentCounter(), 2);
+
+    engine->addExtractDocumentList("cat", false);
+    engine.run();
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("cat/Unknown 1 1"));
+    EXPECT_EQ(engine->findTerm("cat")->getDocumentCounter(), 1);
+}
+
+TEST(Facade, TheKeywordsOfAnEarlierResourceNoLongerJoinTerms) {
+    TestEngine engine;
+    engine.file("english.ptr", "mm\n").file("subs.kw", "inc\n");
+    engine.load();
+    engine.add({"acme, acme inc"});
+    engine.run();
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("acme/Unknown 2 1"));
+
+    engine.file("subs.kw", "");
+    engine.load();
+    engine->group();
+    EXPECT_THAT(engine.leadTerms(), ElementsAre("acme/Unknown 1 1", "acme inc/Unknown 1 1"));
 }
 
 }  // namespace

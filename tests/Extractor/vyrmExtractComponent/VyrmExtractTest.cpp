@@ -169,6 +169,7 @@ TEST_F(VyrmExtractTest, APseudoTermDoesNotDisplaceTheTermWithItsForm) {
     resources.preferences.setApplyTla(true);
     resources.preferences.setTlaOutputFile(resources.folder.path("links.txt"));
     resources.file("location.add", "paris\n").file("ptnmatcher.ini", kInLocationPattern);
+    dico().addPseudoTerm("wine1", kProductTypeId);  // as a model or an earlier pass leaves it
     for (int number = 0; number < 100; ++number)
         addText("the wine" + std::to_string(number % 2) + " in paris");
     extract();

@@ -54,8 +54,6 @@ private:
     std::vector<std::atomic<Entry*>> slots_;  ///< a power of two, at most half full
 };
 
-MATCH_TYPE kindOf(int typeId) { return typeId == kAntiLinkTypeId ? kMatchExcludedTerm : kMatchTerm; }
-
 int resolveType(const VyrmDico& dico, std::string_view form, int typeId) {
     return typeId == kNoTypeId ? dico.findTypeId(form) : typeId;
 }
@@ -72,7 +70,7 @@ public:
         const std::lock_guard lock(mutex_);
         if (entry == nullptr) entry = find(hash, form);
         if (entry == nullptr) {
-            VyrmConcept* term = dico.getConceptFactory().create(kindOf(typeId), dico, std::string(form),
+            VyrmConcept* term = dico.getConceptFactory().create(kindOfTerm(typeId), dico, std::string(form),
                                                                 resolveType(dico, form, typeId));
             Table& table = makeRoom();
             table.insert(entries_.emplace_back(hash, term, typeId, documentNumber));
@@ -81,7 +79,7 @@ public:
         if (documentNumber < entry->firstDocument.get()) {
             entry->firstDocument.set(documentNumber);
             if (std::exchange(entry->askedTypeId, typeId) != typeId) {
-                entry->term->setMatchType(kindOf(typeId));
+                entry->term->setMatchType(kindOfTerm(typeId));
                 entry->term->setTypeId(resolveType(dico, form, typeId));
             }
         }

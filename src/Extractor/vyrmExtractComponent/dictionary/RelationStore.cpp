@@ -52,10 +52,10 @@ void RelationStore::countHit(Document& document, const std::string& rendering,
                                         Entry{{dico_, id, key, patternName}, documentNumber});
     }
     auto& [relation, firstDocument] = place->second;
-    if (startsAfresh(documentNumber, firstDocument)) {
-        firstDocument = documentNumber;
-        relation.els_.clear();
-    } else if (documentNumber < firstDocument) {
+    // A relation whose counts were cleared may name terms and types that are gone.
+    const bool afresh = relation.nbOcc_ == 0 || startsAfresh(documentNumber, firstDocument);
+    if (afresh) relation.els_.clear();
+    if (afresh || documentNumber < firstDocument) {
         firstDocument = documentNumber;
         relation.grpName_ = patternName;
     }

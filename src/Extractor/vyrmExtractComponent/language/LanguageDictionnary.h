@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryParser.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermFactory.h"
 
 namespace OVEX {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermFactory.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTerm.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
 
 namespace OVEX {
@@ -20,8 +20,6 @@ public:
     int maxWordLength = 0;
 
     TermMatchResult result;
-    /// For the entries that the analysis makes of words as they stand in the text.
-    LanguageDictionnaryTermFactory termFactory;
 };
 
 }  // namespace OVEX

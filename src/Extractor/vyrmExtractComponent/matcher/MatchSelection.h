@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "vyrcore/MatchedElem.h"
+#include "vyrcore/TypeIds.h"
 
 namespace OVEX {
 
@@ -21,5 +22,14 @@ inline constexpr MatchSelection kSelectTermsAndExcluded =
     selectKinds(kMatchExcludedTerm, kMatchTerm, kMatchLeadTerm);
 inline constexpr MatchSelection kSelectTermsAndPseudo =
     selectKinds(kMatchTerm, kMatchLeadTerm, kMatchPseudoTerm);
+
+constexpr bool isBreak(MATCH_TYPE kind) {
+    return kind == kMatchParagraphBreak || kind == kMatchSentenceBreak;
+}
+
+/// The kind of a new term of that type.
+constexpr MATCH_TYPE kindOfTerm(int typeId) {
+    return typeId == kAntiLinkTypeId ? kMatchExcludedTerm : kMatchTerm;
+}
 
 }  // namespace OVEX

@@ -187,6 +187,16 @@ void TermMatcher::clear() {
     hasWildcards_ = false;
 }
 
+void TermMatcher::enableTokens() {
+    if (!wholeRangesOnly_) return;
+    TermMatcher tokenizing;
+    tokenizing.depth_ = depth_;
+    tokenizing.skipPossessive_ = skipPossessive_;
+    for (const auto elements = createFullIterator(); elements->hasMore();)
+        tokenizing.addTerm(elements->next());
+    *this = std::move(tokenizing);
+}
+
 void TermMatcher::matchRange(const char*& position, const char* end, TermMatchResult& result,
                              MatchSelection selection, const NormalizationContext* context) const {
     const Search search(*this, position, end, selection, *context);

@@ -32,6 +32,8 @@ public:
     /// Returns the element that now stands for the form: one stored before, else the given one.
     MatchedElem* addTerm(MatchedElem* element);
     void clear();
+    /// Turns a Japanese matcher into one for the other languages, with the same elements.
+    void enableTokens();
 
     /// Matches at `position` and moves it past what was found. When the selection holds
     /// kMatchWord, a plain token stands in for a missing element, so at least one byte is consumed.

@@ -6,7 +6,10 @@
 
 namespace OVEX {
 
-CounterSnapshot::CounterSnapshot(VyrmDico& dico) : dico_(dico), relations_(dico.getRelations().getCounts()) {
+CounterSnapshot::CounterSnapshot(VyrmDico& dico)
+    : dico_(dico),
+      relations_(dico.getRelations().getCounts()),
+      documentTerms_(dico.getDocumentCounts().getKept()) {
     std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTermsAndPseudo);
     const std::unique_ptr<IVyrmPseudoTermsIterator> pseudoTerms{dico.createPseudoTermsIterator()};
     while (pseudoTerms->hasMore()) terms.push_back(pseudoTerms->next());
@@ -26,6 +29,7 @@ void CounterSnapshot::restore() const {
         counters.term->setDocumentGroupedCounter(counters.groupedDocuments);
     }
     dico_.getRelations().restoreCounts(relations_);
+    dico_.getDocumentCounts().setKept(documentTerms_);
 }
 
 }  // namespace OVEX

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 
 namespace OVEX {
@@ -26,6 +27,7 @@ private:
     VyrmDico& dico_;
     std::vector<Counters> terms_;
     RelationStore::Counts relations_;
+    DocumentCounts::KeptTerms documentTerms_;
 };
 
 }  // namespace OVEX

@@ -76,6 +76,25 @@ private:
     StringSet keywords_;
 };
 
+/// Hands a candidate's occurrences to the concept that already stands for its form.
+void absorb(VyrmConcept& term, VyrmConcept& candidate) {
+    if (term.getMatchType() == kMatchPseudoTerm) {
+        term.setMatchType(candidate.getMatchType());
+        term.setTypeId(candidate.getTypeId());
+        term.setSurface(candidate.getSurface());
+        term.clear();
+    }
+    // Of two spellings, the commoner one is shown.
+    if (term.getXtrCounter() > 0 && term.getXtrCounter() < candidate.getXtrCounter())
+        term.setSurface(candidate.getSurface());
+    if (term.getTypeId() == kAntiLinkTypeId) term.setTypeId(candidate.getTypeId());
+
+    term.incrementXtrCounter(candidate.getXtrCounter());
+    candidate.clear();
+    // The candidate's documents count for the term's group.
+    candidate.setLeadTerm(&term, true, true);
+}
+
 }  // namespace
 
 void addStructuredValues(VyrmDico& dico) {
@@ -98,12 +117,7 @@ void mergeCandidates(VyrmDico& dico, const std::vector<std::string>& substitutio
     for (VyrmConcept* candidate : dico.getExtractedConcepts().getConcepts()) {
         if (candidate->getTypeId() <= kAntiLinkTypeId && !check.admit(*candidate)) continue;
         VyrmConcept* term = dico.mergePseudoTerm(candidate);
-        if (term == nullptr || term == candidate) continue;
-
-        // Of two spellings, the commoner one is shown.
-        if (term->getXtrCounter() > 0 && term->getXtrCounter() < candidate->getXtrCounter())
-            term->setSurface(candidate->getSurface());
-        if (term->getTypeId() == kAntiLinkTypeId) term->setTypeId(candidate->getTypeId());
+        if (term != nullptr && term != candidate) absorb(*term, *candidate);
     }
 }
 
