@@ -53,7 +53,7 @@ public:
     Name();
     Name(const Name&);
     Name& operator=(const Name&);
-    ~Name();
+    ~Name();  // NOLINT(performance-trivially-destructible): the library exports it.
 };
 
 }  // namespace OVEX

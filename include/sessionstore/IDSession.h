@@ -27,7 +27,7 @@ public:
     virtual std::string GetSourceName() const = 0;
 
 protected:
-    ~IDSession();
+    ~IDSession();  // NOLINT(performance-trivially-destructible): the library exports it.
 };
 
 }  // namespace OVEX

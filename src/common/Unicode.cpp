@@ -67,7 +67,8 @@ int multiByteToWide(const std::string& text, std::wstring& out, unsigned codePag
     if (U_FAILURE(status)) return 0;
 
     out.clear();
-    for (std::int32_t i = 0; i < units.length(); i = units.moveIndex32(i, 1)) out += units.char32At(i);
+    for (std::int32_t i = 0; i < units.length(); i = units.moveIndex32(i, 1))
+        out += static_cast<wchar_t>(units.char32At(i));
     return icuLength(out.size() + 1);
 }
 

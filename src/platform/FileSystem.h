@@ -17,6 +17,7 @@ struct FileId {
     std::uint64_t device = 0;
     std::uint64_t node = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the compiler's own comparison with 0.
     auto operator<=>(const FileId&) const = default;
 };
 

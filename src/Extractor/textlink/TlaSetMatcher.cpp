@@ -75,7 +75,7 @@ KsiftHandle emptyHandle() {
 
 }  // namespace
 
-void TlaSetMatcher::addPattern(const std::string& orderKey, Pattern pattern) {
+void TlaSetMatcher::addPattern(const std::string& orderKey, Pattern&& pattern) {
     patterns_.try_emplace(orderKey, std::move(pattern));
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// Where several patterns match at one word, the lowest key wins; keys compare as texts, so "10" comes
     /// before "2". Of several patterns with one key, the first is kept.
-    void addPattern(const std::string& orderKey, Pattern pattern);
+    void addPattern(const std::string& orderKey, Pattern&& pattern);
     const std::map<std::string, Pattern>& getPatterns() const { return patterns_; }
 
     /// A syntax error is shown on standard output. `threadCount` may be below 1 for as many threads as

@@ -1,5 +1,6 @@
 #include "nodes/FeedSourceNode/FeedSourceNodeParameters.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "common/Strings.h"
@@ -65,7 +66,7 @@ void FeedSourceNodeParameters::set(const std::string& name, const std::string& v
 std::optional<FeedChannels> FeedSourceNodeParameters::buildChannelMap() const {
     const std::vector<std::string_view> urlLines = cutAtLineFeeds(urls);
     std::vector<FeedChannelSettings> settings(urlLines.size());
-    if (channelLists != FeedChannelSettings()) {
+    if (!std::ranges::all_of(channelLists, &std::string::empty)) {
         for (std::size_t list = 0; list < channelLists.size(); ++list) {
             const std::vector<std::string_view> lines = cutAtLineFeeds(channelLists[list]);
             if (lines.size() != urlLines.size()) return std::nullopt;

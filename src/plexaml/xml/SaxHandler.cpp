@@ -21,7 +21,7 @@ constexpr char kSource[] = "src/SaxHandler";
 
 bool isNamed(std::u16string_view name, std::string_view word) {
     return std::equal(name.begin(), name.end(), word.begin(), word.end(), [](char16_t unit, char letter) {
-        return unit == toAsciiLower(letter) || unit == toAsciiUpper(letter);
+        return unit < 0x80 && toAsciiLower(static_cast<char>(unit)) == toAsciiLower(letter);
     });
 }
 

@@ -22,6 +22,7 @@ std::vector<PositiveTerm> collectPositiveTerms(const IVyrmResource& resource) {
     std::vector<PositiveTerm> terms;
     std::vector<std::string> untyped;
     resource.getForcedExtractTerms(untyped);
+    terms.reserve(untyped.size());
     for (std::string& text : untyped) terms.push_back({std::move(text), 1, kUnknownTypeId});
 
     std::vector<VyrmResourceTypeTerm> entries;

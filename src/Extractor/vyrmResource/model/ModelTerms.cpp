@@ -114,6 +114,7 @@ std::vector<VyrmPlexaMLResourceType> VyrmPlexaMLResource::readTypes() const {
     }
 
     std::vector<VyrmPlexaMLResourceType> types;
+    types.reserve(descriptions.size());
     for (TypeDescription& description : descriptions) types.emplace_back(std::move(description), *this);
     return types;
 }
