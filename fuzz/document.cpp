@@ -6,14 +6,11 @@ namespace OVEX::fuzz {
 namespace {
 
 void extract(std::string_view document, std::string_view options) {
-    static const std::string bundle =
-        platform::readFile(OVEX_SOURCE_DIR "/fuzz/seeds/resources/english").value();
-    constexpr const char* kNames[] = {"texts/a.txt", "texts/a.html", "texts/a.xml", "texts/a.eml"};
     constexpr const char* kOutputModes[] = {"text", "B", "C", "D", "F", "M"};
 
     test::TestEngine engine;
     engine.preferences.setLanguage(takeLanguage(options));
-    engine.preferences.setDocumentType(takeChoice(options, 5));
+    engine.preferences.setDocumentType(takeChoice(options, kDocumentTypes));
     const int flags = takeChoice(options, 256);
     engine.preferences.setTextualUnity(flags & 1);
     engine.preferences.setFuzzyGrouping(flags & 2);
@@ -24,9 +21,9 @@ void extract(std::string_view document, std::string_view options) {
     engine.preferences.setCheckValidExtension(false);
     engine.preferences.setApplyTla(true);
     engine.preferences.setTlaOutputMode(kOutputModes[takeChoice(options, std::size(kOutputModes))]);
-    writeFiles(engine, bundle);
+    writeFiles(engine, englishFiles());
     engine.load();
-    engine->addDirectory(engine.folder.write(kNames[flags >> 6], document));
+    engine->addDirectory(engine.folder.write(kDocumentNames[flags >> 6], document));
     runAndReadResults(engine);
 }
 
