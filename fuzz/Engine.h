@@ -16,7 +16,9 @@ inline constexpr char kSampleText[] =
 inline constexpr int kDocumentTypes = 5;
 inline constexpr const char* kDocumentNames[] = {"texts/a.txt", "texts/a.html", "texts/a.xml", "texts/a.eml"};
 
-inline std::string englishFiles() { return platform::readFile(OVEX_SOURCE_DIR "/fuzz/seeds/resources/english").value(); }
+inline std::string englishFiles() {
+    return platform::readFile(OVEX_SOURCE_DIR "/fuzz/seeds/resources/english").value();
+}
 
 /// Writes the files of a bundle, in which a line "==> name" opens each.
 inline void writeFiles(test::NativeResourceBuilder& resources, std::string_view bundle) {

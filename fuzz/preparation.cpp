@@ -1,9 +1,9 @@
 // Input: as for document.cpp. The document is only decoded, split and cleansed, which needs no new
 // engine for each input and so tries many more of them.
 
+#include "Engine.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorItem.h"
-#include "Engine.h"
 
 void OVEX::fuzz::readInput(std::string_view input) {
     static test::NativeResourceBuilder builder;
@@ -25,7 +25,8 @@ void OVEX::fuzz::readInput(std::string_view input) {
 
     const std::unique_ptr<IDocumentProcessor> processor{DocumentProcessorFactory::createDocumentProcessor()};
     processor->setCallback(&builder.callback);
-    processor->addInput(builder.folder.write(kDocumentNames[flags >> 6], input).c_str(), kInputFolder, true, 0);
+    processor->addInput(builder.folder.write(kDocumentNames[flags >> 6], input).c_str(), kInputFolder, true,
+                        0);
     const std::unique_ptr<IDocumentProcessorItemIterator> items{
         processor->createItemIterator(resource.get(), kPassExtraction, true, language)};
     for (DocumentProcessorItemUser item; items->hasMore();) items->next(&item);
