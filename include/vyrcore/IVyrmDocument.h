@@ -10,6 +10,7 @@
 namespace OVEX {
 
 /// One segment of an analysed document, together with the identity of the document.
+/// A view that belongs to its IVyrmDocumentIterator, valid until that advances.
 class OVEX_API IVyrmDocument {
 public:
     IVyrmDocument() = default;

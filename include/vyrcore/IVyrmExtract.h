@@ -13,7 +13,7 @@ namespace OVEX {
 class ICallback;
 
 /// The store of an engine's concepts and relations. The caller deletes the iterators; what they
-/// yield stays the store's.
+/// yield stays the store's. Threads and failure are as for the IVyrMine that it serves.
 ///
 /// The input operations hand documents to the project's document processor. Unless `keepConcepts`
 /// is set, they first set every concept's occurrence count back to 0.

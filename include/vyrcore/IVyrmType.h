@@ -20,6 +20,7 @@ public:
     /// Whether it is the type of a non-linguistic entity, such as dates or amounts.
     virtual bool isNonLing() const = 0;
     virtual bool isUserDefined() const = 0;
+    /// Both counters are 0 for the engine's own types.
     virtual int getCounterA() const = 0;
     virtual int getCounterB() const = 0;
     virtual const std::string& getColor() const = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Iterators.h"
 #include "support/NativeResourceBuilder.h"
 #include "vyrcore/IVyrMine.h"
 #include "vyrcore/IVyrmConceptIterator.h"
@@ -21,8 +22,7 @@ using Lines = std::vector<std::string>;
 /// Walks an engine's iterator and deletes it.
 template <class Iterator, class Visit>
 void walk(Iterator* iterator, Visit visit) {
-    const std::unique_ptr<Iterator> owned{iterator};
-    while (owned->hasMore()) visit(*owned->next());
+    forEach(iterator, [&](auto* item) { visit(*item); });
 }
 
 /// An engine with a native resource directory. A test that uses it links vyrm_api.

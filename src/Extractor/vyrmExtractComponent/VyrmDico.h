@@ -44,7 +44,6 @@ public:
     ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
     DocumentCounts& getDocumentCounts() { return documentCounts_; }
     PtnMatcherOutput& getPtnOutput() { return *ptnOutput_; }
-    TlaPatternSet& getTlaPatterns() { return *tlaPatterns_; }
     RelationStore& getRelations() { return *relations_; }
     PseudoTypeTable& getPseudoTypes() { return *pseudoTypes_; }
 

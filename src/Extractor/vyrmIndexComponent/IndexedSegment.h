@@ -59,7 +59,6 @@ public:
     /// Unique among all documents of one dictionary.
     int getNumber() const { return number_; }
     std::size_t getTermCount() const { return terms_.size(); }
-    std::size_t getRelationCount() const { return relations_.size(); }
 
     /// The terms, in the order in which the text first names them.
     IIndexedSegmentTermsIterator createTermsIterator() const { return IIndexedSegmentTermsIterator(terms_); }

@@ -8,6 +8,7 @@
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "common/Iterators.h"
 #include "support/NativeResourceBuilder.h"
 
 namespace OVEX::test {
@@ -48,8 +49,7 @@ private:
 template <typename Iterator, typename Describe>
 Texts drain(Iterator* iterator, Describe describe) {
     Texts texts;
-    for (const std::unique_ptr<Iterator> owned{iterator}; owned->hasMore();)
-        texts.push_back(describe(*owned->next()));
+    forEach(iterator, [&](auto* item) { texts.push_back(describe(*item)); });
     return texts;
 }
 

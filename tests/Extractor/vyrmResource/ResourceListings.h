@@ -1,10 +1,10 @@
 // What a resource answers, as lines that a test can compare.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Iterators.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX::test {
@@ -15,9 +15,8 @@ using ListGetter = void (IVyrmResource::*)(Lines&) const;
 /// One line for each item of an iterator, which is deleted.
 template <class Iterator, class Describe>
 Lines listed(Iterator* created, Describe describe) {
-    const std::unique_ptr<Iterator> items{created};
     Lines lines;
-    while (items->hasMore()) lines.push_back(describe(items->next()));
+    forEach(created, [&](const auto& item) { lines.push_back(describe(item)); });
     return lines;
 }
 
