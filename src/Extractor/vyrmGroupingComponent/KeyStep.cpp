@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -23,10 +28,29 @@ constexpr int kPercentRange = 60;
 /// In the order of their elections; a later one overrides an earlier one.
 enum KeyKind { kPlain, kFuzzy, kGluedTyped, kGluedTypedShort, kGlued, kGluedShort, kKeyKinds };
 
-/// For each kind, the key of each concept.
-using KeyTable = std::array<std::vector<std::string>, kKeyKinds>;
+using Keys = std::array<std::string, kKeyKinds>;
 /// Indexes of concepts, ascending.
 using Group = std::vector<std::size_t>;
+
+/// The keys of a run of concepts, end to end: a string for each would take several times the memory.
+class KeyBlock {
+public:
+    void add(const Keys& keys) {
+        for (const std::string& key : keys) ends_.push_back(static_cast<std::uint32_t>((text_ += key).size()));
+    }
+
+    std::string_view get(std::size_t term, std::size_t kind) const {
+        const std::size_t key = term * kKeyKinds + kind;
+        return {text_.data() + ends_[key], text_.data() + ends_[key + 1]};
+    }
+
+private:
+    std::string text_;
+    std::vector<std::uint32_t> ends_{0};
+};
+
+/// A block for every kTermsPerChunk concepts.
+using KeyTable = std::vector<KeyBlock>;
 
 void computeGluedKeys(VyrmConcept& term, bool fuzzy, bool typed, std::string& whole, std::string& shortened) {
     if (term.computeStickedKey(whole, fuzzy, false, typed)) {
@@ -36,58 +60,57 @@ void computeGluedKeys(VyrmConcept& term, bool fuzzy, bool typed, std::string& wh
     }
 }
 
-void computeKeys(VyrmConcept& term, bool fuzzy, KeyTable& keys, std::size_t index) {
-    if (fuzzy) keys[kFuzzy][index] = term.getKey(true);
-    keys[kPlain][index] = term.getKey(false);
-    computeGluedKeys(term, fuzzy, true, keys[kGluedTyped][index], keys[kGluedTypedShort][index]);
-    computeGluedKeys(term, fuzzy, false, keys[kGlued][index], keys[kGluedShort][index]);
-}
-
-/// The groups of more than one concept, in the order of their keys.
-std::vector<Group> findGroups(const std::vector<std::string>& keys) {
-    // Most keys are unique. Sorting by hash brings equal ones together and hardly ever reads a key.
-    std::vector<std::pair<std::size_t, std::size_t>> order(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = {std::hash<std::string>{}(keys[i]), i};
-    std::ranges::sort(order, [&keys](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return std::tie(keys[a.second], a.second) < std::tie(keys[b.second], b.second);
-    });
-
-    std::vector<Group> groups;
-    for (auto first = order.begin(); first != order.end();) {
-        const auto last = std::find_if(first + 1, order.end(), [&](const auto& other) {
-            return other.first != first->first || keys[other.second] != keys[first->second];
-        });
-        if (last - first > 1) {
-            Group& group = groups.emplace_back();
-            for (auto member = first; member != last; ++member) group.push_back(member->second);
-        }
-        first = last;
+KeyBlock computeKeys(std::span<VyrmConcept* const> terms, bool fuzzy) {
+    KeyBlock block;
+    Keys keys;
+    for (VyrmConcept* term : terms) {
+        if (fuzzy) keys[kFuzzy] = term->getKey(true);
+        keys[kPlain] = term->getKey(false);
+        computeGluedKeys(*term, fuzzy, true, keys[kGluedTyped], keys[kGluedTypedShort]);
+        computeGluedKeys(*term, fuzzy, false, keys[kGlued], keys[kGluedShort]);
+        block.add(keys);
     }
-    std::ranges::sort(groups, [&keys](const Group& a, const Group& b) { return keys[a[0]] < keys[b[0]]; });
-    return groups;
-}
-
-std::size_t kindsPerChunk(const Terms& terms) {
-    return terms.size() > kTermsPerChunk ? 1 : std::size_t{kKeyKinds};
+    return block;
 }
 
 KeyTable computeKeyTable(IVyrmProject& project, const Terms& terms, bool fuzzy) {
-    const IVyrmResource& resource = *project.getResource();
-    KeyTable keys;
-    parallelFor(resource, kKeyKinds, kindsPerChunk(terms), [&](std::size_t kind) {
-        if (kind != kFuzzy || fuzzy) keys[kind].resize(terms.size());
-    });
-
+    KeyTable table((terms.size() + kTermsPerChunk - 1) / kTermsPerChunk);
     int lastPercent = kFirstPercent;
-    parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) {
-        computeKeys(*terms[i], fuzzy, keys, i);
-        const auto percent = static_cast<int>(kFirstPercent + i * kPercentRange / terms.size());
+    parallelFor(*project.getResource(), table.size(), 1, [&](std::size_t block) {
+        const std::size_t first = block * kTermsPerChunk;
+        table[block] = computeKeys({&terms[first], std::min(kTermsPerChunk, terms.size() - first)}, fuzzy);
+        const auto percent = static_cast<int>(kFirstPercent + block * kPercentRange / table.size());
         if (omp_get_thread_num() != 0 || percent <= lastPercent) return;
         lastPercent = percent;
         reportProgress(project.getCallback(), kPhaseGrouping, percent);
     });
-    return keys;
+    return table;
+}
+
+/// The groups of more than one concept, in the order of their keys.
+std::vector<Group> findGroups(const KeyTable& table, std::size_t termCount, std::size_t kind) {
+    const auto keyOf = [&](std::size_t term) {
+        return table[term / kTermsPerChunk].get(term % kTermsPerChunk, kind);
+    };
+
+    // Most keys are unique, so a slot holds only the first concept of its key. At most half are in use.
+    constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> slots(std::bit_ceil(2 * termCount), kFree);
+    std::map<std::string_view, Group> groupsByKey;
+    for (std::uint32_t term = 0; term < termCount; ++term) {
+        const std::string_view key = keyOf(term);
+        std::size_t slot = std::hash<std::string_view>{}(key) & (slots.size() - 1);
+        while (slots[slot] != kFree && keyOf(slots[slot]) != key) slot = (slot + 1) & (slots.size() - 1);
+        if (slots[slot] == kFree) {
+            slots[slot] = term;
+        } else {
+            groupsByKey.try_emplace(key, Group{slots[slot]}).first->second.push_back(term);
+        }
+    }
+
+    std::vector<Group> groups;
+    for (auto& entry : groupsByKey) groups.push_back(std::move(entry.second));
+    return groups;
 }
 
 int targetCountOf(const TargetCounts& targetCounts, const VyrmConcept& term) {
@@ -116,10 +139,12 @@ VyrmConcept* electLeadTerm(const TargetCounts& targetCounts, VyrmConcept* a, Vyr
 
 void groupTermWithKeys(IVyrmProject& project, const Terms& terms, const TargetCounts& targetCounts,
                        bool fuzzy) {
-    KeyTable keys = computeKeyTable(project, terms, fuzzy);
+    const KeyTable keys = computeKeyTable(project, terms, fuzzy);
     std::array<std::vector<Group>, kKeyKinds> groupsByKind;
-    parallelFor(*project.getResource(), kKeyKinds, kindsPerChunk(terms),
-                [&](std::size_t kind) { groupsByKind[kind] = findGroups(std::exchange(keys[kind], {})); });
+    const std::size_t kindsPerChunk = keys.size() > 1 ? 1 : std::size_t{kKeyKinds};
+    parallelFor(*project.getResource(), kKeyKinds, kindsPerChunk, [&](std::size_t kind) {
+        if (kind != kFuzzy || fuzzy) groupsByKind[kind] = findGroups(keys, terms.size(), kind);
+    });
 
     for (const std::vector<Group>& groups : groupsByKind) {
         for (const Group& group : groups) {

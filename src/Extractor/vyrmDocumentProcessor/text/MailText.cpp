@@ -46,6 +46,7 @@ void joinDottedWord(std::string& text, std::size_t at) {
 }
 
 const Replacement* findCode(std::string_view text) {
+    if (text.starts_with("==")) return nullptr;  // Underlines are full of them.
     for (const Replacement& code : kCodes) {
         if (text.starts_with(code.from)) return &code;
     }

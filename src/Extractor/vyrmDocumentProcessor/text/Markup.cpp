@@ -87,6 +87,7 @@ std::string_view lineBreakBefore(std::string_view following) {
 void replaceTags(std::string& markup) {
     const std::string_view text = markup;
     std::string out;
+    out.reserve(text.size());
     ForwardFinder tagEnds(text, ">");
     std::size_t copied = 0;
     for (std::size_t at = text.find('<'); at != kNone; at = text.find('<', at)) {

@@ -35,22 +35,26 @@ std::string joinNormalForms(const std::vector<VyrmWord>& words, const WordRules&
 /// Builds one key of one concept.
 class KeyBuilder {
 public:
-    KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy)
-        : words_(term.getWordsList()), rules_(dico, term.getTypeName()), fuzzy_(fuzzy) {
+    /// With `disambiguate`, a fuzzy key heeds the minimum length and the exclusion list.
+    KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy, bool disambiguate)
+        : words_(term.getWordsList()),
+          rules_(dico, term.getTypeName()),
+          fuzzy_(fuzzy),
+          disambiguate_(fuzzy && disambiguate) {
         term_.nonLingType = term.isNonLingEntity();
-        if (fuzzy) {
+        if (disambiguate_) {
             term_.singleWord = term.isSingle();
             term_.normalizedLength = term.getNormalizedLength();
         }
     }
 
-    void appendKey(std::string& key, bool sorted, bool disambiguate) const {
+    void appendKey(std::string& key, bool sorted) const {
         std::vector<Part> parts;
         parts.reserve(words_.size());
         for (const VyrmWord& word : words_) parts.push_back({&word, {}});
         if (sorted && parts.size() > 1) sortByNormalForm(parts);
-        for (Part& part : parts) computePart(*part.word, part.text, disambiguate);
-        finalizeKey(parts, key, fuzzy_ && disambiguate);
+        for (Part& part : parts) computePart(*part.word, part.text);
+        finalizeKey(parts, key);
     }
 
     /// Returns whether some word has an empty key.
@@ -88,20 +92,20 @@ private:
         });
     }
 
-    void computePart(const VyrmWord& word, std::string& part, bool disambiguate) const {
+    void computePart(const VyrmWord& word, std::string& part) const {
         const bool outerEmptyWord =
             isOuter(word) && rules_.wordSets.isEmptyWord(rules_.language, word.getForm());
         if (outerEmptyWord || (words_.size() == 1 && isKeyword(word))) {
             part = word.getForm();
         } else {
-            rules_.computeKey(word.getForm(), part, term_, fuzzy_, disambiguate);
+            rules_.computeKey(word.getForm(), part, term_, fuzzy_, disambiguate_);
         }
     }
 
-    void finalizeKey(std::span<const Part> parts, std::string& key, bool disambiguate) const {
+    void finalizeKey(std::span<const Part> parts, std::string& key) const {
         while (!parts.empty()) {
-            const std::size_t used = disambiguate ? appendDisambiguated(parts, key) : 0;
-            if (used == 0 && (disambiguate || parts.front().text != kHyphen)) key += parts.front().text;
+            const std::size_t used = disambiguate_ ? appendDisambiguated(parts, key) : 0;
+            if (used == 0 && (disambiguate_ || parts.front().text != kHyphen)) key += parts.front().text;
             parts = parts.subspan(std::max<std::size_t>(used, 1));
         }
     }
@@ -140,6 +144,7 @@ private:
     WordRules rules_;
     WordRules::Term term_;
     bool fuzzy_;
+    bool disambiguate_;
 };
 
 }  // namespace
@@ -170,24 +175,25 @@ int VyrmConcept::getNormalizedLength() {
 
 std::string VyrmConcept::getKey(bool fuzzy) {
     const int mostPermutedWords = dictionary().getProject()->getResource()->getNbPlainPermutedWords();
-    const bool sorted = isAlpha() && static_cast<int>(getNbWords()) <= mostPermutedWords;
+    const bool sorted = isAlpha() && (std::ssize(getWordsList()) <= mostPermutedWords ||
+                                      static_cast<int>(getNbWords()) <= mostPermutedWords);
     std::string key;
-    KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, sorted, true);
+    KeyBuilder(dictionary(), *this, fuzzy, true).appendKey(key, sorted);
     return key;
 }
 
 void VyrmConcept::computeKey(std::string& key, bool fuzzy, bool disambiguate) {
-    KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, false, disambiguate);
+    KeyBuilder(dictionary(), *this, fuzzy, disambiguate).appendKey(key, false);
 }
 
 void VyrmConcept::computeSortedKey(std::string& key, bool fuzzy, bool disambiguate) {
-    KeyBuilder(dictionary(), *this, fuzzy).appendKey(key, true, disambiguate);
+    KeyBuilder(dictionary(), *this, fuzzy, disambiguate).appendKey(key, true);
 }
 
 bool VyrmConcept::computeStickedKey(std::string& key, bool fuzzy, bool dropEmptyWords,
                                     bool typedNormalization) {
     const bool hasEmptyKey =
-        KeyBuilder(dictionary(), *this, fuzzy).computeStickedKey(key, dropEmptyWords, typedNormalization);
+        KeyBuilder(dictionary(), *this, fuzzy, false).computeStickedKey(key, dropEmptyWords, typedNormalization);
     if (key.empty()) key = surface_;
     return hasEmptyKey;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +21,7 @@ public:
             const std::string_view key = entry.substr(0, entry.find(' '));
             values_[key].push_back(entry.substr(std::min(key.size() + 1, entry.size())));
             maxKeyLength_ = std::max(maxKeyLength_, key.size());
+            noteShape(key);
         }
     }
 
@@ -26,11 +29,12 @@ public:
     void merge(const Setelems& other) {
         values_.insert(other.values_.begin(), other.values_.end());
         maxKeyLength_ = std::max(maxKeyLength_, other.maxKeyLength_);
+        for (const auto& entry : other.values_) noteShape(entry.first);
     }
 
     /// Null when the key is not here.
     const Values* find(std::string_view key) const {
-        if (key.size() > maxKeyLength_) return nullptr;
+        if ((lengthsByFirstByte_[firstByte(key)] & lengthBit(key)) == 0) return nullptr;
         const auto found = values_.find(key);
         return found != values_.end() ? &found->second : nullptr;
     }
@@ -39,6 +43,12 @@ public:
     std::size_t getMaxKeyLength() const { return maxKeyLength_; }
 
 private:
+    static unsigned char firstByte(std::string_view key) { return key.empty() ? 0 : key.front(); }
+    static std::uint32_t lengthBit(std::string_view key) { return 1U << key.size() % 32; }
+    void noteShape(std::string_view key) { lengthsByFirstByte_[firstByte(key)] |= lengthBit(key); }
+
+    /// Nearly every look-up misses, and this tells so without hashing.
+    std::array<std::uint32_t, 256> lengthsByFirstByte_{};
     std::unordered_map<std::string_view, Values> values_;
     std::size_t maxKeyLength_ = 0;
 };

@@ -147,11 +147,13 @@ void LanguageWordSets::chooseStem(int language, std::string& word) {
         if (replacements == nullptr) continue;
         for (const std::string_view replacement : *replacements) {
             std::string candidate = word.substr(0, start).append(replacement);
-            if (chosenStems_.contains(candidate) || conceptWords_.contains(candidate)) {
+            const auto recorded = wordMap_.find(candidate);
+            const bool occurs = recorded != wordMap_.end();
+            if ((occurs && recorded->second.isTerm) || chosenStems_.contains(candidate)) {
                 word = std::move(candidate);
                 return;
             }
-            if (candidate.size() < best.size() && wordMap_.contains(candidate)) best = std::move(candidate);
+            if (occurs && candidate.size() < best.size()) best = std::move(candidate);
         }
     }
     word = std::move(best);
@@ -166,11 +168,9 @@ void LanguageWordSets::collectConceptWords(VyrmDico& dico, int language) {
         for (const VyrmWord& word : words) {
             key = word.getForm();
             foldSpelling(language, key);
-            if (single) conceptWords_.insert(key);
-            if (!wordMap_.contains(key)) {
-                wordMap_.emplace(key,
-                                 RecordedWord{word.getForm(), single ? term->getTypeId() : kUnknownTypeId});
-            }
+            const auto [entry, isNew] = wordMap_.try_emplace(key);
+            if (isNew) entry->second = {word.getForm(), single ? term->getTypeId() : kUnknownTypeId, false};
+            if (single) entry->second.isTerm = true;
         }
     }
 }
@@ -203,10 +203,7 @@ bool LanguageWordSets::stemWord(int language, std::string_view word, std::string
     return true;
 }
 
-void LanguageWordSets::clearWordMaps() {
-    wordMap_.clear();
-    conceptWords_.clear();
-}
+void LanguageWordSets::clearWordMaps() { wordMap_.clear(); }
 
 void LanguageWordSets::clearGroupingMaps() {
     stemMap_.clear();

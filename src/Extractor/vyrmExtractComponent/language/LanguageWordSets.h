@@ -49,14 +49,14 @@ private:
     struct RecordedWord {
         std::string text;
         int typeId;
+        bool isTerm;  ///< by itself
     };
 
     void chooseStem(int language, std::string& word);
 
     StringSet substitutionKeywords_;
-    /// The keys of these four are spelling-folded.
+    /// The keys of these three are spelling-folded.
     StringMap<RecordedWord> wordMap_;
-    StringSet conceptWords_;  ///< the words that are a term by themselves
     StringMap<std::string> stemMap_;
     StringSet chosenStems_;
 };

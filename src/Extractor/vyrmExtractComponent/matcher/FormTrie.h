@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,10 +81,11 @@ private:
     std::uint32_t findChild(std::uint32_t parent, unsigned char byte) const {
         if (parent == kRoot) return rootChildren_[byte];
         const Node& node = nodes_[parent];
-        for (std::uint32_t edge = node.firstEdge; edge < node.firstEdge + node.edgeCount; ++edge) {
-            if (edgeBytes_[edge] == byte) return edgeTargets_[edge];
-        }
-        return kNoChild;
+        if (node.edgeCount == 0) return kNoChild;
+        // A loop would end at a place that the processor cannot predict.
+        const auto* edge =
+            static_cast<const unsigned char*>(std::memchr(&edgeBytes_[node.firstEdge], byte, node.edgeCount));
+        return edge != nullptr ? edgeTargets_[edge - edgeBytes_.data()] : kNoChild;
     }
 
     std::uint32_t addNode(const Node& node);

@@ -92,6 +92,15 @@ private:
     /// Moves both on. False, with both unchanged, when no form goes on with the text.
     bool step(FormTrie::Cursor& cursor, const char*& position) {
         const char byte = *position;
+        if (byte == ' ' || byte == '-' || byte == '\'') return stepBetweenWords(cursor, position);
+        if (!advance(cursor, byte)) return false;
+        ++position;
+        return true;
+    }
+
+    /// The same for the bytes that a form may spell differently, or lack.
+    bool stepBetweenWords(FormTrie::Cursor& cursor, const char*& position) {
+        const char byte = *position;
         if ((byte == ' ' || byte == '-') && !matcher_.strictHyphens_ && position != start_) {
             FormTrie::Cursor swapped = cursor;
             if (advance(swapped, byte == ' ' ? '-' : ' ')) {
@@ -237,6 +246,13 @@ std::unique_ptr<IMatchIterator> TermMatcher::createIterator(MatchSelection selec
 
 std::unique_ptr<IMatchIterator> TermMatcher::createReverseIterator(MatchSelection selection) const {
     return std::make_unique<IMatchIteratorImp>(trie_, selection, !wholeRangesOnly_);
+}
+
+std::vector<MatchedElem*> TermMatcher::getElements() const {
+    std::vector<MatchedElem*> elements;
+    FormTrie::Walk walk(trie_, wholeRangesOnly_);
+    while (MatchedElem* element = walk.step()) elements.push_back(element);
+    return elements;
 }
 
 bool TermMatcher::normalizeTerm(std::string_view term, std::string& out, bool keepHyphens,
