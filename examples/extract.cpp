@@ -128,11 +128,10 @@ std::vector<Row> relationRows(IVyrMine& engine, int& mostSlots) {
 void writeTable(const fs::path& path, const std::string& header, std::vector<Row> rows) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.occurrences > b.occurrences; });
-    std::string table = header + '\n';
-    for (const Row& row : rows) table += row.text + '\n';
-
     std::ofstream file(path, std::ios::binary);
-    file << toUtf8(table) << std::flush;
+    file << header << '\n';
+    for (const Row& row : rows) file << toUtf8(row.text) << '\n';
+    file.close();
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -3,30 +3,6 @@
 #include <ostream>
 
 namespace OVEX {
-namespace {
-
-/// Most names and lead terms are empty and half of all texts are one blank, which need no call.
-void copyInto(std::string& target, std::string_view text) {
-    target.clear();
-    if (text.size() == 1) {
-        target.push_back(text.front());
-    } else if (!text.empty()) {
-        target.append(text);
-    }
-}
-
-}  // namespace
-
-void VyrmToken::assign(TokenKind newKind, std::string_view newText, int newOffset, std::string_view newName,
-                       std::string_view newLeadTerm, int newTypeId) {
-    typeId = newTypeId;
-    kind = newKind;
-    copyInto(text, newText);
-    copyInto(name, newName);
-    copyInto(leadTerm, newLeadTerm);
-    position = -1;
-    offset = newOffset;
-}
 
 const char* tokenKindName(TokenKind kind) {
     switch (kind) {

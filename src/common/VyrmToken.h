@@ -18,7 +18,15 @@ enum TokenKind : int {
 struct VyrmToken {
     /// Makes this a token that is not placed yet, reusing the room of its strings.
     void assign(TokenKind newKind, std::string_view newText, int newOffset, std::string_view newName = {},
-                std::string_view newLeadTerm = {}, int newTypeId = -1);
+                std::string_view newLeadTerm = {}, int newTypeId = -1) {
+        typeId = newTypeId;
+        kind = newKind;
+        copyInto(text, newText);
+        copyInto(name, newName);
+        copyInto(leadTerm, newLeadTerm);
+        position = -1;
+        offset = newOffset;
+    }
 
     const std::string& getLeadTermOrText() const { return leadTerm.empty() ? text : leadTerm; }
 
@@ -30,6 +38,17 @@ struct VyrmToken {
     int position = -1;  ///< In the sentence's matching text; -1 until placed.
     int offset = 0;     ///< In the document.
     int index = 0;      ///< Among the sentence's tokens.
+
+private:
+    /// Most names and lead terms are empty and half of all texts are one blank, which need no call.
+    static void copyInto(std::string& target, std::string_view source) {
+        target.clear();
+        if (source.size() == 1) {
+            target.push_back(source.front());
+        } else if (!source.empty()) {
+            target.append(source);
+        }
+    }
 };
 
 const char* tokenKindName(TokenKind kind);

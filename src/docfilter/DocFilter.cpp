@@ -32,13 +32,11 @@ bool needsConverter(const std::string& path) {
 
 int readRaw(const std::string& path, std::string& text, std::string& error) {
     // A pipe or a device could block, or never end.
-    std::optional<std::string> bytes = platform::isFile(path) ? platform::readFile(path) : std::nullopt;
-    if (!bytes) {
+    if (!platform::isFile(path) || !platform::readFileInto(text, path)) {
         error = "Could not open file: " + path;
         std::fprintf(stderr, "%s\n", error.c_str());
         return DocFilter::kFailed;
     }
-    text = std::move(*bytes);
     return DocFilter::kReadRaw;
 }
 

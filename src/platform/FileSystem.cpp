@@ -49,14 +49,20 @@ std::vector<FolderEntry> listFolder(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
+    std::string content;
+    if (!readFileInto(content, path, maxBytes)) return std::nullopt;
+    return content;
+}
+
+bool readFileInto(std::string& content, const std::string& path, std::size_t maxBytes) {
+    content.clear();
     const FileInfo info = fileInfo(path);
-    if (info.kind == FileKind::kMissing || info.kind == FileKind::kFolder) return std::nullopt;
+    if (info.kind == FileKind::kMissing || info.kind == FileKind::kFolder) return false;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    if (!file) return false;
 
     // The size is only a hint: a file may grow, and those under /proc claim to be empty.
     constexpr std::size_t kLeastBlock = 4096;
-    std::string content;
     std::size_t block = std::max<std::size_t>(info.size + 1, kLeastBlock);
     while (file && content.size() < maxBytes) {
         const std::size_t had = content.size();
@@ -65,8 +71,8 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
         content.resize(had + file.gcount());
         block = std::max(content.size(), kLeastBlock);
     }
-    if (file.bad()) return std::nullopt;
-    return content;
+    if (file.bad()) content.clear();
+    return !file.bad();
 }
 
 bool writeFile(const std::string& path, std::string_view content) {

@@ -48,6 +48,8 @@ inline bool canListFolder(const std::string& path) { return isFolder(path + "/."
 
 /// The first `maxBytes` bytes of a file; nothing when it is a folder or can't be opened or read.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+/// The same, in the room that `content` already has. A failure leaves it empty.
+bool readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
 /// Replaces the file's content. False when any of it could not be written.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);

@@ -45,7 +45,7 @@ bool Sentence::repeatsLastNamedToken(std::string_view term) const {
     return last != tokens.rend() && last->getLeadTermOrText() == term;
 }
 
-void Sentence::pushToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
+inline void Sentence::pushToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
                          std::string_view leadTerm, int typeId) {
     if (size_ == tokens_.size()) tokens_.emplace_back();
     VyrmToken& token = tokens_[size_];

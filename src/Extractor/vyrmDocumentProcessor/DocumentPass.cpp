@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <new>
+#include <utility>
 
 #include "common/Paths.h"
 #include "common/WideEncodings.h"
@@ -42,6 +43,7 @@ void DocumentPass::stop() {
     newItems_.clear();
     preparation_.chunker().clean();
     closeInput();
+    std::string().swap(fileRoom_);
 }
 
 void DocumentPass::finish() {
@@ -196,6 +198,7 @@ DocumentError DocumentPass::openInput(const std::shared_ptr<InputItem>& input) {
     step_ = "filterFile";
     openError_ = kDocumentUnreadable;
     const std::string& name = input->convertedPath.empty() ? input->path : input->convertedPath;
+    input->text = std::exchange(fileRoom_, {});
     std::string error;
     const int result = filter_.filterFile(name, input->text, error);
     if (result == DocFilter::kFailed) {
@@ -224,7 +227,7 @@ bool DocumentPass::narrowOpenFile() {
 }
 
 void DocumentPass::closeInput() {
-    if (open_ && open_->isFile()) std::string().swap(open_->text);
+    if (open_ && open_->isFile()) fileRoom_ = std::exchange(open_->text, {});
     open_.reset();
 }
 

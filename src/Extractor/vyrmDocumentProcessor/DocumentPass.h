@@ -90,6 +90,7 @@ private:
     std::size_t nextChunk_ = 0;
     /// The input whose text is at hand, shared by all its chunks.
     std::shared_ptr<InputItem> open_;
+    std::string fileRoom_;  ///< The buffer of the last file, for the next: fresh memory is slow to touch.
     DocumentError openError_ = kDocumentValid;
     bool openIsUtf8_ = false;  ///< It was converted as it was read, whatever the file's encoding.
     const char* step_ = "";    ///< What an unexpected exception is blamed on.

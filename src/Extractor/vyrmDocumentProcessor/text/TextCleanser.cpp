@@ -50,8 +50,10 @@ int TextCleanserImp::convert(std::string& text, int encoding) {
     if (!convertible || charset_ == kEncodingUnknown || charset_ == encoding) return encoding;
     try {
         if (!isAscii(text)) {
-            text = encoding == kEncodingUtf8 ? converter_.utf8ToDefault(text)
-                                             : converter_.toDefault(encodingIdToName(encoding), text);
+            const std::string converted = encoding == kEncodingUtf8
+                                              ? converter_.utf8ToDefault(text)
+                                              : converter_.toDefault(encodingIdToName(encoding), text);
+            text = converted;  // A copy keeps the room of `text` for the next document.
         }
     } catch (const CException& error) {
         reportDocumentMessage(callback_, kConversionProblem, StatusMessage::kInformation,

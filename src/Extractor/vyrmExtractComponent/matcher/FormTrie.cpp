@@ -35,6 +35,11 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
     return element;
 }
 
+void FormTrie::reserve(std::size_t formCount) {
+    // A form adds a leaf and perhaps a branch. For a few forms, the usual doubling is better.
+    if (formCount > nodes_.size()) nodes_.reserve(nodes_.size() + 2 * formCount);
+}
+
 /// Ends the node's label at the cursor; the rest of it moves to a new child, with all that was below.
 void FormTrie::split(Cursor cursor) {
     Node tail = nodes_[cursor.node];
@@ -62,26 +67,27 @@ void FormTrie::addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t c
     Node& node = nodes_[parent];
     if (node.edgeCount == node.edgeCapacity) growEdges(node);
 
-    std::uint32_t edge = node.firstEdge + node.edgeCount++;
-    for (; edge > node.firstEdge && edgeBytes_[edge - 1] > byte; --edge) {
-        edgeBytes_[edge] = edgeBytes_[edge - 1];
-        edgeTargets_[edge] = edgeTargets_[edge - 1];
+    std::uint32_t* children = &edges_[node.firstEdge];
+    auto* bytes = reinterpret_cast<unsigned char*>(children + node.edgeCapacity);
+    std::size_t edge = node.edgeCount++;
+    for (; edge > 0 && bytes[edge - 1] > byte; --edge) {
+        bytes[edge] = bytes[edge - 1];
+        children[edge] = children[edge - 1];
     }
-    edgeBytes_[edge] = byte;
-    edgeTargets_[edge] = child;
+    bytes[edge] = byte;
+    children[edge] = child;
     if (parent == kRoot) rootChildren_[byte] = child;
 }
 
-/// Moves the node's edges to twice the room at the end of the arrays. The room left behind is never
+/// Moves the node's edges to twice the room at the end of the array. The room left behind is never
 /// more than the room in use.
 void FormTrie::growEdges(Node& node) {
     const auto capacity = static_cast<std::uint16_t>(std::max(2, 2 * node.edgeCapacity));
-    const std::uint32_t end = toIndex(edgeTargets_.size() + capacity);
-    const std::uint32_t first = end - capacity;
-    edgeBytes_.resize(end);
-    edgeTargets_.resize(end);
-    std::copy_n(&edgeBytes_[node.firstEdge], node.edgeCount, &edgeBytes_[first]);
-    std::copy_n(&edgeTargets_[node.firstEdge], node.edgeCount, &edgeTargets_[first]);
+    const std::uint32_t first = toIndex(edges_.size());
+    const std::size_t wordsForBytes = (capacity + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
+    edges_.resize(edges_.size() + capacity + wordsForBytes);
+    std::copy_n(childrenOf(node), node.edgeCount, &edges_[first]);
+    std::memcpy(&edges_[first + capacity], bytesOf(node), node.edgeCount);
     node.firstEdge = first;
     node.edgeCapacity = capacity;
 }
@@ -99,7 +105,7 @@ MatchedElem* FormTrie::Walk::step() {
         const std::uint32_t place = reverse_ ? node.edgeCount - visit.stepsTaken : visit.stepsTaken;
         ++visit.stepsTaken;
         if (place > 0) {
-            stack_.push_back({trie_.edgeTargets_[node.firstEdge + place - 1], 0});
+            stack_.push_back({trie_.childrenOf(node)[place - 1], 0});
         } else if (node.element != nullptr) {
             return node.element;
         }

@@ -45,6 +45,9 @@ public:
     /// Returns the element that stands for the form: the one already there, else the given one.
     MatchedElem* insert(std::string_view form, MatchedElem* element);
 
+    /// Makes room for that many more forms.
+    void reserve(std::size_t formCount);
+
     /// Moves the cursor over one byte. False, with the cursor unchanged, when no form goes that way.
     bool advance(Cursor& cursor, unsigned char byte) const {
         const Node& node = nodes_[cursor.node];
@@ -83,9 +86,14 @@ private:
         const Node& node = nodes_[parent];
         if (node.edgeCount == 0) return kNoChild;
         // A loop would end at a place that the processor cannot predict.
-        const auto* edge =
-            static_cast<const unsigned char*>(std::memchr(&edgeBytes_[node.firstEdge], byte, node.edgeCount));
-        return edge != nullptr ? edgeTargets_[edge - edgeBytes_.data()] : kNoChild;
+        const unsigned char* bytes = bytesOf(node);
+        const auto* edge = static_cast<const unsigned char*>(std::memchr(bytes, byte, node.edgeCount));
+        return edge != nullptr ? childrenOf(node)[edge - bytes] : kNoChild;
+    }
+
+    const std::uint32_t* childrenOf(const Node& node) const { return &edges_[node.firstEdge]; }
+    const unsigned char* bytesOf(const Node& node) const {
+        return reinterpret_cast<const unsigned char*>(childrenOf(node) + node.edgeCapacity);
     }
 
     std::uint32_t addNode(const Node& node);
@@ -95,8 +103,8 @@ private:
 
     std::vector<Node> nodes_{1};
     std::string labels_;
-    std::vector<unsigned char> edgeBytes_;
-    std::vector<std::uint32_t> edgeTargets_;
+    /// For each node its children and then their bytes, so that one cache line usually holds both.
+    std::vector<std::uint32_t> edges_;
     /// The root's edges once more: every match starts there, and it has the most.
     std::array<std::uint32_t, 256> rootChildren_{};
 };

@@ -32,6 +32,8 @@ public:
 
     /// Returns the element that now stands for the form: one stored before, else the given one.
     MatchedElem* addTerm(MatchedElem* element);
+    /// Makes room for that many more terms.
+    void reserve(std::size_t termCount) { trie_.reserve(termCount); }
     void clear();
     /// Turns a Japanese matcher into one for the other languages, with the same elements.
     void enableTokens();

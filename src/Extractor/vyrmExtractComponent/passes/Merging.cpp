@@ -114,7 +114,9 @@ void addStructuredValues(VyrmDico& dico) {
 void mergeCandidates(VyrmDico& dico, const std::vector<std::string>& substitutionKeywords) {
     const CandidateCheck check(*dico.getProject()->getResource(), substitutionKeywords);
     const StrictHyphensScope strictHyphens(dico.getTermMatcher());
-    for (VyrmConcept* candidate : dico.getExtractedConcepts().getConcepts()) {
+    const std::vector<VyrmConcept*> candidates = dico.getExtractedConcepts().getConcepts();
+    dico.getTermMatcher().reserve(candidates.size());
+    for (VyrmConcept* candidate : candidates) {
         if (candidate->getTypeId() <= kAntiLinkTypeId && !check.admit(*candidate)) continue;
         VyrmConcept* term = dico.mergePseudoTerm(candidate);
         if (term != nullptr && term != candidate) absorb(*term, *candidate);
