@@ -46,7 +46,7 @@ bool Sentence::repeatsLastNamedToken(std::string_view term) const {
 }
 
 inline void Sentence::pushToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
-                         std::string_view leadTerm, int typeId) {
+                                std::string_view leadTerm, int typeId) {
     if (size_ == tokens_.size()) tokens_.emplace_back();
     VyrmToken& token = tokens_[size_];
     token.assign(kind, text, offset, name, leadTerm, typeId);

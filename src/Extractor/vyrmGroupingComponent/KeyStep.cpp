@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <span>
 #include <tuple>
 #include <utility>
 
@@ -36,7 +35,8 @@ using Group = std::vector<std::size_t>;
 class KeyBlock {
 public:
     void add(const Keys& keys) {
-        for (const std::string& key : keys) ends_.push_back(static_cast<std::uint32_t>((text_ += key).size()));
+        for (const std::string& key : keys)
+            ends_.push_back(static_cast<std::uint32_t>((text_ += key).size()));
     }
 
     std::string_view get(std::size_t term, std::size_t kind) const {
@@ -60,29 +60,33 @@ void computeGluedKeys(VyrmConcept& term, bool fuzzy, bool typed, std::string& wh
     }
 }
 
-KeyBlock computeKeys(std::span<VyrmConcept* const> terms, bool fuzzy) {
-    KeyBlock block;
-    Keys keys;
-    for (VyrmConcept* term : terms) {
-        if (fuzzy) keys[kFuzzy] = term->getKey(true);
-        keys[kPlain] = term->getKey(false);
-        computeGluedKeys(*term, fuzzy, true, keys[kGluedTyped], keys[kGluedTypedShort]);
-        computeGluedKeys(*term, fuzzy, false, keys[kGlued], keys[kGluedShort]);
-        block.add(keys);
-    }
-    return block;
+void computeKeys(VyrmConcept& term, bool fuzzy, Keys& keys) {
+    if (fuzzy) keys[kFuzzy] = term.getKey(true);
+    keys[kPlain] = term.getKey(false);
+    computeGluedKeys(term, fuzzy, true, keys[kGluedTyped], keys[kGluedTypedShort]);
+    computeGluedKeys(term, fuzzy, false, keys[kGlued], keys[kGluedShort]);
 }
 
 KeyTable computeKeyTable(IVyrmProject& project, const Terms& terms, bool fuzzy) {
-    KeyTable table((terms.size() + kTermsPerChunk - 1) / kTermsPerChunk);
     int lastPercent = kFirstPercent;
-    parallelFor(*project.getResource(), table.size(), 1, [&](std::size_t block) {
-        const std::size_t first = block * kTermsPerChunk;
-        table[block] = computeKeys({&terms[first], std::min(kTermsPerChunk, terms.size() - first)}, fuzzy);
-        const auto percent = static_cast<int>(kFirstPercent + block * kPercentRange / table.size());
+    const auto report = [&](std::size_t term) {
+        const auto percent = static_cast<int>(kFirstPercent + term * kPercentRange / terms.size());
         if (omp_get_thread_num() != 0 || percent <= lastPercent) return;
         lastPercent = percent;
         reportProgress(project.getCallback(), kPhaseGrouping, percent);
+    };
+
+    KeyTable table((terms.size() + kTermsPerChunk - 1) / kTermsPerChunk);
+    parallelFor(*project.getResource(), table.size(), 1, [&](std::size_t number) {
+        KeyBlock block;  // Not filled in place, where it shares cache lines with other threads' blocks.
+        Keys keys;
+        const std::size_t first = number * kTermsPerChunk;
+        for (std::size_t i = first; i < std::min(first + kTermsPerChunk, terms.size()); ++i) {
+            computeKeys(*terms[i], fuzzy, keys);
+            block.add(keys);
+            report(i);
+        }
+        table[number] = std::move(block);
     });
     return table;
 }

@@ -84,10 +84,9 @@ std::string_view lineBreakBefore(std::string_view following) {
     return following.starts_with('<') ? "  " : " ";
 }
 
-void replaceTags(std::string& markup) {
+void replaceTags(std::string& markup, std::string& out) {
     const std::string_view text = markup;
-    std::string out;
-    out.reserve(text.size());
+    out.clear();
     ForwardFinder tagEnds(text, ">");
     std::size_t copied = 0;
     for (std::size_t at = text.find('<'); at != kNone; at = text.find('<', at)) {
@@ -143,12 +142,12 @@ bool extractStructuredTags(std::string& text, const TagPairs& tags) {
     return text.size() > 1;
 }
 
-void stripMarkup(std::string& text) {
+void stripMarkup(std::string& text, std::string& scratch) {
     if (!containsChar(text, '<')) return;
     removeComments(text);
     for (const char* opening : {"<script", "<SCRIPT"}) removeElements(text, opening, "</script");
     for (const char* opening : {"<style", "<STYLE"}) removeElements(text, opening, "</style");
-    replaceTags(text);
+    replaceTags(text, scratch);
 }
 
 }  // namespace OVEX

@@ -17,6 +17,7 @@ bool extractXmlElements(std::string& text, const TagPairs& elements);
 bool extractStructuredTags(std::string& text, const TagPairs& tags);
 
 /// Drops comments, scripts, styles and tags. Tags that break the flow of the text leave line ends.
-void stripMarkup(std::string& text);
+/// `scratch` is working memory, worth keeping from one text to the next.
+void stripMarkup(std::string& text, std::string& scratch);
 
 }  // namespace OVEX

@@ -36,12 +36,12 @@ bool TextCleanserImp::clean(std::string& text, int encoding) {
     return true;
 }
 
-bool TextCleanserImp::removeMarkup(std::string& text) const {
+bool TextCleanserImp::removeMarkup(std::string& text) {
     if (!xmlElements_.empty()) return extractXmlElements(text, xmlElements_);
     if (!structuredTags_.empty()) return extractStructuredTags(text, structuredTags_);
     // A label is recognised only after a line end.
     if (structured_) text.insert(0, 1, '\n');
-    stripMarkup(text);
+    stripMarkup(text, scratch_);
     return true;
 }
 

@@ -31,7 +31,7 @@ public:
     bool clean(std::string& text, int encoding);
 
 private:
-    bool removeMarkup(std::string& text) const;
+    bool removeMarkup(std::string& text);
     /// Gives the encoding that the text is in afterwards.
     int convert(std::string& text, int encoding);
 
@@ -41,6 +41,7 @@ private:
     TagPairs structuredTags_;
     bool structured_ = false;
     EncodingConverter converter_;
+    std::string scratch_;
 };
 
 }  // namespace OVEX

@@ -192,8 +192,8 @@ void VyrmConcept::computeSortedKey(std::string& key, bool fuzzy, bool disambigua
 
 bool VyrmConcept::computeStickedKey(std::string& key, bool fuzzy, bool dropEmptyWords,
                                     bool typedNormalization) {
-    const bool hasEmptyKey =
-        KeyBuilder(dictionary(), *this, fuzzy, false).computeStickedKey(key, dropEmptyWords, typedNormalization);
+    const bool hasEmptyKey = KeyBuilder(dictionary(), *this, fuzzy, false)
+                                 .computeStickedKey(key, dropEmptyWords, typedNormalization);
     if (key.empty()) key = surface_;
     return hasEmptyKey;
 }
