@@ -5,6 +5,7 @@
 #include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -122,14 +123,20 @@ VyrmConcept* ExtractedConceptsManager::getOrCreateConcept(VyrmDico& dico, std::s
     return shards_[hash % kShardCount].getOrCreate(dico, hash / kShardCount, form, typeId, documentNumber);
 }
 
-std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts() const {
-    std::vector<VyrmConcept*> terms;
+std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) const {
+    // The forms of one first byte can be sorted by themselves, and fit the cache.
+    std::array<std::vector<VyrmConcept*>, 256> byFirstByte;
     for (std::size_t shard = 0; shard < kShardCount; ++shard) {
-        for (const Entry& entry : shards_[shard].entries()) terms.push_back(entry.term);
+        for (const Entry& entry : shards_[shard].entries())
+            byFirstByte[static_cast<unsigned char>(entry.term->getSurface()[0])].push_back(entry.term);
     }
-    std::sort(terms.begin(), terms.end(),
-              [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
-    return terms;
+#pragma omp parallel for num_threads(threads) schedule(dynamic)
+    for (std::vector<VyrmConcept*>& terms : byFirstByte)
+        std::ranges::sort(terms, {}, &VyrmConcept::getSurface);
+
+    std::vector<VyrmConcept*> sorted;
+    for (const auto& terms : byFirstByte) sorted.insert(sorted.end(), terms.begin(), terms.end());
+    return sorted;
 }
 
 void ExtractedConceptsManager::clear() { shards_ = std::make_unique<Shard[]>(kShardCount); }

@@ -26,7 +26,7 @@ public:
                                     int documentNumber = 0);
 
     /// In ascending order of their forms. Not while other threads add concepts.
-    std::vector<VyrmConcept*> getConcepts() const;
+    std::vector<VyrmConcept*> getConcepts(int threads = 1) const;
     /// The concepts stay allocated. Not while other threads add concepts.
     void clear();
 

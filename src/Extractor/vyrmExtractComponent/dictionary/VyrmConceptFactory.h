@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory_resource>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,7 +27,9 @@ private:
     int takeId(int wanted);
 
     std::mutex mutex_;
-    std::deque<VyrmConcept> concepts_;
+    /// Large blocks: a worker's heap grows by one page at a time, with a system call under our lock.
+    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::deque<VyrmConcept> concepts_{&memory_};
     int nextId_ = 1;
     std::set<int> highIds_;  ///< imported ids that leave too little room above them
 };

@@ -5,6 +5,7 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/StringContainers.h"
 #include "common/StructuredText.h"
 #include "vyrcore/IDocumentProcessor.h"
@@ -112,9 +113,11 @@ void addStructuredValues(VyrmDico& dico) {
 }
 
 void mergeCandidates(VyrmDico& dico, const std::vector<std::string>& substitutionKeywords) {
-    const CandidateCheck check(*dico.getProject()->getResource(), substitutionKeywords);
+    const IVyrmResource& resource = *dico.getProject()->getResource();
+    const CandidateCheck check(resource, substitutionKeywords);
     const StrictHyphensScope strictHyphens(dico.getTermMatcher());
-    const std::vector<VyrmConcept*> candidates = dico.getExtractedConcepts().getConcepts();
+    const std::vector<VyrmConcept*> candidates =
+        dico.getExtractedConcepts().getConcepts(workerCount(resource));
     dico.getTermMatcher().reserve(candidates.size());
     for (VyrmConcept* candidate : candidates) {
         if (candidate->getTypeId() <= kAntiLinkTypeId && !check.admit(*candidate)) continue;
