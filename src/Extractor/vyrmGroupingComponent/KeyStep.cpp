@@ -113,6 +113,7 @@ std::vector<Group> findGroups(const KeyTable& table, std::size_t termCount, std:
     }
 
     std::vector<Group> groups;
+    groups.reserve(groupsByKey.size());
     for (auto& entry : groupsByKey) groups.push_back(std::move(entry.second));
     return groups;
 }

@@ -161,19 +161,19 @@ struct AttributeForms {
     /// Writes the attribute only for objects that pass the test.
     template <class Test>
     static Row writtenIf(Test test, Row row) {
-        row.write = [test, write = std::move(row.write)](const T& object) {
+        auto tested = [test, write = std::move(row.write)](const T& object) {
             return std::invoke(test, object) ? write(object) : std::string();
         };
-        return row;
+        return {row.name, std::move(tested), std::move(row.read)};
     }
 
     /// Reads the attribute only for objects that pass the test.
     template <class Test>
     static Row readIf(Test test, Row row) {
-        row.read = [test, read = std::move(row.read)](T& object, const std::string& text) {
+        auto tested = [test, read = std::move(row.read)](T& object, const std::string& text) {
             if (test(object)) read(object, text);
         };
-        return row;
+        return {row.name, std::move(row.write), std::move(tested)};
     }
 
     /// Also reads the attribute as if it were `other`.
