@@ -331,8 +331,8 @@ IVyrmPseudoTypesIterator* VyrmDico::createPseudoTypesIterator() { return pseudoT
 
 std::vector<VyrmConcept*> VyrmDico::getConcepts(MatchSelection selection) const {
     std::vector<VyrmConcept*> terms;
-    for (MatchedElem* element : termMatcher_.getElements()) {
-        if (selection[element->getMatchType()]) terms.push_back(static_cast<VyrmConcept*>(element));
+    for (const auto elements = termMatcher_.createIterator(selection); elements->hasMore();) {
+        terms.push_back(static_cast<VyrmConcept*>(elements->next()));
     }
     return terms;
 }

@@ -1,16 +1,24 @@
 #include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
 
 #include <limits>
+#include <memory>
 
 namespace OVEX {
+
+VyrmConceptFactory::~VyrmConceptFactory() {
+    for (VyrmConcept* term : concepts_) std::destroy_at(term);
+}
 
 VyrmConcept* VyrmConceptFactory::create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId,
                                         int id) {
     std::unique_lock lock(mutex_);
-    VyrmConcept& term = concepts_.emplace_back();
     id = takeId(id);
+    VyrmConcept* place = std::pmr::polymorphic_allocator<VyrmConcept>(&memory_).allocate(1);
+    concepts_.push_back(place);
     lock.unlock();
 
+    // The first touch of a page is slow, and other threads must not wait for it.
+    VyrmConcept& term = *std::construct_at(place);
     term.init(dico, static_cast<unsigned>(id), form, typeId);
     term.setMatchType(kind);
     return &term;

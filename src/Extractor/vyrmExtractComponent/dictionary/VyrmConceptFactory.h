@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory_resource>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "vyrcore/VyrmConcept.h"
 
@@ -17,6 +17,8 @@ inline constexpr int kNextConceptId = -1;
 /// Safe to use from many threads.
 class VyrmConceptFactory {
 public:
+    ~VyrmConceptFactory();
+
     VyrmConcept* create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId,
                         int id = kNextConceptId);
 
@@ -29,7 +31,7 @@ private:
     std::mutex mutex_;
     /// Large blocks: a worker's heap grows by one page at a time, with a system call under our lock.
     std::pmr::monotonic_buffer_resource memory_;
-    std::pmr::deque<VyrmConcept> concepts_{&memory_};
+    std::vector<VyrmConcept*> concepts_;  ///< in `memory_`
     int nextId_ = 1;
     std::set<int> highIds_;  ///< imported ids that leave too little room above them
 };

@@ -3,6 +3,8 @@
 // hyphen may stand for each other and the trie has both, so it visits no node twice.
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
 
+#include <utility>
+
 #include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
 #include "Extractor/vyrmProjectComponent/NormalizationContext.h"
 #include "common/CharClassTable.h"
@@ -16,11 +18,13 @@ constexpr char kWildcard = '*';
 class IMatchIteratorImp final : public IMatchIterator {
 public:
     IMatchIteratorImp(const FormTrie& trie, MatchSelection selection, bool reverse)
-        : walk_(trie, reverse), selection_(selection) {}
+        : walk_(trie, reverse), selection_(selection) {
+        for (std::size_t i = 0; i < ahead_.size(); ++i) step();
+    }
 
     bool hasMore() override {
         do {
-            current_ = walk_.step();
+            current_ = step();
         } while (current_ != nullptr && !selection_[current_->getMatchType()]);
         return current_ != nullptr;
     }
@@ -28,7 +32,16 @@ public:
     MatchedElem* next() override { return current_; }
 
 private:
+    /// Elements lie scattered in memory, so each is fetched some steps before its turn.
+    MatchedElem* step() {
+        MatchedElem* coming = walk_.step();
+        __builtin_prefetch(coming);
+        return std::exchange(ahead_[steps_++ % ahead_.size()], coming);
+    }
+
     FormTrie::Walk walk_;
+    std::array<MatchedElem*, 16> ahead_{};
+    std::size_t steps_ = 0;
     MatchSelection selection_;
     MatchedElem* current_ = nullptr;
 };
@@ -247,13 +260,6 @@ std::unique_ptr<IMatchIterator> TermMatcher::createIterator(MatchSelection selec
 
 std::unique_ptr<IMatchIterator> TermMatcher::createReverseIterator(MatchSelection selection) const {
     return std::make_unique<IMatchIteratorImp>(trie_, selection, !wholeRangesOnly_);
-}
-
-std::vector<MatchedElem*> TermMatcher::getElements() const {
-    std::vector<MatchedElem*> elements;
-    FormTrie::Walk walk(trie_, wholeRangesOnly_);
-    while (MatchedElem* element = walk.step()) elements.push_back(element);
-    return elements;
 }
 
 bool TermMatcher::normalizeTerm(std::string_view term, std::string& out, bool keepHyphens,

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Extractor/vyrmExtractComponent/matcher/FormTrie.h"
 #include "Extractor/vyrmExtractComponent/matcher/IMatchIterator.h"
@@ -53,9 +52,6 @@ public:
     std::unique_ptr<IMatchIterator> createIterator(MatchSelection selection) const;
     std::unique_ptr<IMatchIterator> createReverseIterator(MatchSelection selection) const;
     std::unique_ptr<IMatchIterator> createFullIterator() const { return createIterator(kSelectAll); }
-    /// All elements, in the order of createIterator(). Elements lie scattered in memory, and a loop over
-    /// this list fetches several at once, where an iterator waits for each.
-    std::vector<MatchedElem*> getElements() const;
 
     /// Within the first `depth` bytes of a form, a wildcard applies only where no other form goes
     /// on with the text; further in, it takes precedence. May be changed at any time.
