@@ -121,6 +121,7 @@ std::vector<Row> relationRows(IVyrMine& engine, int& mostSlots) {
     });
 
     std::vector<Row> rows;
+    rows.reserve(counts.size());
     for (const auto& [columns, count] : counts) rows.push_back({count, std::to_string(count) + columns});
     return rows;
 }
