@@ -14,7 +14,6 @@ inline constexpr char kSampleText[] =
     "the rude waiter's cars are great.\n\nTitle: <abstract>Apple pie in Paris</abstract> is not good!";
 
 inline constexpr int kDocumentTypes = 5;
-inline constexpr const char* kDocumentNames[] = {"texts/a.txt", "texts/a.html", "texts/a.xml", "texts/a.eml"};
 
 inline std::string englishFiles() {
     return platform::readFile(OVEX_SOURCE_DIR "/fuzz/seeds/resources/english").value();
@@ -30,6 +29,15 @@ inline void writeFiles(test::NativeResourceBuilder& resources, std::string_view 
         if (name.find_first_of("/\\") == std::string::npos)
             (void)platform::writeFile(resources.folder.path(name), content);
     }
+}
+
+/// Writes a document under the extension that the top two bits of `flags` choose, and gives its folder.
+/// A file that is added by its own name may be a document list, and lead anywhere.
+inline std::string writeDocument(const test::TempFolder& folder, int flags, std::string_view document) {
+    constexpr const char* kExtensions[] = {"txt", "html", "xml", "eml"};
+    const std::string extension = kExtensions[flags >> 6];
+    folder.write(extension + "/document." + extension, document);
+    return folder.path(extension);
 }
 
 /// Resources may name any output file, and a fuzzer must stay in its own folder.

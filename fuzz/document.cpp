@@ -23,7 +23,7 @@ void extract(std::string_view document, std::string_view options) {
     engine.preferences.setTlaOutputMode(kOutputModes[takeChoice(options, std::size(kOutputModes))]);
     writeFiles(engine, englishFiles());
     engine.load();
-    engine->addDirectory(engine.folder.write(kDocumentNames[flags >> 6], document));
+    engine->addDirectory(writeDocument(engine.folder, flags, document));
     runAndReadResults(engine);
 }
 

@@ -25,8 +25,7 @@ void OVEX::fuzz::readInput(std::string_view input) {
 
     const std::unique_ptr<IDocumentProcessor> processor{DocumentProcessorFactory::createDocumentProcessor()};
     processor->setCallback(&builder.callback);
-    processor->addInput(builder.folder.write(kDocumentNames[flags >> 6], input).c_str(), kInputFolder, true,
-                        0);
+    processor->addInput(writeDocument(builder.folder, flags, input).c_str(), kInputFolder, true, 0);
     const std::unique_ptr<IDocumentProcessorItemIterator> items{
         processor->createItemIterator(resource.get(), kPassExtraction, true, language)};
     for (DocumentProcessorItemUser item; items->hasMore();) items->next(&item);
