@@ -112,6 +112,7 @@ TEST_F(PtnMatcherOutputTest, ThreadsMatchAndWriteAtOnce) {
     addPattern("$Product is $good");
     ASSERT_EQ(compile(), 0);
     open("C");
+    project->getNormalizationContext();  // As a pass does before its threads start.
     constexpr int kThreads = 4;
     std::string expected;
     for (int thread = 0; thread < kThreads; ++thread) {
