@@ -44,7 +44,7 @@ private:
 
 // As references, tabs and line ends survive the parser's normalisation of white space.
 void appendEscaped(std::string& xml, std::string_view text) {
-    for (const char c : escapeXmlText(text, XmlEscape::kMarkupOnly)) {
+    for (const char c : escapeXmlText(text, XmlEscape::MarkupOnly)) {
         if (static_cast<unsigned char>(c) < ' ') {
             xml += "&#" + std::to_string(c) + ';';
         } else {

@@ -89,7 +89,8 @@ public:
     /// The language of the first document added to the engine, or -1 when that cannot be read.
     virtual int detectLanguage() = 0;
 
-    /// Adds a file, or every file below a folder.
+    /// Adds a file, or every file below a folder. A single file that holds "<path>" is read as a list of
+    /// other files, so add untrusted files by their folder.
     virtual void addDirectory(const std::string& path) = 0;
     /// Adds the documents that a list file names; a `maxDocuments` of 0 means all of them.
     virtual void addListFile(const std::string& path, int maxDocuments) = 0;

@@ -13,18 +13,18 @@ using Element = FeedSourceSaxHandler::Element;
 using xercesc::XMLFormatter;
 
 constexpr std::pair<std::string_view, Element> kElements[] = {
-    {"entry", Element::kEntry},
-    {"author", Element::kAuthor},
-    {"contributor", Element::kContributor},
-    {"source", Element::kSource},
-    {"name", Element::kName},
-    {"title", Element::kTitle},
-    {"summary", Element::kSummary},
-    {"content", Element::kContent},
-    {"published", Element::kPublished},
-    {"updated", Element::kUpdated},
-    {"problem_msg", Element::kProblemMessage},
-    {"problem_type", Element::kProblemType},
+    {"entry", Element::Entry},
+    {"author", Element::Author},
+    {"contributor", Element::Contributor},
+    {"source", Element::Source},
+    {"name", Element::Name},
+    {"title", Element::Title},
+    {"summary", Element::Summary},
+    {"content", Element::Content},
+    {"published", Element::Published},
+    {"updated", Element::Updated},
+    {"problem_msg", Element::ProblemMessage},
+    {"problem_type", Element::ProblemType},
 };
 
 Element elementNamed(const XMLCh* localName) {
@@ -32,7 +32,7 @@ Element elementNamed(const XMLCh* localName) {
     for (const auto& [known, element] : kElements) {
         if (equalsNoCase(name, known)) return element;
     }
-    return Element::kOther;
+    return Element::Other;
 }
 
 }  // namespace
@@ -49,15 +49,15 @@ void FeedSourceSaxHandler::startElement(const XMLCh*, const XMLCh* localName, co
         return;
     }
     switch (const Element element = elementNamed(localName)) {
-        case Element::kEntry:
+        case Element::Entry:
             contexts_.push_back({reader_.entries.emplace_back(boost::make_shared<Entry>()).get(), element});
             break;
-        case Element::kAuthor:
-        case Element::kContributor: contexts_.push_back({Name(), element}); break;
-        case Element::kSource:
+        case Element::Author:
+        case Element::Contributor: contexts_.push_back({Name(), element}); break;
+        case Element::Source:
             if (!contexts_.empty()) ++contexts_.back().openSources;
             break;
-        case Element::kOther: break;
+        case Element::Other: break;
         default:
             text_.clear();
             if (keepsTextOf(element)) textDepth_ = 1;
@@ -72,11 +72,10 @@ void FeedSourceSaxHandler::endElement(const XMLCh*, const XMLCh* localName, cons
     const Element element = elementNamed(localName);
     if (textDepth_ == 1) {
         textDepth_ = 0;
-        element == Element::kName ? addName(transcodedText()) : setField(element, transcodedText());
-    } else if (element == Element::kEntry || element == Element::kAuthor ||
-               element == Element::kContributor) {
+        element == Element::Name ? addName(transcodedText()) : setField(element, transcodedText());
+    } else if (element == Element::Entry || element == Element::Author || element == Element::Contributor) {
         contexts_.pop_back();
-    } else if (element == Element::kSource && !contexts_.empty()) {
+    } else if (element == Element::Source && !contexts_.empty()) {
         --contexts_.back().openSources;
     }
 }
@@ -89,9 +88,9 @@ void FeedSourceSaxHandler::error(const xercesc::SAXParseException& error) { thro
 
 bool FeedSourceSaxHandler::keepsTextOf(Element element) const {
     if (contexts_.empty()) return false;
-    const bool inEntry = contexts_.back().element == Element::kEntry;
-    if (element == Element::kName) {
-        return !inEntry && contexts_.size() > 1 && contexts_.end()[-2].element == Element::kEntry;
+    const bool inEntry = contexts_.back().element == Element::Entry;
+    if (element == Element::Name) {
+        return !inEntry && contexts_.size() > 1 && contexts_.end()[-2].element == Element::Entry;
     }
     // A source describes the feed that the entry was copied from.
     return inEntry && contexts_.back().openSources == 0;
@@ -106,19 +105,19 @@ std::string FeedSourceSaxHandler::transcodedText() {
 void FeedSourceSaxHandler::addName(const std::string& name) {
     if (name.empty()) return;
     Entry& entry = *std::get<Entry*>(contexts_.end()[-2].object);
-    (contexts_.back().element == Element::kAuthor ? entry.authors : entry.contributors).push_back(name);
+    (contexts_.back().element == Element::Author ? entry.authors : entry.contributors).push_back(name);
 }
 
 void FeedSourceSaxHandler::setField(Element element, const std::string& text) {
     Entry& entry = *std::get<Entry*>(contexts_.back().object);
     switch (element) {
-        case Element::kTitle: return entry.setTitle(text);
-        case Element::kSummary: return entry.setShortDescription(text);
-        case Element::kContent: return entry.setDescription(text);
-        case Element::kPublished: return entry.setPublishedDate(text);
-        case Element::kUpdated: return entry.setModifiedDate(text);
-        case Element::kProblemMessage: return entry.setProblemMessage(text);
-        case Element::kProblemType:
+        case Element::Title: return entry.setTitle(text);
+        case Element::Summary: return entry.setShortDescription(text);
+        case Element::Content: return entry.setDescription(text);
+        case Element::Published: return entry.setPublishedDate(text);
+        case Element::Updated: return entry.setModifiedDate(text);
+        case Element::ProblemMessage: return entry.setProblemMessage(text);
+        case Element::ProblemType:
             if (!text.empty() && isAsciiDigit(text.front())) entry.setProblemType(stringToInt(text));
             return;
         default: return;

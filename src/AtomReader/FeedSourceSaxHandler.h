@@ -19,19 +19,19 @@ namespace OVEX {
 class FeedSourceSaxHandler : public xercesc::DefaultHandler {
 public:
     enum class Element {
-        kOther,
-        kEntry,
-        kAuthor,
-        kContributor,
-        kSource,
-        kName,
-        kTitle,
-        kSummary,
-        kContent,
-        kPublished,
-        kUpdated,
-        kProblemMessage,
-        kProblemType,
+        Other,
+        Entry,
+        Author,
+        Contributor,
+        Source,
+        Name,
+        Title,
+        Summary,
+        Content,
+        Published,
+        Updated,
+        ProblemMessage,
+        ProblemType,
     };
 
     /// Throws XMLException when the reader's encoding is unknown.

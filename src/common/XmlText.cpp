@@ -10,7 +10,7 @@ namespace {
 
 void appendHighByte(std::string& out, unsigned char byte, XmlEscape mode) {
     char reference[sizeof "&#xFFFF;"];
-    if (mode == XmlEscape::kHighBytes) {
+    if (mode == XmlEscape::HighBytes) {
         std::snprintf(reference, sizeof reference, "&#x%X;", byte);
     } else {
         std::snprintf(reference, sizeof reference, "&#x%04X;", windows1252CodePoint(byte));
@@ -21,7 +21,7 @@ void appendHighByte(std::string& out, unsigned char byte, XmlEscape mode) {
 void escapeXmlChar(std::string& out, unsigned char byte, XmlEscape mode) {
     if (const std::string_view entity = xmlEntityFor(static_cast<char>(byte)); !entity.empty()) {
         out += entity;
-    } else if (byte < 0x80 || mode == XmlEscape::kMarkupOnly) {
+    } else if (byte < 0x80 || mode == XmlEscape::MarkupOnly) {
         out += static_cast<char>(byte);
     } else {
         appendHighByte(out, byte, mode);
@@ -38,7 +38,7 @@ std::string inCData(std::string_view text) {
 
 std::string escapeXmlText(std::string_view text, XmlEscape mode) {
     if (text.empty()) return {};
-    if (mode == XmlEscape::kCData) return inCData(text);
+    if (mode == XmlEscape::CData) return inCData(text);
     std::string escaped;
     escaped.reserve(text.size());
     for (const char byte : text) escapeXmlChar(escaped, byte, mode);

@@ -7,10 +7,10 @@ namespace OVEX {
 
 /// How `escapeXmlText` protects a text.
 enum class XmlEscape {
-    kWindows1252,  ///< Bytes above 127 become references to their windows-1252 code points.
-    kHighBytes,    ///< Bytes above 127 become references to their own values.
-    kMarkupOnly,   ///< Bytes above 127 stay, as UTF-8 needs.
-    kCData,        ///< The text is wrapped in a CDATA section.
+    Windows1252,  ///< Bytes above 127 become references to their windows-1252 code points.
+    HighBytes,    ///< Bytes above 127 become references to their own values.
+    MarkupOnly,   ///< Bytes above 127 stay, as UTF-8 needs.
+    CData,        ///< The text is wrapped in a CDATA section.
 };
 
 /// An empty text stays empty in every mode.

@@ -42,7 +42,7 @@ int readRaw(const std::string& path, std::string& text, std::string& error) {
 
 int convert(const std::string& path, std::string& text, std::string& error) {
     const platform::FileInfo file = platform::fileInfo(path);
-    if (file.kind != platform::FileKind::kFile) {
+    if (file.kind != platform::FileKind::File) {
         error = "Can't open input file";
         return DocFilter::kFailed;
     }

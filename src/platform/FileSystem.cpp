@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 bool isUsable(const std::string& path) { return path.find('\0') == std::string::npos; }
 
 FileKind kindOf(mode_t mode) {
-    if (S_ISREG(mode)) return FileKind::kFile;
-    return S_ISDIR(mode) ? FileKind::kFolder : FileKind::kOther;
+    if (S_ISREG(mode)) return FileKind::File;
+    return S_ISDIR(mode) ? FileKind::Folder : FileKind::Other;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::vector<FolderEntry> listFolder(const std::string& path) {
     std::error_code error;
     for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
         const FileInfo info = fileInfo(it->path());
-        if (info.kind == FileKind::kFile || info.kind == FileKind::kFolder) {
+        if (info.kind == FileKind::File || info.kind == FileKind::Folder) {
             entries.push_back({it->path().filename(), info});
         }
     }
@@ -57,7 +57,7 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
 bool readFileInto(std::string& content, const std::string& path, std::size_t maxBytes) {
     content.clear();
     const FileInfo info = fileInfo(path);
-    if (info.kind == FileKind::kMissing || info.kind == FileKind::kFolder) return false;
+    if (info.kind == FileKind::Missing || info.kind == FileKind::Folder) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
 

@@ -10,7 +10,7 @@
 /// error of the file system.
 namespace OVEX::platform {
 
-enum class FileKind { kMissing, kFile, kFolder, kOther };
+enum class FileKind { Missing, File, Folder, Other };
 
 /// The same for every path that leads to one file; folder walks use it to survive link loops.
 struct FileId {
@@ -22,7 +22,7 @@ struct FileId {
 };
 
 struct FileInfo {
-    FileKind kind = FileKind::kMissing;
+    FileKind kind = FileKind::Missing;
     std::uint64_t size = 0;
     std::int64_t modified = 0;  ///< Seconds since 1970.
     FileId id;
@@ -36,9 +36,9 @@ struct FolderEntry {
 /// Follows links.
 FileInfo fileInfo(const std::string& path);
 
-inline bool pathExists(const std::string& path) { return fileInfo(path).kind != FileKind::kMissing; }
-inline bool isFile(const std::string& path) { return fileInfo(path).kind == FileKind::kFile; }
-inline bool isFolder(const std::string& path) { return fileInfo(path).kind == FileKind::kFolder; }
+inline bool pathExists(const std::string& path) { return fileInfo(path).kind != FileKind::Missing; }
+inline bool isFile(const std::string& path) { return fileInfo(path).kind == FileKind::File; }
+inline bool isFolder(const std::string& path) { return fileInfo(path).kind == FileKind::Folder; }
 
 /// The regular files and folders in a folder, sorted by name; nothing when it can't be read.
 std::vector<FolderEntry> listFolder(const std::string& path);

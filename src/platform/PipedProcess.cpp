@@ -30,15 +30,15 @@ PipedProcess::PipedProcess(const Command& command, std::string_view input)
     : unwritten_(input), failure_(start(command)) {}
 
 PipedProcess::Failure PipedProcess::start(const Command& command) {
-    if (!output_.open()) return Failure::kOutputPipe;
-    if (!input_.open()) return Failure::kInputPipe;
-    if (::fcntl(input_.writeEnd, F_SETFL, O_NONBLOCK) != 0) return Failure::kInputMode;
+    if (!output_.open()) return Failure::OutputPipe;
+    if (!input_.open()) return Failure::InputPipe;
+    if (::fcntl(input_.writeEnd, F_SETFL, O_NONBLOCK) != 0) return Failure::InputMode;
 
     child_.emplace(command, Redirection{input_.readEnd, output_.writeEnd});
     // The read end of the input stays open here: a write to a pipe that has a reader raises no SIGPIPE,
     // whatever becomes of the program.
     output_.closeWriteEnd();
-    return child_->isStarted() ? Failure::kNone : Failure::kStart;
+    return child_->isStarted() ? Failure::None : Failure::Start;
 }
 
 void PipedProcess::feed() {

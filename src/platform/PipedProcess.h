@@ -13,7 +13,7 @@ namespace OVEX::platform {
 /// It is killed with this object, together with any programs that it has started.
 class PipedProcess {
 public:
-    enum class Failure { kNone, kOutputPipe, kInputPipe, kInputMode, kStart };
+    enum class Failure { None, OutputPipe, InputPipe, InputMode, Start };
 
     /// `input` must outlive this object. The program's standard input ends after it.
     PipedProcess(const Command& command, std::string_view input);

@@ -49,7 +49,7 @@ int SharedFile::write(const void* buffer, std::size_t size) {
 }
 
 int SharedFile::seek(std::int64_t offset, Origin origin, std::int64_t* position) {
-    const int whence = origin == Origin::kBegin ? SEEK_SET : origin == Origin::kEnd ? SEEK_END : SEEK_CUR;
+    const int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::End ? SEEK_END : SEEK_CUR;
     const off_t reached = ::lseek(descriptor_, offset, whence);
     if (position) *position = reached;
     return errorOf(reached);
@@ -57,7 +57,7 @@ int SharedFile::seek(std::int64_t offset, Origin origin, std::int64_t* position)
 
 int SharedFile::truncate() {
     std::int64_t position = 0;
-    if (const int error = seek(0, Origin::kCurrent, &position)) return error;
+    if (const int error = seek(0, Origin::Current, &position)) return error;
     return errorOf(TEMP_FAILURE_RETRY(::ftruncate(descriptor_, position)));
 }
 

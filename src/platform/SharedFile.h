@@ -10,7 +10,7 @@ namespace OVEX::platform {
 /// Every operation gives 0, or the system's error number.
 class SharedFile {
 public:
-    enum class Origin { kBegin, kCurrent, kEnd };
+    enum class Origin { Begin, Current, End };
 
     SharedFile() = default;
     SharedFile(const SharedFile&) = delete;

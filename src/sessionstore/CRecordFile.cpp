@@ -34,19 +34,18 @@ int CRecordFile::WriteRecord(const void* buffer, std::size_t byteCount) {
 }
 
 int CRecordFile::SeekBeginOfFile() {
-    return logged(file_.seek(0, Origin::kBegin),
-                  "CRecordFile::SeekBeginOfFile: Failed to seek begin of file");
+    return logged(file_.seek(0, Origin::Begin), "CRecordFile::SeekBeginOfFile: Failed to seek begin of file");
 }
 
 int CRecordFile::SeekEndOfFile(std::size_t recordSize) {
     std::int64_t size = 0;
-    int error = file_.seek(0, Origin::kEnd, &size);
-    if (error == 0) error = file_.seek(-(size % static_cast<std::int64_t>(recordSize)), Origin::kEnd);
+    int error = file_.seek(0, Origin::End, &size);
+    if (error == 0) error = file_.seek(-(size % static_cast<std::int64_t>(recordSize)), Origin::End);
     return logged(error, "CRecordFile::SeekEndOfFile: Failed to seek end of file");
 }
 
 int CRecordFile::SeekFilePosFromCurrent(std::int32_t offset) {
-    return logged(file_.seek(offset, Origin::kCurrent),
+    return logged(file_.seek(offset, Origin::Current),
                   "CRecordFile::SeekFilePosFromCurrent: Failed to seek file");
 }
 

@@ -73,10 +73,10 @@ TEST(VyrmToken, OnlyANamedTokenShowsItsName) {
 
 TEST(XmlText, EveryModeKeepsTheXmlWellFormed) {
     const std::pair<XmlEscape, const char*> cases[] = {
-        {XmlEscape::kWindows1252, "&#x20AC;&#x00E9;&amp;]]&gt;"},
-        {XmlEscape::kHighBytes, "&#x80;&#xE9;&amp;]]&gt;"},
-        {XmlEscape::kMarkupOnly, "\x80\xE9&amp;]]&gt;"},
-        {XmlEscape::kCData, "<![CDATA[\x80\xE9&]]]]><![CDATA[>]]>"},
+        {XmlEscape::Windows1252, "&#x20AC;&#x00E9;&amp;]]&gt;"},
+        {XmlEscape::HighBytes, "&#x80;&#xE9;&amp;]]&gt;"},
+        {XmlEscape::MarkupOnly, "\x80\xE9&amp;]]&gt;"},
+        {XmlEscape::CData, "<![CDATA[\x80\xE9&]]]]><![CDATA[>]]>"},
     };
     for (const auto& [mode, escaped] : cases) {
         EXPECT_EQ(escapeXmlText("\x80\xE9&]]>", mode), escaped);

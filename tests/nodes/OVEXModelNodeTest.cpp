@@ -109,7 +109,7 @@ TEST_F(OVEXModelNode, CancellationEndsAnEndlessInput) {
 }
 
 struct IdlePeer : nodes::NodePeer {
-    explicit IdlePeer(const nodes::PeerContext& context) : NodePeer(context, UnsetFields::kFail) {}
+    explicit IdlePeer(const nodes::PeerContext& context) : NodePeer(context, UnsetFields::Fail) {}
     int configure(int&) override { return kVantoextOk; }
     int onBeginExecution(int&) override { return kVantoextOk; }
     int nextRecord(int&) override { return kVantoextEndOfData; }

@@ -18,7 +18,7 @@ std::string toUtf8(std::string_view text, std::string_view encoding) {
 }
 
 /// XML has no way to write most control characters, so they become blanks.
-std::string escaped(std::string_view text, XmlEscape mode = XmlEscape::kWindows1252) {
+std::string escaped(std::string_view text, XmlEscape mode = XmlEscape::Windows1252) {
     std::string xml = escapeXmlText(text, mode);
     std::replace_if(
         xml.begin(), xml.end(),
@@ -143,7 +143,7 @@ private:
         std::string xml = "<hit><set>" + escaped(pattern.getSetName()) + "</set><pattern>" +
                           escaped(pattern.getName()) + "</pattern>";
         for (const PtnOutputTemplate& output : pattern.getOutputList()) {
-            xml += "<output>" + escaped(label_, XmlEscape::kMarkupOnly) + '\t' +
+            xml += "<output>" + escaped(label_, XmlEscape::MarkupOnly) + '\t' +
                    escaped(rendered(hit, output)) + "</output>";
         }
         return xml;

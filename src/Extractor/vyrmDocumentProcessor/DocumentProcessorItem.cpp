@@ -18,7 +18,7 @@ const InputItem& inputOf(const DocumentProcessorItemImp::Record& record) {
 bool isWholeFile(const InputItem& input, std::uint64_t length) {
     if (input.convertedPath.empty()) return input.isFile() && length == 0;
     const platform::FileInfo converted = platform::fileInfo(input.convertedPath);
-    return converted.kind == platform::FileKind::kMissing || converted.size == length;
+    return converted.kind == platform::FileKind::Missing || converted.size == length;
 }
 
 }  // namespace

@@ -11,15 +11,15 @@ namespace OVEX {
 class InputItem {
 public:
     enum class Kind {
-        kFile,
-        kText,
-        kRawText,  ///< Handed out as it is: not checked, cut or cleansed.
+        File,
+        Text,
+        RawText,  ///< Handed out as it is: not checked, cut or cleansed.
     };
 
-    bool isFile() const { return kind == Kind::kFile; }
-    bool isRawText() const { return kind == Kind::kRawText; }
+    bool isFile() const { return kind == Kind::File; }
+    bool isRawText() const { return kind == Kind::RawText; }
 
-    Kind kind = Kind::kText;
+    Kind kind = Kind::Text;
     /// A file's text is here only while a pass is at that file.
     std::string text;
     /// Set by the pass that first reads the input.

@@ -43,12 +43,12 @@ int InputList::loadDirectoryDocumentsList(std::string_view path, const std::stri
 
     const std::string local = localPath(path);
     const platform::FileInfo info = platform::fileInfo(local);
-    if (info.kind == platform::FileKind::kFolder) return loadFolder(local, id, true);
-    if (info.kind == platform::FileKind::kMissing && containsChar(local, '*')) {
+    if (info.kind == platform::FileKind::Folder) return loadFolder(local, id, true);
+    if (info.kind == platform::FileKind::Missing && containsChar(local, '*')) {
         const std::string_view folder = getFolderName(local);
         return loadFolder(folder.empty() ? "." : std::string(folder), id, false);
     }
-    if (detectList && info.kind == platform::FileKind::kFile && holdsDocumentList(local)) {
+    if (detectList && info.kind == platform::FileKind::File && holdsDocumentList(local)) {
         std::string list;
         if (!readTextFile(local, list)) return -1;
         loadDocumentList(list);
@@ -75,7 +75,7 @@ int InputList::walk(const std::string& folder, const std::string& id, bool withS
     }
     for (const platform::FolderEntry& entry : entries) {
         std::string path = joinPath(folder, entry.name);
-        if (entry.info.kind == platform::FileKind::kFile) {
+        if (entry.info.kind == platform::FileKind::File) {
             addFile(std::move(path), id, entry.info);
         } else if (withSubfolders && seen.insert(entry.info.id).second) {
             walk(path, id, withSubfolders, seen);
@@ -136,7 +136,7 @@ const std::shared_ptr<InputItem>& InputList::addFile(std::string_view path, cons
 const std::shared_ptr<InputItem>& InputList::addFile(std::string path, const std::string& id,
                                                      const platform::FileInfo& info) {
     auto input = std::make_shared<InputItem>();
-    input->kind = InputItem::Kind::kFile;
+    input->kind = InputItem::Kind::File;
     input->path = std::move(path);
     input->id = id;
     input->inputNumber = nextInputNumber_++;
@@ -148,7 +148,7 @@ const std::shared_ptr<InputItem>& InputList::addFile(std::string path, const std
 
 void InputList::addText(std::string_view text, bool raw) {
     auto input = std::make_shared<InputItem>();
-    input->kind = raw ? InputItem::Kind::kRawText : InputItem::Kind::kText;
+    input->kind = raw ? InputItem::Kind::RawText : InputItem::Kind::Text;
     input->text = text;
     items_.push_back(std::move(input));
     totalSize_ += text.size();

@@ -36,9 +36,9 @@ std::string commandLineFor(const std::string& server) {
 
 std::string describe(Failure failure, const std::string& server) {
     switch (failure) {
-        case Failure::kOutputPipe: return "StdoutRd CreatePipe";
-        case Failure::kInputPipe: return "Stdin CreatePipe";
-        case Failure::kInputMode: return "Stdin SetHandleInformation";
+        case Failure::OutputPipe: return "StdoutRd CreatePipe";
+        case Failure::InputPipe: return "Stdin CreatePipe";
+        case Failure::InputMode: return "Stdin SetHandleInformation";
         default: return "CreateProcess: " + commandLineFor(server);
     }
 }
@@ -58,7 +58,7 @@ void FSServiceAPIJar::getBlogData(const std::string& /*sessionId*/, const std::s
     std::fputs("\n->Start of parent execution.\n", stdout);
 
     FeedServiceProcess process(commandFor(serverDirectory), request);
-    if (process.failure() != Failure::kNone) {
+    if (process.failure() != Failure::None) {
         return report(kProcessErrorCode, StatusMessage::kFatal, describe(process.failure(), serverDirectory));
     }
     result = readResult(process);

@@ -38,8 +38,7 @@ std::int64_t parseEntryTime(const std::string& text) {
 
 class FeedSourceNodePeer : public NodePeer {
 public:
-    explicit FeedSourceNodePeer(const PeerContext& context)
-        : NodePeer(context, UnsetFields::kForwardToInput) {
+    explicit FeedSourceNodePeer(const PeerContext& context) : NodePeer(context, UnsetFields::ForwardToInput) {
         service_.setCallback(&callback_);
     }
 

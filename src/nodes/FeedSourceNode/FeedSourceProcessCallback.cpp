@@ -14,7 +14,7 @@ void FeedSourceProcessCallback::reportStatus(const StatusMessage& message) {
 
 void FeedSourceProcessCallback::sendInformationStatus(const std::string& text) const {
     if (text.starts_with("<?xml")) return peer_.sendStatusDocument(text);
-    peer_.sendStatus({.severity = Severity::kInformation, .message = text, .parameter = ""});
+    peer_.sendStatus({.severity = Severity::Information, .message = text, .parameter = ""});
 }
 
 void FeedSourceProcessCallback::sendInfoStatus(const std::string& text) const {
@@ -22,11 +22,11 @@ void FeedSourceProcessCallback::sendInfoStatus(const std::string& text) const {
 }
 
 void FeedSourceProcessCallback::sendWarningStatus(const std::string& text) const {
-    peer_.sendStatus({.severity = Severity::kWarning, .message = text});
+    peer_.sendStatus({.severity = Severity::Warning, .message = text});
 }
 
 void FeedSourceProcessCallback::sendFatalStatus(int code, const std::string& text) const {
-    peer_.sendStatus({.severity = Severity::kFatal, .code = code, .message = text});
+    peer_.sendStatus({.severity = Severity::Fatal, .code = code, .message = text});
 }
 
 }  // namespace OVEX::nodes

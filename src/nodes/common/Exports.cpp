@@ -44,7 +44,7 @@ int withPeer(void* peer, int* errorCode, Operation operation) {
 int reportFailure(const NodePeer& peer, int code, const std::string& message) {
     // The execution has failed even if the host cannot be told why.
     guarded([&] {
-        peer.sendStatus({.severity = Severity::kFatal, .code = code, .message = message});
+        peer.sendStatus({.severity = Severity::Fatal, .code = code, .message = message});
         return kVantoextOk;
     });
     return kVantoextExecutionFailed;

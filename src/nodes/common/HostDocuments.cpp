@@ -24,11 +24,11 @@ std::string withoutControlCharacters(std::string text) {
 
 void addSeverity(XMLElement& diagnostic, Severity severity) {
     switch (severity) {
-        case Severity::kInformation: return diagnostic.addAttribute("severity", "information");
-        case Severity::kWarning: return diagnostic.addAttribute("severity", "warning");
-        case Severity::kError: return diagnostic.addAttribute("severity", "error");
-        case Severity::kFatal: return diagnostic.addAttribute("severity", "fatal");
-        case Severity::kNone: return;
+        case Severity::Information: return diagnostic.addAttribute("severity", "information");
+        case Severity::Warning: return diagnostic.addAttribute("severity", "warning");
+        case Severity::Error: return diagnostic.addAttribute("severity", "error");
+        case Severity::Fatal: return diagnostic.addAttribute("severity", "fatal");
+        case Severity::None: return;
     }
 }
 
@@ -97,7 +97,7 @@ XMLDocument buildStatusDetail(const HostHelper& host, const Diagnostic& diagnost
 XMLDocument buildErrorDetail(const HostHelper& host, int errorCode) {
     XMLDocument document = host.createNew("ErrorDetail");
     XMLElement element = document.addElement("Diagnostic");
-    addSeverity(element, Severity::kError);
+    addSeverity(element, Severity::Error);
     element.addAttribute("code", errorCode);
     return document;
 }

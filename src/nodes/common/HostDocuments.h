@@ -46,11 +46,11 @@ XMLDocument buildDataModel(const HostHelper& host, const std::vector<FieldDescri
 std::optional<std::size_t> findInputField(const XMLElement& dataModel, std::string_view name,
                                           std::initializer_list<std::string_view> storages);
 
-enum class Severity { kNone, kInformation, kWarning, kError, kFatal };
+enum class Severity { None, Information, Warning, Error, Fatal };
 
 /// One message to the host. What is absent is not written.
 struct Diagnostic {
-    Severity severity = Severity::kNone;
+    Severity severity = Severity::None;
     std::optional<int> code = {};
     std::optional<int> subCode = {};
     std::string message = {};

@@ -33,7 +33,7 @@ int NodePeer::getExecutionRequirements(char* buffer, std::size_t size, std::size
 }
 
 int NodePeer::beginExecution(VantoextHostIterator* input, VantoextHostProgress* progress, int& errorCode) {
-    dataHelper_.emplace(input, unsetFields_ == UnsetFields::kForwardToInput);
+    dataHelper_.emplace(input, unsetFields_ == UnsetFields::ForwardToInput);
     cancelled_ = false;
     progress_ = progress;
     return onBeginExecution(errorCode);

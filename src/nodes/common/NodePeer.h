@@ -64,7 +64,7 @@ public:
 
 protected:
     /// Where the fields come from that the node does not set.
-    enum class UnsetFields { kFail, kForwardToInput };
+    enum class UnsetFields { Fail, ForwardToInput };
 
     NodePeer(const PeerContext& context, UnsetFields unsetFields);
 

@@ -15,11 +15,11 @@ inline Diagnostic toDiagnostic(const StatusMessage& status) {
     };
     switch (status.subCode) {
         case StatusMessage::kProgress:
-            return diagnostic(Severity::kInformation, status.text + " {0}%", std::to_string(status.percent));
+            return diagnostic(Severity::Information, status.text + " {0}%", std::to_string(status.percent));
         case StatusMessage::kInformation:
-        case StatusMessage::kVerbose: return diagnostic(Severity::kInformation, status.text, "");
-        case StatusMessage::kWarning: return diagnostic(Severity::kWarning, status.text, "");
-        default: return diagnostic(Severity::kNone, "", "");
+        case StatusMessage::kVerbose: return diagnostic(Severity::Information, status.text, "");
+        case StatusMessage::kWarning: return diagnostic(Severity::Warning, status.text, "");
+        default: return diagnostic(Severity::None, "", "");
     }
 }
 

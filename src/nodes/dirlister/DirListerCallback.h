@@ -15,7 +15,7 @@ public:
         if (message.subCode == StatusMessage::kVerbose && !isVerbose()) return;
         Diagnostic diagnostic = toDiagnostic(message);
         if (message.subCode == StatusMessage::kFatal) {
-            diagnostic.severity = Severity::kError;
+            diagnostic.severity = Severity::Error;
             diagnostic.message = message.text;
         }
         peer_.sendStatus(diagnostic);

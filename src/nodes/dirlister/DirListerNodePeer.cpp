@@ -34,7 +34,7 @@ int fail(DetailCode reason, int& errorCode) {
 
 class DirListerNodePeer final : public NodePeer {
 public:
-    explicit DirListerNodePeer(const PeerContext& context) : NodePeer(context, UnsetFields::kFail) {}
+    explicit DirListerNodePeer(const PeerContext& context) : NodePeer(context, UnsetFields::Fail) {}
 
     int configure(int& errorCode) override {
         const XMLDocument parameters = fetchParameters(errorCode);
@@ -115,7 +115,7 @@ private:
 
     void reportProgress() const {
         sendStatus(
-            {.severity = Severity::kInformation, .code = kFilesRead, .parameter = std::to_string(position_)});
+            {.severity = Severity::Information, .code = kFilesRead, .parameter = std::to_string(position_)});
     }
 
     DirListerNodeParameters settings_;

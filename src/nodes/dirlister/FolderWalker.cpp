@@ -21,7 +21,7 @@ void collect(const FolderWalker& walker, const std::string& folder, std::set<pla
     for (const platform::FolderEntry& entry : platform::listFolder(folder)) {
         if (!isValidUtf8(entry.name)) continue;
         std::string path = folder + '/' + entry.name;
-        if (entry.info.kind == FileKind::kFile) {
+        if (entry.info.kind == FileKind::File) {
             if (accepts(walker, entry.name)) files.push_back(std::move(path));
         } else if (walker.recurse && visited.insert(entry.info.id).second) {
             collect(walker, path, visited, files);
@@ -34,9 +34,9 @@ void collect(const FolderWalker& walker, const std::string& folder, std::set<pla
 std::vector<std::string> FolderWalker::walk() const {
     const std::string folder = toPortablePath(root);
     const platform::FileInfo info = platform::fileInfo(folder);
-    if (!isValidUtf8(folder) || info.kind == FileKind::kMissing)
+    if (!isValidUtf8(folder) || info.kind == FileKind::Missing)
         throw FileSystemError{FileSystemError::kNotFound};
-    if (info.kind != FileKind::kFolder) throw FileSystemError{FileSystemError::kNotAFolder};
+    if (info.kind != FileKind::Folder) throw FileSystemError{FileSystemError::kNotAFolder};
     if (!platform::canListFolder(folder)) throw FileSystemError{FileSystemError::kNotFound};
 
     std::set<platform::FileId> visited{info.id};

@@ -26,7 +26,7 @@ LinkPageNodeParameters readSettings(const XMLDocument& document) {
 
 class LinkPageNodePeer final : public NodePeer {
 public:
-    explicit LinkPageNodePeer(const PeerContext& context) : NodePeer(context, UnsetFields::kFail) {}
+    explicit LinkPageNodePeer(const PeerContext& context) : NodePeer(context, UnsetFields::Fail) {}
 
     int configure(int& errorCode) override {
         docFieldIndex_.reset();

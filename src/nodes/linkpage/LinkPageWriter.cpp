@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string escapeHtml(std::string_view text) { return escapeXmlText(text, XmlEscape::kMarkupOnly); }
+std::string escapeHtml(std::string_view text) { return escapeXmlText(text, XmlEscape::MarkupOnly); }
 
 std::string percentEncoded(std::string_view path) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";

@@ -15,7 +15,7 @@ namespace {
 class OVEXModelNodePeer final : public NodePeer {
 public:
     explicit OVEXModelNodePeer(const PeerContext& context)
-        : NodePeer(context, UnsetFields::kForwardToInput), kind_(context.kind) {}
+        : NodePeer(context, UnsetFields::ForwardToInput), kind_(context.kind) {}
 
     int configure(int& errorCode) override {
         fetchHostInformation(errorCode);

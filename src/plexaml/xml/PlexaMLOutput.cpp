@@ -137,7 +137,7 @@ void PlexaMLUtil::printComment(std::string_view text, std::ostream& os, void* co
 }
 
 std::string PlexaMLUtil::encodeForXml(const std::string& text) {
-    return escapeXmlText(text, XmlEscape::kMarkupOnly);
+    return escapeXmlText(text, XmlEscape::MarkupOnly);
 }
 
 }  // namespace OVEX
