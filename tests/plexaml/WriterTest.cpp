@@ -104,9 +104,15 @@ TEST(Writer, ReportsFailures) {
     for (const std::string& path : {folder.path("no/such/folder"), std::string("/dev/full")}) {
         EXPECT_EQ(errorCodeOf([&] { document.writeToFile(path); }), kXmlOutputError) << path;
     }
-    document.setToEncoding("unknown");
+    // Markup and numbers are ASCII, so an encoding that does not hold ASCII as itself gives no XML.
     const std::string path = folder.write("model.xml", "kept");
-    EXPECT_EQ(errorCodeOf([&] { document.writeToFile(path); }), kXmlOutputError);
+    for (const char* encoding : {"unknown", "utf-16", "UTF-32", "ibm-037"}) {
+        document.setToEncoding(encoding);
+        EXPECT_EQ(errorCodeOf([&] { document.writeToFile(path); }), kXmlOutputError) << encoding;
+        std::string xml = "kept";
+        EXPECT_EQ(errorCodeOf([&] { document.writeToString(xml); }), kXmlOutputError) << encoding;
+        EXPECT_EQ(xml, "kept");
+    }
     EXPECT_EQ(folder.read("model.xml"), "kept");
 }
 
