@@ -130,8 +130,11 @@ TEST(Merge, RenumbersEachExistingGroupOnce) {
     EXPECT_THAT(list[0]->typeIds, ElementsAre(7));
 }
 
-TEST(Merge, ResetDropsTheExtractorsResourcesButNotItsSettings) {
-    const std::string settings = "<parameters name='extractionsettings'><param/></parameters>";
+TEST(Merge, ResetKeepsOnlyWhatADefaultDocumentHoldsOfTheExtractor) {
+    const std::string settings =
+        "<parameters name='extractionsettings'><param/></parameters><parameters "
+        "name='languageIdentifierIni'><param/></parameters><parameters "
+        "name='languageIdentifierConf'><param/></parameters><lexGroup role='ABBREVIATION'><tm/></lexGroup>";
     const std::string resources =
         "<types/><defGroup/><lexGroup/><report/><parameters name='p'><param/></parameters>";
     const std::string classifier = "<textService name='CLASSIFIER'>" + resources + "</textService>";

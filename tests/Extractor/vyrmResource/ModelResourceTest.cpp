@@ -131,6 +131,30 @@ TEST_F(ModelResource, DefaultDocumentHoldsSettingsAndAbbreviations) {
     EXPECT_THAT(listOf(*saved, &R::getAbbreviations), ElementsAre("Mme"));
 }
 
+TEST_F(ModelResource, WhatTheDefaultDocumentHoldsComesBackAtTheNextLoad) {
+    parameter("languageIdentifierIni", "NUM_CHARS", {"77"});
+    parameter("languageIdentifierConf", "english", {"en.lm"});
+    terms("ABBREVIATION", {"Mme"});
+    open()->saveDefault(folder.path());
+
+    PlexaML next;
+    next.addTextService("EXTRACTOR");
+    const auto resource = createResource(&callback, kTextModelResource);
+    resource->load(next, folder.path());
+    EXPECT_EQ(resource->getNumChars(), 77);
+    EXPECT_THAT(listOf(*resource, &R::getLangIdentifierConfiguration),
+                ElementsAre("stale", "english\ten.lm"));
+    EXPECT_THAT(listOf(*resource, &R::getAbbreviations), ElementsAre("Mme"));
+}
+
+TEST_F(ModelResource, DefaultDocumentIsNotWrittenInAnEncodingThatGivesNoXml) {
+    model.setToEncoding("utf-16");
+    const auto resource = open();
+    folder.write("default_plexaml.xml", "kept");
+    EXPECT_EQ(errorCodeOf([&] { resource->saveDefault(folder.path()); }), kXmlOutputError);
+    EXPECT_EQ(folder.read("default_plexaml.xml"), "kept");
+}
+
 TEST_F(ModelResource, ModelIsMergedOverTheDefaultDocumentAndStaysTheCallers) {
     ModelBuilder defaults;
     defaults.model.setToEncoding("utf-8");
