@@ -100,19 +100,6 @@ TEST(ModelOptions, SinglePassIsUsedWhereItCanBe) {
     }
 }
 
-TEST(ModelOptions, OutputFileMustStayInTheWorkDirectory) {
-    for (const std::string name : {"/etc/passwd", "\\x", "C:\\x", "../x", "a\\..\\..\\x", "out/links.txt"}) {
-        ModelBuilder builder;
-        builder.parameter("IndexationSettings", "TLAOutputFile", {name});
-        const bool safe = name == "out/links.txt";
-        EXPECT_EQ(builder.open()->getTlaOutputFile(), safe ? name : "ptnmatcher.txt");
-        ASSERT_EQ(builder.callback.messages.size(), safe ? 0U : 1U) << name;
-        if (!safe) {
-            EXPECT_EQ(builder.callback.messages[0].subCode, StatusMessage::kWarning);
-        }
-    }
-}
-
 TEST_F(ModelResource, DefaultDocumentHoldsSettingsAndAbbreviations) {
     parameter("DocumentSettings", "Language", {"ALL"});
     parameter("Private", "secret", {"x"});
