@@ -171,7 +171,12 @@ TEST_F(Preferences, FileMayEndEarly) {
         EXPECT_FALSE(store.isCharCodesStop());
         EXPECT_EQ(store.getDbCacheSize(), 50000);
     }
-    EXPECT_EQ(read(fileOfLength(3)).getMaxCharPerExtract(), 300);
+    const Prefer threeLines = read(fileOfLength(3));
+    EXPECT_EQ(threeLines.getMaxCharPerExtract(), 300);
+    EXPECT_EQ(threeLines.getTlaIniFile(), "ptnmatcher.ini");
+    EXPECT_EQ(threeLines.getTlaOutputFile(), "ptnmatcher.txt");
+    EXPECT_EQ(threeLines.getOutputMode(), "pelk3");
+    EXPECT_EQ(threeLines.getLanguageWeaverTargetLanguage(), "eng");
 }
 
 TEST_F(Preferences, SavingKeepsTheOldCommentsAndSections) {
