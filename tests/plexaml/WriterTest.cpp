@@ -98,6 +98,17 @@ TEST(Writer, WhateverAStringHoldsCanBeReadBack) {
     }
 }
 
+TEST(Writer, EverySupportedEncodingButUtf16HoldsADocument) {
+    for (const int encoding :
+         {kEncodingAscii, kEncodingEucJp, kEncodingCp850, kEncodingIso2022Jp, kEncodingLatin1,
+          kEncodingLatin2, kEncodingUtf8, kEncodingWindows1250, kEncodingShiftJis}) {
+        PlexaML copy;
+        copy.parseFromString("<plexaml createdBy='a-1 &amp; b_2'/>", encoding);
+        EXPECT_EQ(copy.getCreatedBy(), "a-1 & b_2") << encoding;
+        EXPECT_THAT(xmlOf(copy), testing::HasSubstr(" createdBy=\"a-1 &amp; b_2\" ")) << encoding;
+    }
+}
+
 TEST(Writer, ReportsFailures) {
     const TempFolder folder;
     PlexaML document;

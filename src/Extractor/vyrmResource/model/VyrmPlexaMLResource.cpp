@@ -8,7 +8,6 @@
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
-#include "common/Strings.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {
