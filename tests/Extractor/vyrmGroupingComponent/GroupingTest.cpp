@@ -96,6 +96,14 @@ TEST(Grouping, SynonymRulesRewriteTerms) {
         {"my *ware\tgear\nmy *oft*\tfluff",
          {{"my hardware"}, {"my softer"}},
          "fluff, gear, my hardware>gear, my softer>fluff"},
+        // Of the wildcards that fit a word, prefixes are tried from the last in text order, suffixes and
+        // infixes from the first.
+        {"sel*\ta\nse*\tb\nmy *ling\tc\nmy *ing\td\nmy *lli*\te\nmy *ell*\tf",
+         {{"selling"}, {"my sing"}, {"my spelling"}, {"our spilling"}},
+         "a, d, my sing>d, my spelling>d, our spilling, selling>a"},
+        {"our *lli*\te\nour *ell*\tf",
+         {{"our spelling"}, {"our spilling"}},
+         "e, f, our spelling>f, our spilling>e"},
         {"!cats\tpets",
          {{"cat"}, {"cats tail"}, {"cat food"}},
          "cat, cat food, cats tail>pets tail, pets tail"},
