@@ -124,6 +124,23 @@ TEST(Grouping, SynonymRulesRewriteTerms) {
     }
 }
 
+TEST(Grouping, SynonymRulesRegroupPseudoTerms) {
+    for (const char* rules : {"not clean\tfilthy", "^ not clean $\tfilthy"}) {
+        Grouping test;
+        test.preferences.setApplyTla(true);  // with fuzzy grouping, two passes
+        test.preferences.setFuzzyGrouping(true);
+        test.synonyms(rules);
+        test.fill({});
+        ASSERT_FALSE(test.project->getResource()->isOneParseSolution());
+        // Outside one-pass runs a pseudo term leads itself from the start; a model puts it in the dictionary.
+        VyrmConcept* pseudo = test.dico->addPseudoTerm("not clean", kUnknownTypeId);
+        ASSERT_TRUE(pseudo->isTermLeader());
+        test.dico->addConcept(pseudo);
+        test.grouping->group();
+        EXPECT_STREQ(pseudo->getLeadTerm(), "filthy") << rules;
+    }
+}
+
 TEST(Grouping, WarnsOfBadAndEndlessRules) {
     Grouping test;
     std::string rules = "no tab\n";
