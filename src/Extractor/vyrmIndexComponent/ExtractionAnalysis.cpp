@@ -78,11 +78,11 @@ private:
     /// A document that comes before this one may still change the candidate's type, and so whether it
     /// counts at all: its tally waits for the end of the pass. This document's segments go by the type
     /// known now.
-    void countCandidate(VyrmConcept& term, CandidateTally& tally, bool typed) {
+    void countCandidate(VyrmConcept& term, CandidateTally& tally, bool inSegment) {
         tally.occurrences.fetch_add(1, std::memory_order_relaxed);
         if (!indexOccurrences_) return;
-        if (typed && document_.getCurrentSegment() == nullptr) dico_.startSegment(&document_);
-        document_.addCandidateOccurrence(&term, tally, typed);
+        if (inSegment && document_.getCurrentSegment() == nullptr) dico_.startSegment(&document_);
+        document_.addCandidateOccurrence(&term, tally, inSegment);
     }
 
     VyrmDico& dico_;

@@ -45,9 +45,9 @@ public:
     /// The same, with the candidate's tally.
     Found find(VyrmDico& dico, std::string_view form, int typeId, int documentNumber);
 
-    /// Ends a pass: what was met of each candidate counts in it unless its type is "AntiLink", which
-    /// also leaves the documents kept in `documents`. The tallies start again at 0. Not while other
-    /// threads add concepts.
+    /// Ends a pass: what was met of each candidate counts in it, unless its type is now "AntiLink";
+    /// such a candidate also leaves the documents kept in `documents`. The tallies start again at 0.
+    /// Not while other threads add concepts.
     void settleCounts(DocumentCounts& documents);
 
     /// In ascending order of their forms. Not while other threads add concepts.
