@@ -182,7 +182,7 @@ TEST_F(VyrmExtractTest, CountsDoNotDependOnTheOrderInWhichDocumentsAreMet) {
         std::string first, second;  // the texts of documents 1 and 2
         const char* counted;        // with the type of the first
     };
-    const Case cases[] = {{words, entity, "type 0: 0 in 0"}, {entity, words, "type 5000: 2 in 2"}};
+    const Case cases[] = {{words, entity, "type 0: 0 in 0/0"}, {entity, words, "type 5000: 2 in 2/2"}};
     const int usualThreads = omp_get_max_threads();
     for (const auto& [first, second, counted] : cases) {
         for (const bool reversed : {false, true}) {
@@ -190,14 +190,17 @@ TEST_F(VyrmExtractTest, CountsDoNotDependOnTheOrderInWhichDocumentsAreMet) {
                 omp_set_num_threads(threads);
                 dico().clearTerms();
                 project().getDocumentProcessor()->reset();
-                reversed ? (addDocument(2, second), addDocument(1, first))
-                         : (addDocument(1, first), addDocument(2, second));
+                if (reversed) addDocument(2, second);
+                addDocument(1, first);
+                if (!reversed) addDocument(2, second);
                 extract();
+                dico().getDocumentCounts().recountGroups();  // as indexing does after grouping
                 const VyrmConcept* term = dico().findTermOfTypes567("foo bar");
                 ASSERT_NE(term, nullptr);
                 EXPECT_EQ("type " + std::to_string(term->getTypeId()) + ": " +
                               std::to_string(term->getXtrCounter()) + " in " +
-                              std::to_string(term->getDocumentCounter()),
+                              std::to_string(term->getDocumentCounter()) + "/" +
+                              std::to_string(term->getDocumentGroupedCounter()),
                           counted)
                     << first << reversed << threads;
             }
