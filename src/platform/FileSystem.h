@@ -46,10 +46,22 @@ std::vector<FolderEntry> listFolder(const std::string& path);
 /// Tells an empty folder from one that is missing or closed to this process.
 inline bool canListFolder(const std::string& path) { return isFolder(path + "/."); }
 
-/// The first `maxBytes` bytes of a file; nothing when it is a folder or can't be opened or read.
+/// The most that a read takes in. A file that holds more is refused, unless only its first
+/// `maxBytes` bytes were asked for: no document, list or model comes near it, while a sparse file
+/// can claim any size at no cost on disk.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;
+
+enum class ReadResult {
+    Read,
+    Unreadable,  ///< Missing, closed to this process, or not a regular file: a folder, pipe or device.
+    TooLarge,    ///< Holds more than kMaxFileBytes, or more than memory could take.
+};
+
+/// The first `maxBytes` bytes of a regular file; nothing when it can't be read whole.
+/// A pipe, a device or a folder in its place is refused without waiting on it.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 /// The same, in the room that `content` already has. A failure leaves it empty.
-bool readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
+ReadResult readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
 /// Replaces the file's content. False when any of it could not be written.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
