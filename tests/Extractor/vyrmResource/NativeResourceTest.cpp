@@ -5,6 +5,7 @@
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -43,6 +44,32 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     EXPECT_EQ(errorCodeOf([&] { listOf(*resource, &R::getTags); }), 1141);
     file("vyrmpref.txt", "DOCUMENT\n4\n");
     EXPECT_EQ(resource->getLanguage(), kGerman);
+}
+
+TEST_F(NativeResource, APipeOrADeviceIsReadAsAnUnreadableFile) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const TempFolder unreadable;
+        placeNotAFile(unreadable.path(Prefer::kFileName), kind);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(errorCodeOf([&] { at(unreadable.path())->isUpperCase(); }), 1101) << describe(kind);
+        testing::internal::GetCapturedStdout();
+
+        NativeResourceBuilder resources;
+        resources.file("TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n");
+        for (const char* name :
+             {"mtag.txt", "my.kw", "globalcat.txt", "NonLingEntitiesConf.txt", "RegExp.ini"}) {
+            placeNotAFile(resources.folder.path(name), kind);
+        }
+        const auto resource = resources.open();
+        EXPECT_THAT(listOf(*resource, &R::getTags), IsEmpty()) << describe(kind);
+        EXPECT_THAT(keywordsOf(*resource, 1000), IsEmpty());
+        EXPECT_THAT(forcedTermsOf(*resource), IsEmpty());
+        EXPECT_THAT(entitiesOf(*resource), IsEmpty());
+        testing::internal::CaptureStderr();
+        EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+    }
 }
 
 TEST_F(NativeResource, RootDirectoryComesFirstAndAGivenPreferenceFileBeforeIt) {
