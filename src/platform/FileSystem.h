@@ -57,8 +57,9 @@ enum class ReadResult {
     TooLarge,    ///< Holds more than kMaxFileBytes, or more than memory could take.
 };
 
-/// The first `maxBytes` bytes of a regular file; nothing when it can't be read whole.
-/// A pipe, a device or a folder in its place is refused without waiting on it.
+/// A regular file, or its first `maxBytes` bytes; nothing when the file can't be read or is too large.
+/// A pipe, a device or a folder in its place is refused without waiting on it, and the path is
+/// opened once, so what is read is what was checked.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 /// The same, in the room that `content` already has. A failure leaves it empty.
 ReadResult readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
