@@ -46,9 +46,9 @@ std::vector<FolderEntry> listFolder(const std::string& path);
 /// Tells an empty folder from one that is missing or closed to this process.
 inline bool canListFolder(const std::string& path) { return isFolder(path + "/."); }
 
-/// The most that a read takes in. A file that holds more is refused, unless only its first
-/// `maxBytes` bytes were asked for: no document, list or model comes near it, while a sparse file
-/// can claim any size at no cost on disk.
+/// The most that a read takes in: a file that holds more is refused, unless only its first
+/// `maxBytes` bytes were asked for. It lies far above the documents, lists and models that the
+/// system is given, and far below what a sparse file can claim at no cost on disk.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;
 
 enum class ReadResult {
