@@ -122,11 +122,13 @@ TEST(JvmLibrary, IsLoadedFromJavaHomeOrSaysWhereItLooked) {
     ASSERT_EQ(setenv("JAVA_HOME", javaHome().c_str(), 1), 0);
     const auto jvm = loadJvmLibrary("libjvm.so", problem, jdks.path());
     ASSERT_NE(jvm, nullptr);
+    jvm->keepLoaded();
     EXPECT_NE(jvm->find<decltype(JNI_CreateJavaVM)>("JNI_CreateJavaVM"), nullptr);
 }
 
 TEST_F(JavaBridgeTest, AConversionSaysWhereTheJvmWasLookedFor) {
-    const platform::SharedLibrary jvm(JVM_LIBRARY);
+    platform::SharedLibrary jvm(JVM_LIBRARY);
+    jvm.keepLoaded();  // unloaded, it would leave what it allocated to the leak checker
     JavaVM* vm = nullptr;
     jsize count = 0;
     ASSERT_EQ(jvm.find<decltype(JNI_GetCreatedJavaVMs)>("JNI_GetCreatedJavaVMs")(&vm, 1, &count), JNI_OK);
