@@ -15,7 +15,7 @@ class EncodingConverter;
 ///
 /// A filter keeps nothing between calls and is used by one thread at a time. A thread that converts
 /// must be prepared first, by filterFileInitialize() or by setJVMPath() with its Java environment;
-/// on any other thread conversions fail with an empty error text.
+/// on any other thread conversions fail, with an empty error text unless preparing the thread failed.
 class OVEX_API DocFilter {
 public:
     static constexpr int kFailed = -1;
@@ -55,7 +55,8 @@ public:
 
     static bool isRequiredJVM();
 
-    /// Names the JVM library and the folder of the converter's jars, for the whole process. A non-null
+    /// Names the JVM library and the folder of the converter's jars, for the whole process. A library
+    /// named without a folder is also looked for in $JAVA_HOME/lib/server and the system's JDKs. A non-null
     /// `javaEnvironment` (a JNIEnv*) prepares the calling thread, which the filter then never detaches.
     static void setJVMPath(const char* jvmLibrary, const char* jarFolder, void* javaEnvironment);
 

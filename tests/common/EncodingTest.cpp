@@ -131,5 +131,15 @@ TEST(CharClassTable, FollowsTheDefaultEncoding) {
     EXPECT_TRUE(central.isLetter('\xA5'));
 }
 
+TEST(CharClassTable, KnowsTheCodePageByAnyOfItsNames) {
+    const std::pair<const char*, EncodingId> cases[] = {
+        {"windows-1250", kEncodingWindows1250},    {"cp1250", kEncodingWindows1250},
+        {"ISO-8859-2", kEncodingWindows1250},      {"latin2", kEncodingWindows1250},
+        {"iso_8859-2:1987", kEncodingWindows1250}, {"windows-1252", kEncodingWindows1252},
+        {"latin1", kEncodingWindows1252},          {"no such code page", kEncodingWindows1252},
+    };
+    for (const auto& [name, charset] : cases) EXPECT_EQ(CharClassTable(name).charset(), charset) << name;
+}
+
 }  // namespace
 }  // namespace OVEX

@@ -28,6 +28,16 @@ TEST(ConfigFile, ReadsSectionsAndKeepsFirstValues) {
     EXPECT_EQ(file.sectionsNamed("se").size(), 4);
 }
 
+TEST(ConfigFile, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const test::TempFolder folder;
+    for (const bool raw : {false, true}) {
+        ConfigFile file;
+        ASSERT_EQ(file.load(folder.write("a.ini", "\xEF\xBB\xBF[s]\nk\n"), raw), 0);
+        EXPECT_NE(file.getString("s", "k"), nullptr) << raw;
+        EXPECT_EQ(file.getString("general", "k"), nullptr) << raw;
+    }
+}
+
 TEST(ConfigFile, RawLinesAreKeyAndValue) {
     const test::TempFolder folder;
     ConfigFile file;
