@@ -48,6 +48,7 @@ void NativeDirectory::loadPreferences() const {
     }
     read.setTlaOutputFile(textLinkOutputInWorkFolder(read.getTlaOutputFile(), callback_));
     preferences_ = read;
+    options_ = nativeOptions(read.options());
     preferencesLoaded_ = true;
     lock.unlock();
     noteFileLoaded(path);
