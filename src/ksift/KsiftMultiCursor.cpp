@@ -21,18 +21,23 @@ constexpr std::size_t kMaxSetChainsPerStart = 10'000;
 
 int KsiftMultiCursor::search(const char* begin, const char* end, int maxGap, KsiftResult& result) {
     maxGap_ = std::max(maxGap, 0);
+    stepsLeft_ = kMaxSearchSteps + kSearchStepsPerByte * (end - begin);
     unread_ = begin;
     textEnd_ = end;
     words_.clear();
     deadEnds_.clear();
     best_ = {};
-    for (WordIndex start = 0; best_.order == KsiftResult::kNoRule && hasWord(start); ++start) {
+    for (WordIndex start = 0; best_.order == KsiftResult::kNoRule && !outOfSteps() && hasWord(start);
+         ++start) {
         if (program_.canStart(words_[start].id)) searchChains(start);
     }
+    // A rule found by a search that did not end may not be the one of the lowest order.
+    if (outOfSteps()) best_ = {};
 
     result.order = best_.order;
     result.value = best_.value;
     result.score = result.itemCount = 0;
+    if (outOfSteps()) return kSearchTooLong;
     if (best_.order == KsiftResult::kNoRule) return 0;
     describeBestMatch(result);
     return static_cast<int>(best_.order);
@@ -47,8 +52,11 @@ bool KsiftMultiCursor::readWord() {
 
 void KsiftMultiCursor::searchChains(WordIndex start) {
     if (!setsTried_.empty()) setsTried_.clear();
+    // A search that ran out of steps may have left a chain behind.
+    links_.clear();
+    taken_.reset();
     steps_.assign(1, {start, Rules::kRoot, program_.rules().hasSetRules()});
-    for (;;) {
+    while (!outOfSteps()) {
         if (const std::optional<Link> link = nextLink(steps_.back())) {
             takeLink(*link);
         } else if (links_.empty()) {
@@ -68,6 +76,7 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::nextLink(KsiftChainState
             candidate = std::min(candidate, program_.nextStarter(words_[start].id, step.lastTried));
         }
         if (candidate == Program::kNoSubExpression) return std::nullopt;
+        if (!spend(static_cast<std::int64_t>(lastStart - step.position) + 1)) return std::nullopt;
         step.lastTried = candidate;
         for (WordIndex start = step.position; start <= lastStart && hasWord(start); ++start) {
             if (words_[start].id == kOtherWord) continue;
@@ -77,6 +86,7 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::nextLink(KsiftChainState
 }
 
 void KsiftMultiCursor::takeLink(const Link& link) {
+    spend(kStepsPerLink);
     const Rules& rules = program_.rules();
     const KsiftChainState& from = steps_.back();
     const KsiftChainState next{link.end, rules.follow(from.sequence, link.subExpression),
@@ -121,6 +131,7 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::longestMatch(int subExpr
         if (index % kWordsPerCheckpoint == 0 && index != first) {
             if (deadEnds_.contains(sinceMatch.emplace_back(subExpression, state, index))) break;
         }
+        if (!spend(1)) return std::nullopt;
         const CDFA::Transition* transition = automaton.step(state, words_[index].id);
         if (!transition) break;
         state = transition->target;
@@ -129,7 +140,10 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::longestMatch(int subExpr
             sinceMatch.clear();
         }
     }
-    deadEnds_.insert(sinceMatch.begin(), sinceMatch.end());
+    for (const Checkpoint& checkpoint : sinceMatch) {
+        if (deadEnds_.size() >= words_.size() / kWordsPerDeadEnd) break;
+        deadEnds_.insert(checkpoint);
+    }
     return match;
 }
 
