@@ -31,8 +31,12 @@ int KsiftMultiCursor::search(const char* begin, const char* end, int maxGap, Ksi
          ++start) {
         if (program_.canStart(words_[start].id)) searchChains(start);
     }
-    // A rule found by a search that did not end may not be the one of the lowest order.
-    if (outOfSteps()) best_ = {};
+    if (outOfSteps()) {
+        // A rule found by a search that did not end may not be the one of the lowest order.
+        best_ = {};
+        links_.clear();
+        taken_.reset();
+    }
 
     result.order = best_.order;
     result.value = best_.value;
@@ -52,9 +56,6 @@ bool KsiftMultiCursor::readWord() {
 
 void KsiftMultiCursor::searchChains(WordIndex start) {
     if (!setsTried_.empty()) setsTried_.clear();
-    // A search that ran out of steps may have left a chain behind.
-    links_.clear();
-    taken_.reset();
     steps_.assign(1, {start, Rules::kRoot, program_.rules().hasSetRules()});
     while (!outOfSteps()) {
         if (const std::optional<Link> link = nextLink(steps_.back())) {
@@ -127,11 +128,16 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::longestMatch(int subExpr
     std::optional<Link> match;
     std::vector<Checkpoint> sinceMatch;
     StateId state = CDFA::kStart;
+    const std::int64_t allowance = stepsLeft_;
+    std::int64_t steps = 0;
     for (WordIndex index = first; hasWord(index); ++index) {
         if (index % kWordsPerCheckpoint == 0 && index != first) {
             if (deadEnds_.contains(sinceMatch.emplace_back(subExpression, state, index))) break;
         }
-        if (!spend(1)) return std::nullopt;
+        if (++steps > allowance) {
+            stepsLeft_ = -1;
+            return std::nullopt;
+        }
         const CDFA::Transition* transition = automaton.step(state, words_[index].id);
         if (!transition) break;
         state = transition->target;
@@ -140,6 +146,7 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::longestMatch(int subExpr
             sinceMatch.clear();
         }
     }
+    spend(steps);
     for (const Checkpoint& checkpoint : sinceMatch) {
         if (deadEnds_.size() >= words_.size() / kWordsPerDeadEnd) break;
         deadEnds_.insert(checkpoint);
