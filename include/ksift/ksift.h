@@ -29,8 +29,8 @@ inline constexpr int kMaxSubExpressions = 1024;
 inline constexpr int kTooManySubExpressions = -10;
 
 /// ksiftexec gives up after kMaxSearchSteps steps, and kSearchStepsPerByte more for each byte of the text.
-/// A step offers one word to a sub-expression or tries one link. A sentence of 200 words never needs so many,
-/// even with kMaxSubExpressions sub-expressions.
+/// A step is about the work of offering one word to a sub-expression. A text of 200 words never needs so
+/// many with rules of one sub-expression each, even with kMaxSubExpressions of them.
 inline constexpr std::int64_t kMaxSearchSteps = std::int64_t{1} << 26;
 inline constexpr std::int64_t kSearchStepsPerByte = 256;
 /// What ksiftexec returns when it gives up.

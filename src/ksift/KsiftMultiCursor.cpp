@@ -2,6 +2,8 @@
 // can start with, a depth-first search builds every chain of links that the rules allow and keeps the rule
 // of the lowest order; the first word that yields a rule ends the search. At each link only the
 // sub-expressions that can start with the words at hand are tried, so their total number hardly matters.
+// Rules whose chains multiply, or runs that go on without coming to anything, could still take time out of
+// all proportion to the text, so the search counts its steps and gives up when the allowance is spent.
 
 #include "ksift/KsiftMultiCursor.h"
 
