@@ -69,9 +69,7 @@ constexpr Accented kAccented[] = {
 
 // By the converter's name, as the text was converted: every alias of the two code pages counts.
 EncodingId charsetOf(std::string_view encodingName) {
-    const std::string name = converterName(encodingName);
-    const bool central = name == converterName("windows-1250") || name == converterName("iso-8859-2");
-    return central ? kEncodingWindows1250 : kEncodingWindows1252;
+    return isCentralEuropean(encodingName) ? kEncodingWindows1250 : kEncodingWindows1252;
 }
 
 }  // namespace

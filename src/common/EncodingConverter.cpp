@@ -126,6 +126,11 @@ std::string converterName(std::string_view encodingName) {
     return U_SUCCESS(status) && name ? name : "";
 }
 
+bool isCentralEuropean(std::string_view encodingName) {
+    const std::string name = converterName(encodingName);
+    return name == converterName("windows-1250") || name == converterName("iso-8859-2");
+}
+
 std::string defaultToUtf8(std::string_view text) {
     return EncodingConverter().toUtf8(kDefaultEncodingName, text);
 }

@@ -23,6 +23,9 @@ const std::string& defaultEncoding();
 /// compare equal. A name that ICU does not know gives that of windows-1252, as in the conversions.
 std::string converterName(std::string_view encodingName);
 
+/// Whether a name or alias opens windows-1250 or iso-8859-2, whose letters are central European.
+bool isCentralEuropean(std::string_view encodingName);
+
 /// Moves text between UTF-8, the default encoding and Shift-JIS. Making one costs nothing: converters
 /// are opened when first needed. One thread at a time may use it.
 ///
