@@ -138,8 +138,9 @@ TEST_F(NativeResource, AnnouncesEachExistingFileOnceWhenVerbose) {
                                                   "Native file loaded: " + folder.path("location.add")));
 }
 
-// A callback, told of a file, may wait for another thread that asks the resource a question.
-TEST_F(NativeResource, ACallbackMayWaitForAThreadThatUsesTheResource) {
+// A callback, told of a file or warned of a setting, may wait for another thread that asks the resource
+// a question.
+TEST(NativeResourceLocks, ACallbackMayWaitForAThreadThatUsesTheResource) {
     struct Asking : RecordingCallback {
         void reportStatus(const StatusMessage& message) override {
             RecordingCallback::reportStatus(message);
@@ -147,23 +148,35 @@ TEST_F(NativeResource, ACallbackMayWaitForAThreadThatUsesTheResource) {
         }
         std::function<void()> ask;
     };
-    Asking asking;
-    asking.setVerbose(true);
-    const auto resource = createResource(&asking, kNativeResource);
-    resource->setPaths(file("location.add", "Paris").directory(), {}, {});
-    std::promise<void> answer;
-    std::thread question;
-    bool answered = false;
-    asking.ask = [&] {
-        question = std::thread([&] {
-            listOf(*resource, &R::getTags);
-            answer.set_value();
-        });
-        answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    struct Case {
+        bool verbose;
+        const char* textLinkOutputFile;
+        int firstCode;
     };
-    addedTermsOf(*resource, kLocationTypeId);
-    question.join();
-    EXPECT_TRUE(answered);
+    for (const auto& [verbose, textLinkOutputFile, firstCode] :
+         {Case{true, "ptnmatcher.txt", 1179}, Case{false, "../links.txt", 0}}) {
+        NativeResourceBuilder resources;
+        resources.preferences.setTlaOutputFile(textLinkOutputFile);
+        Asking asking;
+        asking.setVerbose(verbose);
+        const auto resource = createResource(&asking, kNativeResource);
+        resource->setPaths(resources.file("location.add", "Paris").directory(), {}, {});
+        std::promise<void> answer;
+        std::thread question;
+        bool answered = false;
+        asking.ask = [&] {
+            question = std::thread([&] {
+                listOf(*resource, &R::getTags);
+                answer.set_value();
+            });
+            answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        };
+        addedTermsOf(*resource, kLocationTypeId);
+        question.join();
+        EXPECT_TRUE(answered) << textLinkOutputFile;
+        ASSERT_FALSE(asking.messages.empty());
+        EXPECT_EQ(asking.messages.front().code, firstCode) << textLinkOutputFile;
+    }
 }
 
 TEST_F(NativeResource, TypesComeInFourPhases) {
