@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "ResourceListings.h"
+#include "common/Strings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/NotAFile.h"
@@ -144,21 +145,28 @@ TEST(NativeResourceLocks, ACallbackMayWaitForAThreadThatUsesTheResource) {
     struct Asking : RecordingCallback {
         void reportStatus(const StatusMessage& message) override {
             RecordingCallback::reportStatus(message);
-            if (ask) std::exchange(ask, nullptr)();
+            if (ask && contains(message.text, trigger)) std::exchange(ask, nullptr)();
         }
+        std::string trigger;
         std::function<void()> ask;
     };
     struct Case {
-        bool verbose;
+        const char* trigger;
         const char* textLinkOutputFile;
-        int firstCode;
+        const char* file;
+        const char* content;
     };
-    for (const auto& [verbose, textLinkOutputFile, firstCode] :
-         {Case{true, "ptnmatcher.txt", 1179}, Case{false, "../links.txt", 0}}) {
+    for (const auto& [trigger, textLinkOutputFile, file, content] :
+         {Case{"vyrmpref.txt", "ptnmatcher.txt", "", ""}, Case{"../links.txt", "../links.txt", "", ""},
+          Case{"TermTypingConf.txt", "ptnmatcher.txt", "TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n"},
+          Case{"LangIdentifier.ini", "ptnmatcher.txt", "LangIdentifier.ini",
+               "[IDENTIFIER]\nNUM_CHARS=9\n"}}) {
         NativeResourceBuilder resources;
         resources.preferences.setTlaOutputFile(textLinkOutputFile);
+        if (*file) resources.file(file, content);
         Asking asking;
-        asking.setVerbose(verbose);
+        asking.setVerbose(true);
+        asking.trigger = trigger;
         const auto resource = createResource(&asking, kNativeResource);
         resource->setPaths(resources.file("location.add", "Paris").directory(), {}, {});
         std::promise<void> answer;
@@ -167,15 +175,17 @@ TEST(NativeResourceLocks, ACallbackMayWaitForAThreadThatUsesTheResource) {
         asking.ask = [&] {
             question = std::thread([&] {
                 listOf(*resource, &R::getTags);
+                resource->getUniqTypeId("X");
+                resource->getNumChars();
                 answer.set_value();
             });
             answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         };
         addedTermsOf(*resource, kLocationTypeId);
+        resource->getNumChars();
+        ASSERT_TRUE(question.joinable()) << trigger;
         question.join();
-        EXPECT_TRUE(answered) << textLinkOutputFile;
-        ASSERT_FALSE(asking.messages.empty());
-        EXPECT_EQ(asking.messages.front().code, firstCode) << textLinkOutputFile;
+        EXPECT_TRUE(answered) << trigger;
     }
 }
 
