@@ -2,6 +2,7 @@
 
 #include "atomreader/AtomReader.h"
 #include "support/ErrorCode.h"
+#include "support/HostileXml.h"
 #include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
@@ -131,6 +132,9 @@ TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {
     }
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(bomb + "]><entry><title>&e40;</title></entry>"); }),
               0);
+    for (const auto kind : {test::kDefaultOfManyEntities, test::kDefaultOnManyElements}) {
+        EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(test::hostileDefault(kind)); }), 0);
+    }
 }
 
 }  // namespace

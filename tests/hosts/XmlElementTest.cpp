@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/common/XmlElement.h"
+#include "support/HostileXml.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -31,8 +32,9 @@ TEST(XmlElement, WritesOtherControlCharactersAsBlanks) {
 TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += "<a>";
-    for (const std::string& xml :
-         {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep}) {
+    for (const std::string& xml : {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep,
+                                   test::hostileDefault(test::kDefaultOfManyEntities),
+                                   test::hostileDefault(test::kDefaultOnManyElements)}) {
         EXPECT_THROW(XmlElement::parse(xml), XmlError) << xml.substr(0, 20);
     }
 }
