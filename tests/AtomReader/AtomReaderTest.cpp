@@ -132,8 +132,8 @@ TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {
     }
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(bomb + "]><entry><title>&e40;</title></entry>"); }),
               0);
-    for (const auto kind : {test::kDefaultOfManyEntities, test::kDefaultOnManyElements}) {
-        EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(test::hostileDefault(kind)); }), 0);
+    for (const auto kind : test::kHostileDoctypes) {
+        EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(test::hostileDoctype(kind)); }), 0) << kind;
     }
 }
 

@@ -32,11 +32,12 @@ TEST(XmlElement, WritesOtherControlCharactersAsBlanks) {
 TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += "<a>";
-    for (const std::string& xml : {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep,
-                                   test::hostileDefault(test::kDefaultOfManyEntities),
-                                   test::hostileDefault(test::kDefaultOnManyElements)}) {
+    for (const std::string& xml :
+         {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep}) {
         EXPECT_THROW(XmlElement::parse(xml), XmlError) << xml.substr(0, 20);
     }
+    for (const auto kind : test::kHostileDoctypes)
+        EXPECT_THROW(XmlElement::parse(test::hostileDoctype(kind)), XmlError) << kind;
 }
 
 }  // namespace

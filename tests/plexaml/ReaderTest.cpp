@@ -118,8 +118,9 @@ TEST(Reader, RejectsBadInputWithACode) {
                                      "<a b='\x01'/>",
                                      std::string("<a>\0</a>", 8),
                                      "<a>" + nestedCategories(100000) + "</a>",
-                                     hostileDefault(kDefaultOfManyEntities),
-                                     hostileDefault(kDefaultOnManyElements)};
+                                     hostileDoctype(kDefaultOfManyEntities),
+                                     hostileDoctype(kDefaultOnManyElements),
+                                     hostileDoctype(kParameterEntityUsedOften)};
     for (const auto& xml : malformed) EXPECT_EQ(errorOfParsing(xml), kXmlFatalError) << xml.substr(0, 20);
     EXPECT_TRUE(errorOfParsing("<a b='caf\xE9'/>"));
     EXPECT_TRUE(errorOfParsing("<?xml version='1.0' encoding='none'?><a/>"));
