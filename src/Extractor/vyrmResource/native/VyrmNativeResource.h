@@ -89,7 +89,7 @@ private:
 
     NativeDirectory directory_;
 
-    mutable std::recursive_mutex mutex_;
+    mutable std::mutex mutex_;  // guards the two caches below, never while a file is read
     mutable std::optional<IdentifierSettings> identifier_;
     mutable std::map<eLang, NativeTypes> typesByLanguage_;
 };
