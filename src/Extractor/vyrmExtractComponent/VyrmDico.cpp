@@ -10,7 +10,7 @@
 #include "Extractor/vyrmExtractComponent/dictionary/SequenceIterator.h"
 #include "Extractor/vyrmExtractComponent/matcher/Separators.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"

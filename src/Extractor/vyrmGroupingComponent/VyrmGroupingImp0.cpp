@@ -2,10 +2,10 @@
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Reporting.h"
 #include "common/TextFiles.h"

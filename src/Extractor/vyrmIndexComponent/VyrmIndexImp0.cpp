@@ -5,10 +5,10 @@
 
 #include "Extractor/textlink/PatternMatchFile.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
+#include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/DocumentPass.h"
-#include "Extractor/vyrmIndexComponent/TextWalk.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/Messages.h"

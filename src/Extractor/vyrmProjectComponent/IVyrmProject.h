@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
+#include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 
 namespace OVEX {
 

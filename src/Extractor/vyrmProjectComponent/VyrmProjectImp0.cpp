@@ -7,7 +7,7 @@
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/ResourceFactory.h"
 #include "Extractor/vyrmResource/repository/VyrmRepositoryImpPMML.h"

@@ -5,7 +5,7 @@
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 
 namespace OVEX {

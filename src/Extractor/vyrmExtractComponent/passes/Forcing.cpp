@@ -5,7 +5,7 @@
 
 #include "Extractor/inflection/Flexion.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -9,7 +9,7 @@
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"

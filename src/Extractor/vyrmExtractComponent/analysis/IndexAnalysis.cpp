@@ -1,8 +1,8 @@
 // Indexing walks a text with the dictionary's own matcher: every step is a known concept, a break or a
 // plain token.
 
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/TextWalk.h"
+#include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -1,9 +1,9 @@
 // Extraction tags the words of a text, gathers them up to the next symbol or break, lets the
 // part-of-speech patterns cut that run into terms, and counts each term in the dictionary.
 
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/TextWalk.h"
-#include "Extractor/vyrmIndexComponent/WordTagger.h"
+#include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
+#include "Extractor/vyrmExtractComponent/analysis/WordTagger.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Extractor/textlink/Sentence.h"
-#include "Extractor/vyrmIndexComponent/IndexedSegment.h"
-#include "Extractor/vyrmIndexComponent/OccurrenceCounter.h"
+#include "Extractor/vyrmIndexComponent/record/IndexedSegment.h"
+#include "Extractor/vyrmIndexComponent/record/OccurrenceCounter.h"
 
 namespace OVEX {
 

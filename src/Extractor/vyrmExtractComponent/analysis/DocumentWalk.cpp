@@ -1,11 +1,11 @@
-#include "Extractor/vyrmIndexComponent/DocumentPass.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
 
 #include <memory>
 #include <mutex>
 
 #include <omp.h>
 
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"

@@ -1,4 +1,4 @@
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 
 #include <algorithm>
 
