@@ -9,20 +9,20 @@
 
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
+#include "Extractor/vyrmExtractComponent/dictionary/SentencePatterns.h"
 #include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/IVyrmExtract.h"
 
 namespace OVEX {
 
 class CTypeSet;
 class Document;
-class IVyrmProject;
+class IProjectServices;
 class PseudoTypeTable;
-class PtnMatcherOutput;
 class RelationStore;
 class Sentence;
-class TlaPatternSet;
 
 /// The engine's store: its concepts in a term matcher, the relations, pseudo terms and pseudo types
 /// that text-link analysis finds, the compiled patterns and the numbering of segments. Concepts and
@@ -32,18 +32,18 @@ class TlaPatternSet;
 /// under "Analysis". Before they start, the project's normalization context must exist and, in
 /// one-pass mode, pseudo-term merges must be held. Everything else needs the dictionary to itself.
 /// The caller deletes every iterator.
-class VyrmDico final : public IVyrmExtract {
+class VyrmDico final : public IVyrmExtract, public IFuzzyExclusionTerms {
 public:
     /// The project must have a resource, and must outlive the dictionary.
-    explicit VyrmDico(IVyrmProject* project);
+    explicit VyrmDico(IProjectServices* project);
     ~VyrmDico() override;
 
-    IVyrmProject* getProject() const { return project_; }
+    IProjectServices* getProject() const { return project_; }
     TermMatcher& getTermMatcher() { return termMatcher_; }
     VyrmConceptFactory& getConceptFactory() { return conceptFactory_; }
     ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
     DocumentCounts& getDocumentCounts() { return documentCounts_; }
-    PtnMatcherOutput& getPtnOutput() { return *ptnOutput_; }
+    PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
     RelationStore& getRelations() { return *relations_; }
     PseudoTypeTable& getPseudoTypes() { return *pseudoTypes_; }
 
@@ -132,7 +132,9 @@ public:
     void addTermOccurrence(Document* document, VyrmConcept* term);
     /// Applies the text-link patterns, writes the hits to the pattern output and counts the
     /// relations that they give.
-    void matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber);
+    void matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber) {
+        patterns_->matchSentence(*this, *document, *sentence, threadNumber);
+    }
     /// Counts the relation of one rendered hit, unless it is empty or holds an excluded term.
     void indexRelationHit(Document* document, const std::string& rendering, const std::string& patternName);
 
@@ -140,6 +142,11 @@ public:
 
     bool isNonLingEntityType(int typeId) const;
     const char* normalizeNonLingEntity(const std::string& text, int typeId, std::string& out) const;
+
+    // Fuzzy-grouping exclusions
+
+    std::optional<ExclusionForms> getExclusionForms(std::string_view text, LanguageWordSets& wordSets,
+                                                    int language) override;
 
     // Iterators
 
@@ -167,7 +174,7 @@ private:
     void addSeparators();
     void clearCounters();
 
-    IVyrmProject* project_;
+    IProjectServices* project_;
     VyrmConceptFactory conceptFactory_;
     std::vector<VyrmConcept*> separators_;
     TermMatcher termMatcher_;
@@ -182,8 +189,7 @@ private:
     std::unique_ptr<PseudoTypeTable> pseudoTypes_;
     std::unique_ptr<RelationStore> relations_;
 
-    std::unique_ptr<TlaPatternSet> tlaPatterns_;
-    std::unique_ptr<PtnMatcherOutput> ptnOutput_;
+    std::unique_ptr<ISentencePatterns> patterns_;
     bool initialized_ = false;
     std::atomic<int> segmentCounter_{0};
 };

@@ -4,7 +4,9 @@
 #include <atomic>
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
 #include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
 #include "Extractor/vyrmExtractComponent/passes/CounterSnapshot.h"
 #include "Extractor/vyrmExtractComponent/passes/Forcing.h"
@@ -13,7 +15,6 @@
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/Messages.h"
 #include "common/TextFiles.h"
@@ -103,7 +104,7 @@ void VyrmExtractImp0::releaseResources() {
 }
 
 int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
-    IVyrmProject& project = *dico_.getProject();
+    IProjectServices& project = *dico_.getProject();
     throwIfCancelled(project.getCallback(), kSource);
     loadResources();
 
@@ -135,7 +136,7 @@ void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
 }
 
 int VyrmExtractImp0::analyzeDocuments() {
-    IVyrmProject& project = *dico_.getProject();
+    IProjectServices& project = *dico_.getProject();
     const PassSettings settings = readPassSettings();
     const auto items = openDocuments();
     const int threads = workerCount(*project.getResource());
@@ -195,8 +196,8 @@ void VyrmExtractImp0::extractDocument(int thread, Document& document, IDocumentP
                                       LanguageDictionnaryParser& parser, const PassSettings& settings) {
     document.reset(item);
     if (!item.hasError()) {
-        document.analyzeText(dico_, progress_, thread, item, parser, posPatterns_, settings.minCharPerExtract,
-                             settings.oneParse, settings.applyTlaInOneParse);
+        analyzeText(document, dico_, progress_, thread, item, parser, posPatterns_,
+                    settings.minCharPerExtract, settings.oneParse, settings.applyTlaInOneParse);
     }
     if (settings.repository == nullptr) return;
 

@@ -1,12 +1,12 @@
 #include <map>
 #include <optional>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/CharClassTable.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmResource.h"

@@ -1,12 +1,12 @@
 #include <fstream>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Reporting.h"
 #include "common/TextFiles.h"
 #include "vyrcore/IVyrmGrouping.h"
@@ -148,7 +148,7 @@ private:
     }
 
     VyrmDico& dico_;
-    IVyrmProject& project_;
+    IProjectServices& project_;
     GroupingJournal journal_;
 };
 

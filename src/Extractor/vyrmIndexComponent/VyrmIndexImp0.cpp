@@ -4,12 +4,13 @@
 #include <new>
 
 #include "Extractor/textlink/PatternMatchFile.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
 #include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
 #include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
@@ -73,7 +74,7 @@ private:
 VyrmIndexImp0::Pass::Pass(VyrmIndexImp0& index)
     : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing) {
     index.initialize();
-    IVyrmProject& project = *index.dico_.getProject();
+    IProjectServices& project = *index.dico_.getProject();
     IVyrmResource& resource = *project.getResource();
     applyTla = resource.isApplyTla();
     if (project.getOutputRepository() && resource.isSaveResultInRepository() &&
@@ -107,7 +108,7 @@ void VyrmIndexImp0::addDocumentList(const std::string& text, bool keep, bool raw
 }
 
 unsigned VyrmIndexImp0::indexDocuments() {
-    IVyrmProject& project = *dico_.getProject();
+    IProjectServices& project = *dico_.getProject();
     Pass pass(*this);
     if (project.getResource()->isOptimiseSpeed()) dico_.setStrictHyphens(true);
 
@@ -135,7 +136,7 @@ int VyrmIndexImp0::indexDocument(Pass& pass, int thread, Document& document, IDo
     const OutputDocumentScope outputDocument(dico_.getPtnOutput(), thread);
     document.reset(item);
     if (!item.hasError() && item.getLanguage() != kJapanese)
-        document.analyzeIndexText(dico_, pass.progress, thread, item, pass.applyTla);
+        analyzeIndexText(document, dico_, pass.progress, thread, item, pass.applyTla);
     return pass.repository ? storeSegments(*pass.repository, document, item) : 0;
 }
 

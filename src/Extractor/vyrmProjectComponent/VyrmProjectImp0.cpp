@@ -2,6 +2,7 @@
 #include <memory>
 #include <utility>
 
+#include "Extractor/textlink/SentencePatterns.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
@@ -192,6 +193,9 @@ public:
     bool isInitialized() override { return true; }
     LanguageWordSets& getLanguageWordSets() override { return wordSets_; }
     FuzzyKeyBuilder& getFuzzyKeyBuilder() override { return fuzzyKeyBuilder_; }
+    std::unique_ptr<ISentencePatterns> createSentencePatterns() override {
+        return std::make_unique<TlaSentencePatterns>();
+    }
 
     IVyrmResource* getResource() override {
         if (!resource_) throw engineError(kNoResourceError, kSource);

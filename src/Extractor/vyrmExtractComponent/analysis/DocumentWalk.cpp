@@ -5,8 +5,8 @@
 
 #include <omp.h>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
 #include "common/Messages.h"
@@ -52,7 +52,7 @@ void DocumentTally::reportSummary() const {
                       std::to_string(skipped_) + " documents skipped");
 }
 
-void analyzeInParallel(IVyrmProject& project, IDocumentProcessorItemIterator& items, int threads,
+void analyzeInParallel(IProjectServices& project, IDocumentProcessorItemIterator& items, int threads,
                        const std::function<void(int, IDocumentProcessorItem&)>& taken,
                        const std::function<void(int, Document&, IDocumentProcessorItem&)>& analyze) {
     IDocumentProcessor& processor = *project.getDocumentProcessor();

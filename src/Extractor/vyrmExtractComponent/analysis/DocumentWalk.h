@@ -8,7 +8,7 @@ class Document;
 class ICallback;
 class IDocumentProcessorItem;
 class IDocumentProcessorItemIterator;
-class IVyrmProject;
+class IProjectServices;
 
 // What the passes over a project's documents have in common.
 
@@ -31,7 +31,7 @@ private:
 /// they end or the processor's maximum is reached. `taken` is called for one item at a time, in input order;
 /// `analyze` follows on the same thread, without a lock. The first exception stops all threads after their
 /// current document, and is rethrown.
-void analyzeInParallel(IVyrmProject& project, IDocumentProcessorItemIterator& items, int threads,
+void analyzeInParallel(IProjectServices& project, IDocumentProcessorItemIterator& items, int threads,
                        const std::function<void(int thread, IDocumentProcessorItem&)>& taken,
                        const std::function<void(int thread, Document&, IDocumentProcessorItem&)>& analyze);
 

@@ -1,10 +1,11 @@
 // Extraction tags the words of a text, gathers them up to the next symbol or break, lets the
 // part-of-speech patterns cut that run into terms, and counts each term in the dictionary.
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
 #include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
 #include "Extractor/vyrmExtractComponent/analysis/WordTagger.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -80,9 +81,10 @@ private:
 
 }  // namespace
 
-void Document::analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, IDocumentProcessorItem& item,
-                           LanguageDictionnaryParser& parser, const PosPatternSet& patterns,
-                           unsigned minLength, bool indexOccurrences, bool buildSentences) {
+void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, int thread,
+                 IDocumentProcessorItem& item, LanguageDictionnaryParser& parser,
+                 const PosPatternSet& patterns, unsigned minLength, bool indexOccurrences,
+                 bool buildSentences) {
     const OutputDocumentScope outputDocument(dico.getPtnOutput(), thread);
     const std::string_view text = item.getText();
     if (text.size() < minLength) return;
@@ -90,13 +92,13 @@ void Document::analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, 
     ItemProgress itemProgress(progress, item, text);
     const int language = dico.getProject()->getResource()->getLanguage();
     if (language != kJapanese && text.size() > minLength) {
-        SentenceBuilder sentences(dico, *this, sentence_, thread);
+        SentenceBuilder sentences(dico, document, thread);
         WordTagger tagger(parser, language, text);
-        TermCollector(dico, *this, patterns, indexOccurrences, buildSentences ? &sentences : nullptr)
+        TermCollector(dico, document, patterns, indexOccurrences, buildSentences ? &sentences : nullptr)
             .collect(tagger, itemProgress);
     }
-    closeSegment();
-    dico.getDocumentCounts().count(distinctTerms_, true);
+    document.closeSegment();
+    dico.getDocumentCounts().count(document.getDistinctTerms(), true);
     itemProgress.finish();
 }
 

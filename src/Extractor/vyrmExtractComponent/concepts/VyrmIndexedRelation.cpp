@@ -1,10 +1,10 @@
 #include "vyrcore/VyrmIndexedRelation.h"
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
 #include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
 #include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/StringContainers.h"
 #include "common/StructuredText.h"

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "Extractor/inflection/Flexion.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
