@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 
@@ -51,6 +52,13 @@ public:
     virtual FuzzyKeyBuilder& getFuzzyKeyBuilder() = 0;
     /// New, empty text-link patterns with their output, for a dictionary.
     virtual std::unique_ptr<ISentencePatterns> createSentencePatterns() = 0;
+
+    /// Builds the components that the threads of grouping share, so that none is made inside a parallel
+    /// region: the normalization context, and the non-linguistic entities when the resource extracts them.
+    void buildSharedComponents() {
+        getNormalizationContext();
+        if (getResource()->isExtractNonLing()) getNonLingEntities();
+    }
 
     /// From now on each document types the pseudo terms of its relations anew, so that it is read the same
     /// whatever came before it. The documents must then be indexed one at a time.

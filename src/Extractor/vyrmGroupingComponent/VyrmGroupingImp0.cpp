@@ -76,8 +76,7 @@ public:
 private:
     /// Derives the stems and the fuzzy exclusions from the words that the dictionary has now.
     void prepareWords(IVyrmResource& resource, const Terms& terms) {
-        // Threads must find the entities built.
-        if (resource.isExtractNonLing()) project_.getNonLingEntities();
+        project_.buildSharedComponents();
         parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) { terms[i]->getWordsList(); });
 
         const int language = resource.getLanguage();

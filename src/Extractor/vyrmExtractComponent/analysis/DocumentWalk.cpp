@@ -1,19 +1,20 @@
 #include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
 
-#include <memory>
-#include <mutex>
+#include <atomic>
+#include <new>
 
 #include <omp.h>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmIndexComponent/record/Document.h"
+#include "Extractor/textlink/PtnMatcherOutput.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
 #include "common/Messages.h"
+#include "common/ParseProgress.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmRepository.h"
 
 namespace OVEX {
 namespace {
@@ -52,31 +53,110 @@ void DocumentTally::reportSummary() const {
                       std::to_string(skipped_) + " documents skipped");
 }
 
-void analyzeInParallel(IProjectServices& project, IDocumentProcessorItemIterator& items, int threads,
-                       const std::function<void(int, IDocumentProcessorItem&)>& taken,
-                       const std::function<void(int, Document&, IDocumentProcessorItem&)>& analyze) {
-    IDocumentProcessor& processor = *project.getDocumentProcessor();
-    int allowed = processor.getMaxDocuments();
+DocumentWalk::DocumentWalk(const PassContext& context, ParseProgress& progress, PtnMatcherOutput& output)
+    : context_(context), progress_(progress), output_(output) {
+    IDocumentProcessor& processor = context.processor;
+    items_.reset(processor.createItemIterator(&context.resource, context.mode, true, context.itemLanguage));
+    progress_.setTotals(processor.getTotalSize(), processor.getInputCount());
+    progress_.begin();
+}
+
+DocumentWalk::~DocumentWalk() = default;
+
+unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTally* tally) {
+    int allowed = context_.processor.getMaxDocuments();
     std::mutex documentFetch;
     FirstError error;
+    std::atomic<unsigned> stored = 0;
 
-    const auto take = [&](int thread, IDocumentProcessorItem& item) {
+    // The one serial step: items leave in input order, and so begin in the pattern output.
+    const auto fetch = [&](int thread, IDocumentProcessorItem& item) {
         const std::lock_guard lock(documentFetch);
-        if (error.failed() || !items.hasMore() || allowed < 1) return false;
+        if (error.failed() || !items_->hasMore() || allowed < 1) return false;
         --allowed;
-        taken(thread, *items.next(&item));
+        items_->next(&item);
+        if (tally) tally->count(item);
+        beginPatternOutput(thread, item, analysis);
         return true;
     };
 
-#pragma omp parallel num_threads(threads)
+#pragma omp parallel num_threads(context_.threads)
     error.guard([&] {
         const DocFilter::ThreadScope filterThread;
         const int thread = omp_get_thread_num();
-        const std::unique_ptr<IDocumentProcessorItem> item{processor.createUserItem()};
+        const std::unique_ptr<IDocumentProcessorItem> item{context_.processor.createUserItem()};
         Document document;
-        while (take(thread, *item)) analyze(thread, document, *item);
+        while (fetch(thread, *item)) {
+            document.reset(*item);
+            stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
+        }
     });
     error.rethrow();
+    return stored;
+}
+
+bool DocumentWalk::take(IDocumentProcessorItem& item) {
+    if (!items_->hasMore()) return false;
+    items_->next(&item);
+    return true;
+}
+
+void DocumentWalk::beginPatternOutput(int thread, const IDocumentProcessorItem& item,
+                                      const IDocumentAnalysis& analysis) {
+    if (analysis.writesPatterns(item) && output_.isOpen() && item.getLanguage() != kJapanese)
+        output_.beginDocument(thread);
+}
+
+int DocumentWalk::store(Document& document, const IDocumentProcessorItem& item, Segments segments) {
+    if (context_.repository == nullptr) return 0;
+    int stored = 0;
+    VyrmDocumentImp view;
+    const auto storeSegment = [&](const IndexedSegment* segment) {
+        view.show(document, segment, item);
+        const std::lock_guard lock(repositoryWrite_);
+        stored += static_cast<int>(context_.repository->storeDocumentMatches(view));
+    };
+    if (segments == Segments::Current) {
+        storeSegment(document.getCurrentSegment());
+    } else {
+        for (IIndexedSegmentIterator each = document.createSegmentIterator(); each.hasMore();)
+            storeSegment(each.next());
+    }
+    document.setStoredCount(stored);
+    return stored;
+}
+
+DocumentSteps::DocumentSteps(DocumentWalk& walk, IDocumentAnalysis& analysis, const char* outOfMemorySource)
+    : walk_(walk),
+      analysis_(analysis),
+      outOfMemorySource_(outOfMemorySource),
+      item_(walk.context().processor.createUserItem()) {}
+
+DocumentSteps::~DocumentSteps() = default;
+
+bool DocumentSteps::hasMore() {
+    if (segments_.hasMore()) return true;
+    try {
+        if (!walk_.take(*item_)) return false;
+        analyzeNext();
+    } catch (const std::bad_alloc&) {
+        if (outOfMemorySource_ == nullptr) throw;
+        throw engineError(kOutOfMemoryCode, outOfMemorySource_);
+    }
+    segments_ = document_.createSegmentIterator();
+    return true;
+}
+
+void DocumentSteps::analyzeNext() {
+    analysis_.prepare();
+    walk_.beginPatternOutput(kThread, *item_, analysis_);
+    document_.reset(*item_);
+    analysis_.analyze(kThread, document_, *item_);
+}
+
+IVyrmDocument* DocumentSteps::next() {
+    view_.show(document_, segments_.hasMore() ? segments_.next() : nullptr, *item_);
+    return &view_;
 }
 
 }  // namespace OVEX

@@ -1,8 +1,8 @@
 // Extraction tags the words of a text, gathers them up to the next symbol or break, lets the
 // part-of-speech patterns cut that run into terms, and counts each term in the dictionary.
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
 #include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
 #include "Extractor/vyrmExtractComponent/analysis/WordTagger.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
@@ -83,14 +83,16 @@ private:
 
 void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, int thread,
                  IDocumentProcessorItem& item, LanguageDictionnaryParser& parser,
-                 const PosPatternSet& patterns, unsigned minLength, bool indexOccurrences,
-                 bool buildSentences) {
+                 const PosPatternSet& patterns, const PassContext& context) {
+    const unsigned minLength = context.minCharPerExtract;
+    const bool indexOccurrences = context.oneParse;
+    const bool buildSentences = context.oneParse && context.applyTla;
     const OutputDocumentScope outputDocument(dico.getPtnOutput(), thread);
     const std::string_view text = item.getText();
     if (text.size() < minLength) return;
 
     ItemProgress itemProgress(progress, item, text);
-    const int language = dico.getProject()->getResource()->getLanguage();
+    const int language = context.language;
     if (language != kJapanese && text.size() > minLength) {
         SentenceBuilder sentences(dico, document, thread);
         WordTagger tagger(parser, language, text);

@@ -1,8 +1,8 @@
 // Indexing walks a text with the dictionary's own matcher: every step is a known concept, a break or a
 // plain token.
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
 #include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "vyrcore/IVyrmResource.h"
@@ -34,11 +34,12 @@ void addToSentence(SentenceBuilder& sentences, const TermMatchResult& step, int 
 }  // namespace
 
 void analyzeIndexText(Document& document, VyrmDico& dico, ParseProgress& progress, int thread,
-                      IDocumentProcessorItem& item, bool applyTla) {
+                      IDocumentProcessorItem& item, const PassContext& context) {
     const std::string_view text = item.getText();
     const TermMatcher& matcher = dico.getTermMatcher();
-    const NormalizationContext* context = dico.getProject()->getNormalizationContext();
-    const bool byParagraph = dico.getProject()->getResource()->getTextualUnity() == kUnityParagraph;
+    const NormalizationContext* normalization = &context.normalization;
+    const bool byParagraph = context.segmentsByParagraph;
+    const bool applyTla = context.applyTla;
 
     ItemProgress itemProgress(progress, item, text);
     SentenceBuilder sentences(dico, document, thread);
@@ -46,7 +47,7 @@ void analyzeIndexText(Document& document, VyrmDico& dico, ParseProgress& progres
     const char* const end = text.data() + text.size();
     for (const char* position = text.data(); position != end; itemProgress.step(position)) {
         const auto offset = static_cast<int>(position - text.data());
-        matcher.matchRange(position, end, step, kSelectIndexed, context);
+        matcher.matchRange(position, end, step, kSelectIndexed, normalization);
         document.countElement();
         if (applyTla) addToSentence(sentences, step, offset);
         if (step.getMatchClass() == kMatchTerm) {
