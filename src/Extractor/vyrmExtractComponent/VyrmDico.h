@@ -39,8 +39,8 @@ public:
     ~VyrmDico() override;
 
     IProjectServices* getProject() const { return project_; }
-    TermMatcher& getTermMatcher() { return termMatcher_; }
-    VyrmConceptFactory& getConceptFactory() { return conceptFactory_; }
+    const TermMatcher& getTermMatcher() const { return termMatcher_; }
+    /// The concepts that extraction meets before they become terms.
     ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
     DocumentCounts& getDocumentCounts() { return documentCounts_; }
     PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
@@ -61,6 +61,10 @@ public:
     void setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB);
     void setTermContainerDepth(std::uint16_t depth) { termMatcher_.setDepth(depth); }
     void setStrictHyphens(bool strict) { termMatcher_.setStrictHyphens(strict); }
+    /// Whether lookups step over the marks that extraction leaves in the text.
+    void setSkipMarks(bool skip) { termMatcher_.setSkipMarks(skip); }
+    /// Makes room for that many more terms.
+    void reserveTerms(std::size_t count) { termMatcher_.reserve(count); }
 
     // Inputs
 
@@ -92,6 +96,15 @@ public:
 
     // Terms
 
+    /// A new concept of this dictionary, numbered but stored nowhere. Safe to call from many threads.
+    VyrmConcept* createConcept(MATCH_TYPE kind, const std::string& form, int typeId,
+                               int id = kNextConceptId) {
+        return conceptFactory_.create(kind, *this, form, typeId, id);
+    }
+    /// As ExtractedConceptsManager::getOrCreateConcept(): the candidate of the form, made when there is none.
+    VyrmConcept* getOrCreateCandidate(std::string_view form, int typeId, int documentNumber) {
+        return extractedConcepts_.getOrCreateConcept(*this, form, typeId, documentNumber);
+    }
     /// The concept of the form, made when there is none; null for an empty form. It takes the type
     /// unless that is missing or "Unknown". A separator is returned as it is.
     VyrmConcept* findOrAddTerm(const std::string& form, int typeId, int id = kNextConceptId);

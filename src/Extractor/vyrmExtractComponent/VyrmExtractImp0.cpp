@@ -163,7 +163,7 @@ void VyrmExtractImp0::mergeExtractedConcepts() {
     mergeCandidates(store_, listEntries(std::move(keywords), true));
     // Only now, or a pseudo term would take the place of the term with its form.
     store_.releasePseudoTermMerges();
-    if (!resource.isOneParseSolution()) store_.getTermMatcher().setSkipMarks(true);
+    if (!resource.isOneParseSolution()) store_.setSkipMarks(true);
     releaseResources();
     progress_.end();
 }

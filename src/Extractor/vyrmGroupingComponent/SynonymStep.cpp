@@ -93,8 +93,7 @@ private:
         VyrmConcept* lead = dico_.findTermOfAnyType(text);
         if (!lead) {
             const bool pseudo = term.getMatchType() == kMatchPseudoTerm;
-            return dico_.getConceptFactory().create(pseudo ? kMatchPseudoTerm : kMatchLeadTerm, dico_, text,
-                                                    term.getTypeId());
+            return dico_.createConcept(pseudo ? kMatchPseudoTerm : kMatchLeadTerm, text, term.getTypeId());
         }
         if (isBreak(lead->getMatchType())) return nullptr;
         if (lead->getMatchType() == kMatchPseudoTerm) {
@@ -126,7 +125,7 @@ void applySynonymRules(VyrmDico& dico, const Terms& termsAndPseudo, TargetCounts
             termsAndPseudo[i]->isNonLingEntity() || rules.mayRewrite(termsAndPseudo[i]->getSurface());
     });
 
-    const StrictHyphensScope strictHyphens(dico.getTermMatcher());
+    const StrictHyphensScope strictHyphens(dico);
     SynonymLeads leads(dico);
     for (std::size_t i = 0; i < concerned.size(); ++i) {
         VyrmConcept& term = *termsAndPseudo[i];

@@ -40,7 +40,7 @@ void VyrmIndexImp0::setLeadTermsFromRepository(int minOccurrences, int minDocume
     const std::unique_ptr<IRepositoryTermsIterator> terms{repository->createLeadFollowTermsIterator()};
     if (!terms) return;
 
-    const StrictHyphensScope strictHyphens(dico_.getTermMatcher());
+    const StrictHyphensScope strictHyphens(dico_);
     VyrmConcept* lead = nullptr;
     int leadId = kNoLeadTermId;
     while (terms->hasMore()) {

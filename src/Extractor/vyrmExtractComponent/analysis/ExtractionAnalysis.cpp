@@ -59,8 +59,8 @@ private:
     }
 
     void countTerm(const WordRun::Piece& piece) {
-        VyrmConcept* term = dico_.getExtractedConcepts().getOrCreateConcept(dico_, piece.form, piece.typeId,
-                                                                            document_.getSequenceNumber());
+        VyrmConcept* term =
+            dico_.getOrCreateCandidate(piece.form, piece.typeId, document_.getSequenceNumber());
         if (term->getTypeId() == kNoTypeId) dico_.assignType(term);
         const int typeId = term->getTypeId();
         if (sentences_) sentences_->addWord(term->getSurface(), 0, typeId);
