@@ -72,9 +72,9 @@ private:
 };
 
 /// What an iterator of the driver walks.
-struct VyrmExtractImp0::IteratorPass {
-    explicit IteratorPass(VyrmExtractImp0& driver)
-        : context(*driver.store_.getProject(), kPassExtraction),
+struct VyrmExtractImp0::IteratorWalk {
+    explicit IteratorWalk(VyrmExtractImp0& driver)
+        : context(driver.project_, kPassExtraction),
           walk(context, driver.progress_, driver.store_.getPtnOutput()),
           analysis(driver, walk) {}
 
@@ -84,14 +84,14 @@ struct VyrmExtractImp0::IteratorPass {
 };
 
 VyrmExtractImp0::VyrmExtractImp0(VyrmDico& dico)
-    : store_(dico), progress_(dico.getProject()->getCallback(), kPhaseExtraction) {}
+    : store_(dico), project_(*dico.getProject()), progress_(project_.getCallback(), kPhaseExtraction) {}
 
 VyrmExtractImp0::~VyrmExtractImp0() { store_.setTypeSets(nullptr, nullptr); }
 
 void VyrmExtractImp0::loadResources() {
     if (loaded_) return;
     store_.initialize();
-    const IVyrmResource& resource = *store_.getProject()->getResource();
+    const IVyrmResource& resource = *project_.getResource();
     store_.setTermContainerDepth(static_cast<std::uint16_t>(resource.getTermContainerDepth()));
     store_.refuseJapanese(kSource);
 
@@ -113,14 +113,13 @@ void VyrmExtractImp0::releaseResources() {
 }
 
 int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
-    IProjectServices& project = *store_.getProject();
-    throwIfCancelled(project.getCallback(), kSource);
+    throwIfCancelled(project_.getCallback(), kSource);
     loadResources();
 
     const CounterSnapshot counters(store_);
     int stored = 0;
     try {
-        reportProgress(project.getCallback(), kPhaseExtraction, 0);
+        reportProgress(project_.getCallback(), kPhaseExtraction, 0);
         addInput(input, inputKind);
         stored = analyzeDocuments();
     } catch (...) {
@@ -136,7 +135,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
 
 void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
     if (input.empty()) return;
-    IDocumentProcessor& processor = *store_.getProject()->getDocumentProcessor();
+    IDocumentProcessor& processor = *project_.getDocumentProcessor();
     if (inputKind == kDocumentListInput) {
         processor.addDocumentList(input, true, false);
     } else {
@@ -145,7 +144,7 @@ void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
 }
 
 int VyrmExtractImp0::analyzeDocuments() {
-    const PassContext context(*store_.getProject(), kPassExtraction);
+    const PassContext context(project_, kPassExtraction);
     DocumentWalk walk(context, progress_, store_.getPtnOutput());
     Extracting extracting(*this, walk);
     DocumentTally tally(context.callback);
@@ -155,7 +154,7 @@ int VyrmExtractImp0::analyzeDocuments() {
 }
 
 void VyrmExtractImp0::mergeExtractedConcepts() {
-    const IVyrmResource& resource = *store_.getProject()->getResource();
+    const IVyrmResource& resource = *project_.getResource();
     std::vector<std::string> keywords;
     if (loaded_) resource.getSubstitutionKeywords(keywords);
 
@@ -171,7 +170,7 @@ void VyrmExtractImp0::mergeExtractedConcepts() {
 /// Types of one name are one type, whatever lists they came from.
 void VyrmExtractImp0::unifyTypeIds() {
     std::map<int, int> firstIds;
-    store_.getProject()->getTypes(CTypeSet::kAllWords)->mapDuplicateTypeIds(firstIds);
+    project_.getTypes(CTypeSet::kAllWords)->mapDuplicateTypeIds(firstIds);
     if (firstIds.empty()) return;
     for (VyrmConcept* term : store_.getConcepts(kSelectTerms)) {
         if (const auto first = firstIds.find(term->getTypeId()); first != firstIds.end())
@@ -180,14 +179,14 @@ void VyrmExtractImp0::unifyTypeIds() {
 }
 
 IVyrmDocumentIterator* VyrmExtractImp0::createDocumentIterator() {
-    throwIfCancelled(store_.getProject()->getCallback(), kSource);
+    throwIfCancelled(project_.getCallback(), kSource);
     loadResources();
-    return new DocumentWalkIterator<IteratorPass>(nullptr, *this);
+    return new DocumentWalkIterator<IteratorWalk>(nullptr, *this);
 }
 
 void VyrmExtractImp0::runForcing() {
-    if (store_.getProject()->getResource()->getLanguage() == kJapanese) return;
-    ICallback* callback = store_.getProject()->getCallback();
+    if (project_.getResource()->getLanguage() == kJapanese) return;
+    ICallback* callback = project_.getCallback();
     throwIfCancelled(callback, kSource);
     reportProgress(callback, kPhaseForcing, 0);
 
@@ -201,10 +200,10 @@ void VyrmExtractImp0::runForcing() {
 }
 
 void VyrmExtractImp0::runTyping() {
-    if (store_.getProject()->getResource()->getLanguage() != kJapanese) return;
+    if (project_.getResource()->getLanguage() != kJapanese) return;
     for (const int percent : {0, 100}) {
-        throwIfCancelled(store_.getProject()->getCallback(), kSource);
-        reportProgress(store_.getProject()->getCallback(), kPhaseTyping, percent);
+        throwIfCancelled(project_.getCallback(), kSource);
+        reportProgress(project_.getCallback(), kPhaseTyping, percent);
     }
 }
 

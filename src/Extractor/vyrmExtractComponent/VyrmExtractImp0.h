@@ -8,6 +8,7 @@
 
 namespace OVEX {
 
+class IProjectServices;
 class IVyrmDocumentIterator;
 class VyrmConcept;
 class VyrmDico;
@@ -57,13 +58,14 @@ public:
 
 private:
     class Extracting;
-    struct IteratorPass;
+    struct IteratorWalk;
 
     void addInput(const std::string& input, int inputKind);
     int analyzeDocuments();
     void unifyTypeIds();
 
     VyrmDico& store_;
+    IProjectServices& project_;
     bool loaded_ = false;
     LanguageDictionnary languageDictionary_;
     PosPatternSet posPatterns_;

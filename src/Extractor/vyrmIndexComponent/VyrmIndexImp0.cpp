@@ -41,8 +41,8 @@ private:
 }  // namespace
 
 /// One pass over the documents. The caller ends the progress.
-struct VyrmIndexImp0::Pass {
-    explicit Pass(VyrmIndexImp0& index)
+struct VyrmIndexImp0::Walk {
+    explicit Walk(VyrmIndexImp0& index)
         : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing),
           context(index.initialized(), kPassIndexing),
           walk(context, progress, index.dico_.getPtnOutput()),
@@ -55,11 +55,11 @@ struct VyrmIndexImp0::Pass {
 };
 
 /// The pass of an iterator, which ends its progress.
-struct VyrmIndexImp0::IteratorPass : Pass {
-    using Pass::Pass;
-    IteratorPass(const IteratorPass&) = delete;
-    IteratorPass& operator=(const IteratorPass&) = delete;
-    ~IteratorPass() {
+struct VyrmIndexImp0::IteratorWalk : Walk {
+    using Walk::Walk;
+    IteratorWalk(const IteratorWalk&) = delete;
+    IteratorWalk& operator=(const IteratorWalk&) = delete;
+    ~IteratorWalk() {
         try {
             progress.end();
         } catch (...) {
@@ -92,7 +92,7 @@ void VyrmIndexImp0::addDocumentList(const std::string& text, bool keep, bool raw
 }
 
 unsigned VyrmIndexImp0::indexDocuments() {
-    Pass pass(*this);
+    Walk pass(*this);
     if (pass.context.optimiseSpeed) dico_.setStrictHyphens(true);
     const unsigned stored = pass.walk.analyzeInParallel(pass.analysis, nullptr);
     pass.progress.end();
@@ -100,7 +100,7 @@ unsigned VyrmIndexImp0::indexDocuments() {
 }
 
 IVyrmDocumentIterator* VyrmIndexImp0::createDocumentIterator() {
-    return new DocumentWalkIterator<IteratorPass>(kSource, *this);
+    return new DocumentWalkIterator<IteratorWalk>(kSource, *this);
 }
 
 IVyrmConceptIterator* VyrmIndexImp0::createLeadTermsIterator() { return dico_.createLeadTermsIterator(); }

@@ -47,8 +47,8 @@ public:
     IVyrmPseudoTypesIterator* createPseudoTypesIterator();
 
 private:
-    struct Pass;
-    struct IteratorPass;
+    struct Walk;
+    struct IteratorWalk;
 
     /// Initialized, before a pass begins.
     IProjectServices& initialized();
