@@ -74,6 +74,25 @@ TEST(AtomReader, EntriesAccumulateAndSurviveAnError) {
     EXPECT_EQ(reader.entries[1]->getTitle(), "T");
 }
 
+TEST(AtomReader, BoundsTheDepthOfElements) {
+    const auto nested = [](std::size_t depth) {
+        std::string xml;
+        for (std::size_t i = 0; i < depth; ++i) xml += i % 2 ? "<entry>" : "<div>";
+        for (std::size_t i = depth; i-- > 0;) xml += i % 2 ? "</entry>" : "</div>";
+        return xml;
+    };
+    AtomReader reader;
+    reader.parseFromString(nested(AtomReader::kMaxDepth));
+    EXPECT_EQ(reader.entries.size(), AtomReader::kMaxDepth / 2);
+    try {
+        reader.parseFromString(nested(AtomReader::kMaxDepth + 1));
+        ADD_FAILURE() << "a document nested too deeply was read";
+    } catch (const CException& error) {
+        EXPECT_EQ(error.getErrorCode(), 0);
+        EXPECT_THAT(error.getMessage(), testing::HasSubstr("nested more than 1000 deep"));
+    }
+}
+
 TEST(AtomReader, ReadsAFileUpToItsFirstZeroByte) {
     const test::TempFolder folder;
     AtomReader reader;

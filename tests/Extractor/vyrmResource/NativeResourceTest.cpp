@@ -1,3 +1,6 @@
+#include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -98,6 +101,34 @@ TEST_F(NativeResource, AnnouncesEachExistingFileOnceWhenVerbose) {
     listOf(*resource, &R::getTags);
     EXPECT_THAT(callback.texts(1179), ElementsAre("Native file loaded: " + folder.path("vyrmpref.txt"),
                                                   "Native file loaded: " + folder.path("location.add")));
+}
+
+// A callback, told of a file, may wait for another thread that asks the resource a question.
+TEST_F(NativeResource, ACallbackMayWaitForAThreadThatUsesTheResource) {
+    struct Asking : RecordingCallback {
+        void reportStatus(const StatusMessage& message) override {
+            RecordingCallback::reportStatus(message);
+            if (ask) std::exchange(ask, nullptr)();
+        }
+        std::function<void()> ask;
+    };
+    Asking asking;
+    asking.setVerbose(true);
+    const auto resource = createResource(&asking, kNativeResource);
+    resource->setPaths(file("location.add", "Paris").directory(), {}, {});
+    std::promise<void> answer;
+    std::thread question;
+    bool answered = false;
+    asking.ask = [&] {
+        question = std::thread([&] {
+            listOf(*resource, &R::getTags);
+            answer.set_value();
+        });
+        answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    };
+    addedTermsOf(*resource, kLocationTypeId);
+    question.join();
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(NativeResource, TypesComeInFourPhases) {
