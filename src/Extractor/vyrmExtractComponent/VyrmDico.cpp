@@ -5,7 +5,6 @@
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
-#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 #include "Extractor/vyrmExtractComponent/dictionary/SequenceIterator.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmExtractComponent/matcher/Separators.h"
@@ -262,6 +261,15 @@ void VyrmDico::addTermOccurrence(Document* document, VyrmConcept* term) {
 void VyrmDico::indexRelationHit(Document* document, const std::string& rendering,
                                 const std::string& patternName) {
     relations_->countHit(*document, rendering, patternName);
+}
+
+int VyrmDico::findOrAddPseudoType(const std::string& name, const IVyrmResource& resource) {
+    return pseudoTypes_->findOrAdd(name, resource);
+}
+
+void VyrmDico::restoreCounts(RelationStore::Counts relations, DocumentCounts::KeptTerms keptDocuments) {
+    relations_->restoreCounts(std::move(relations));
+    documentCounts_.setKept(std::move(keptDocuments));
 }
 
 bool VyrmDico::isNonLingEntityType(int typeId) const { return project_->isNonLingEntityType(typeId); }

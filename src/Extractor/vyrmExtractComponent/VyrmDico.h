@@ -9,6 +9,7 @@
 
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
+#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 #include "Extractor/vyrmExtractComponent/dictionary/SentencePatterns.h"
 #include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
@@ -21,7 +22,6 @@ class CTypeSet;
 class Document;
 class IProjectServices;
 class PseudoTypeTable;
-class RelationStore;
 class Sentence;
 
 /// The engine's store: its concepts in a term matcher, the relations, pseudo terms and pseudo types
@@ -42,10 +42,10 @@ public:
     const TermMatcher& getTermMatcher() const { return termMatcher_; }
     /// The concepts that extraction meets before they become terms.
     ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
-    DocumentCounts& getDocumentCounts() { return documentCounts_; }
+    const DocumentCounts& getDocumentCounts() const { return documentCounts_; }
     PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
-    RelationStore& getRelations() { return *relations_; }
-    PseudoTypeTable& getPseudoTypes() { return *pseudoTypes_; }
+    const RelationStore& getRelations() const { return *relations_; }
+    const PseudoTypeTable& getPseudoTypes() const { return *pseudoTypes_; }
 
     // Set-up
 
@@ -150,6 +150,19 @@ public:
     }
     /// Counts the relation of one rendered hit, unless it is empty or holds an excluded term.
     void indexRelationHit(Document* document, const std::string& rendering, const std::string& patternName);
+    /// As RelationStore::countPseudoTerm(), for the relations' own use while a hit is counted.
+    VyrmConcept* countRelationPseudoTerm(const std::string& form, int typeId, int documentNumber) {
+        return relations_->countPseudoTerm(form, typeId, documentNumber);
+    }
+    /// As PseudoTypeTable::findOrAdd().
+    int findOrAddPseudoType(const std::string& name, const IVyrmResource& resource);
+
+    /// Counts one document in its distinct terms, as DocumentCounts::count(). Safe to call from many threads.
+    void countDocument(std::span<VyrmConcept* const> terms, bool keep) { documentCounts_.count(terms, keep); }
+    /// Counts the kept documents anew in the groups as they are now.
+    void recountGroupDocuments() { documentCounts_.recountGroups(); }
+    /// Puts back what a pass had counted when it began: the relations' counts and the kept documents.
+    void restoreCounts(RelationStore::Counts relations, DocumentCounts::KeptTerms keptDocuments);
 
     // Non-linguistic entities
 

@@ -120,7 +120,7 @@ private:
         processIndirectLeadTerms(dico_, termsAndPseudo);
         checkpoint(90);
         attachFollowTerms(termsAndPseudo);
-        dico_.getDocumentCounts().recountGroups();
+        dico_.recountGroupDocuments();
         project_.getLanguageWordSets().clearGroupingMaps();
         processDicoSup(dico_, terms);
         checkpoint(100);

@@ -100,7 +100,7 @@ void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, in
             .collect(tagger, itemProgress);
     }
     document.closeSegment();
-    dico.getDocumentCounts().count(document.getDistinctTerms(), true);
+    dico.countDocument(document.getDistinctTerms(), true);
     itemProgress.finish();
 }
 

@@ -58,7 +58,7 @@ void analyzeIndexText(Document& document, VyrmDico& dico, ParseProgress& progres
     }
     sentences.close();
     document.closeSegment();
-    dico.getDocumentCounts().count(document.getDistinctTerms(), false);
+    dico.countDocument(document.getDistinctTerms(), false);
     itemProgress.finish();
 }
 

@@ -52,7 +52,7 @@ void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int
         const bool pseudo = term == nullptr;
         if (pseudo) {
             const std::string form(slot.isEmpty() ? kEmptySlotTerm : slot.term);
-            term = dico_->getRelations().countPseudoTerm(form, typeId, documentNumber);
+            term = dico_->countRelationPseudoTerm(form, typeId, documentNumber);
         }
         if (fillSlots) els_.push_back({term->getId(), term->getTypeId(), pseudo});
     }
@@ -63,7 +63,7 @@ int VyrmIndexedRelation::getTypeId(VyrmDico& dico, const std::string& typeName) 
     if (const int id = readTypeId(resource, trim(typeName, " ")); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeId(typeName); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeIdByName(typeName); id != kNoTypeId) return id;
-    return dico.getPseudoTypes().findOrAdd(spellOutTypeIds(resource, typeName), resource);
+    return dico.findOrAddPseudoType(spellOutTypeIds(resource, typeName), resource);
 }
 
 void VyrmIndexedRelation::getElsPairs(std::vector<std::pair<int, int>>& out) const {
