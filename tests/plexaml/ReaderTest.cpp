@@ -119,7 +119,9 @@ TEST(Reader, RejectsBadInputWithACode) {
     for (const auto& xml : malformed) EXPECT_EQ(errorOfParsing(xml), kXmlFatalError) << xml.substr(0, 20);
     EXPECT_TRUE(errorOfParsing("<a b='caf\xE9'/>"));
     EXPECT_TRUE(errorOfParsing("<?xml version='1.0' encoding='none'?><a/>"));
-    EXPECT_EQ(errorOfParsing("<a/>", 999), kXmlReaderError);
+    for (const int encoding : {999, int{kEncodingUtf16}}) {
+        EXPECT_EQ(errorOfParsing("<plexaml createdBy='x'/>", encoding), kXmlReaderError) << encoding;
+    }
 
     const TempFolder folder;
     for (const auto& path : {folder.path("missing"), folder.write("empty", ""), folder.path()}) {

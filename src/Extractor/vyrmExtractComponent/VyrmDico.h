@@ -42,7 +42,7 @@ public:
     const TermMatcher& getTermMatcher() const { return termMatcher_; }
     /// The concepts that extraction meets before they become terms.
     ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
-    const DocumentCounts& getDocumentCounts() const { return documentCounts_; }
+    DocumentCounts& getDocumentCounts() { return documentCounts_; }
     PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
     const RelationStore& getRelations() const { return *relations_; }
     const PseudoTypeTable& getPseudoTypes() const { return *pseudoTypes_; }
@@ -101,9 +101,9 @@ public:
                                int id = kNextConceptId) {
         return conceptFactory_.create(kind, *this, form, typeId, id);
     }
-    /// As ExtractedConceptsManager::getOrCreateConcept(): the candidate of the form, made when there is none.
-    VyrmConcept* getOrCreateCandidate(std::string_view form, int typeId, int documentNumber) {
-        return extractedConcepts_.getOrCreateConcept(*this, form, typeId, documentNumber);
+    /// As ExtractedConceptsManager::find(): the candidate of the form, made when there is none.
+    ExtractedConceptsManager::Found findCandidate(std::string_view form, int typeId, int documentNumber) {
+        return extractedConcepts_.find(*this, form, typeId, documentNumber);
     }
     /// The concept of the form, made when there is none; null for an empty form. It takes the type
     /// unless that is missing or "Unknown". A separator is returned as it is.
@@ -158,7 +158,12 @@ public:
     int findOrAddPseudoType(const std::string& name, const IVyrmResource& resource);
 
     /// Counts one document in its distinct terms, as DocumentCounts::count(). Safe to call from many threads.
-    void countDocument(std::span<VyrmConcept* const> terms, bool keep) { documentCounts_.count(terms, keep); }
+    void countDocument(std::span<VyrmConcept* const> terms, bool keep,
+                       std::span<VyrmConcept* const> candidates = {}) {
+        documentCounts_.count(terms, keep, candidates);
+    }
+    /// Ends a pass's counting, as ExtractedConceptsManager::settleCounts().
+    void settleCandidateCounts() { extractedConcepts_.settleCounts(documentCounts_); }
     /// Counts the kept documents anew in the groups as they are now.
     void recountGroupDocuments() { documentCounts_.recountGroups(); }
     /// Puts back what a pass had counted when it began: the relations' counts and the kept documents.

@@ -158,6 +158,7 @@ void VyrmExtractImp0::mergeExtractedConcepts() {
     std::vector<std::string> keywords;
     if (loaded_) resource.getSubstitutionKeywords(keywords);
 
+    store_.settleCandidateCounts();
     addStructuredValues(store_);
     mergeCandidates(store_, listEntries(std::move(keywords), true));
     // Only now, or a pseudo term would take the place of the term with its form.

@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
 #include "common/Strings.h"
 #include "common/TextFiles.h"
+#include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
 #include "support/TempFolder.h"
 
@@ -116,6 +119,7 @@ TEST_F(Preferences, WritersLayOutTheirLines) {
 TEST_F(Preferences, WhatIsWrittenReadsBackTheSame) {
     parse("-lang 4 -enc UTF-8 -fuzzy -japsyno a|b.txt -ptnoutput x -invalidChars a0,ad -dbcache 7");
     prefer.setTlaIniFile("rules/" + std::string(300, 'n') + " two.ini");
+    prefer.setTlaOutputFile("links|");
     const Lines expected = valuesOf(prefer);
 
     EXPECT_EQ(valuesOf(read(write(expected))), expected);
@@ -125,6 +129,33 @@ TEST_F(Preferences, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(valuesOf(read(folder.path("saved.txt"))), expected);
     }
     EXPECT_EQ(read(write(expected)).getTlaIniFile(), prefer.getTlaIniFile());
+}
+
+TEST_F(Preferences, WritersRefuseAValueThatWouldNotReadBackTheSame) {
+    using Setter = void (Prefer::*)(const std::string&);
+    const std::pair<Setter, const char*> cases[] = {
+        {&Prefer::setTlaIniFile, "rules\n.ini"},   {&Prefer::setLanguageWeaverHostname, "host\r"},
+        {&Prefer::setTlaOutputFile, " links.txt"}, {&Prefer::setLanguageWeaverSourceLanguage, "ara\t"},
+        {&Prefer::setOutputMode, "mine now"},      {&Prefer::setTlaOutputMode, "ab|c"},
+        {&Prefer::setListCharCodesStop, "|a0"},
+    };
+    const std::function<void(Prefer&, const std::string&)> writers[] = {
+        [](Prefer& store, const std::string& path) { store.writeCommentedFile(path); },
+        [](Prefer& store, const std::string& path) { store.writeValuesFile(path); },
+        [](Prefer& store, const std::string& path) { store.saveFile(path); },
+    };
+    const std::string path = write(commentedLines());
+    const std::string good = folder.read("vyrmpref.txt");
+    const auto files = platform::listFolder(folder.path()).size();
+    for (const auto& [setter, value] : cases) {
+        for (const auto& writeTo : writers) {
+            Prefer store = read(path);
+            (store.*setter)(value);
+            EXPECT_EQ(errorCodeOf([&] { writeTo(store, path); }), 1139) << value;
+        }
+    }
+    EXPECT_EQ(folder.read("vyrmpref.txt"), good);
+    EXPECT_EQ(platform::listFolder(folder.path()).size(), files);
 }
 
 TEST_F(Preferences, BadLinesThrowTheirCodes) {
@@ -171,7 +202,12 @@ TEST_F(Preferences, FileMayEndEarly) {
         EXPECT_FALSE(store.isCharCodesStop());
         EXPECT_EQ(store.getDbCacheSize(), 50000);
     }
-    EXPECT_EQ(read(fileOfLength(3)).getMaxCharPerExtract(), 300);
+    const Prefer threeLines = read(fileOfLength(3));
+    EXPECT_EQ(threeLines.getMaxCharPerExtract(), 300);
+    EXPECT_EQ(threeLines.getTlaIniFile(), "ptnmatcher.ini");
+    EXPECT_EQ(threeLines.getTlaOutputFile(), "ptnmatcher.txt");
+    EXPECT_EQ(threeLines.getOutputMode(), "pelk3");
+    EXPECT_EQ(threeLines.getLanguageWeaverTargetLanguage(), "eng");
 }
 
 TEST_F(Preferences, SavingKeepsTheOldCommentsAndSections) {

@@ -48,6 +48,14 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     EXPECT_EQ(resource->getLanguage(), kGerman);
 }
 
+TEST_F(NativeResource, AShortPreferenceFileLeavesTheOtherOptionsAtTheirDefaults) {
+    file("vyrmpref.txt", "DOCUMENT\n2\n").file("ptnmatcher.ini", "[macros]\nname=m\nvalue=x\n");
+    const auto resource = at(folder.path());
+    EXPECT_THAT(macrosOf(*resource), ElementsAre("m=x -1"));
+    EXPECT_EQ(resource->getTlaOutputMode(), "text");
+    EXPECT_EQ(resource->getTlaOutputFile(), "ptnmatcher.txt");
+}
+
 TEST_F(NativeResource, RootDirectoryComesFirstAndAGivenPreferenceFileBeforeIt) {
     file("root/vyrmpref.txt", "\n1\n").file("res/vyrmpref.txt", "\n4\n").file("own.txt", "\n5\n");
     file("root/mtag.txt", "root\n").file("res/mtag.txt", "res\n").file("res/DOCID.TXT", "id\n");

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Extractor/vyrmResource/TextLinkOutput.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
@@ -45,6 +46,7 @@ void NativeDirectory::loadPreferences() const {
                   << " in " << read.loadedFilePath() << '\n';
         throw;
     }
+    read.setTlaOutputFile(textLinkOutputInWorkFolder(read.getTlaOutputFile(), callback_));
     preferences_ = read;
     preferencesLoaded_ = true;
     lock.unlock();
