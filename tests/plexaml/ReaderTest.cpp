@@ -3,6 +3,7 @@
 
 #include "ModelText.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::test {
@@ -124,7 +125,10 @@ TEST(Reader, RejectsBadInputWithACode) {
     }
 
     const TempFolder folder;
-    for (const auto& path : {folder.path("missing"), folder.write("empty", ""), folder.path()}) {
+    const Watchdog watchdog;
+    std::vector<std::string> paths = {folder.path("missing"), folder.write("empty", ""), folder.path()};
+    for (const NotAFile kind : kNotFiles) paths.push_back(placeNotAFile(folder.path(describe(kind)), kind));
+    for (const auto& path : paths) {
         EXPECT_EQ(errorCodeOf([&] { PlexaML().parseFromFile(path, kEncodingUtf8); }), kModelFileError)
             << path;
     }

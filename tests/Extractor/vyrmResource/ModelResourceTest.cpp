@@ -3,6 +3,7 @@
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -174,6 +175,20 @@ TEST_F(ModelResource, BadInputIsTheParsersErrorAndABadDefaultIsTheResources) {
     folder.write("default_plexaml.xml", "<plexaml");
     EXPECT_EQ(errorCodeOf([&] { open(); }), 1180);
     EXPECT_THAT(callback.texts(1180), ElementsAre("Invalid PlexaML"));
+}
+
+TEST(ModelResourceFile, APipeOrADeviceInPlaceOfTheDefaultDocumentIsABadDefault) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        ModelBuilder builder;
+        placeNotAFile(builder.folder.path("default_plexaml.xml"), kind);
+        EXPECT_EQ(errorCodeOf([&] { builder.open(); }), 1180) << describe(kind);
+        EXPECT_EQ(errorCodeOf([&] {
+                      createResource(nullptr, kTextModelResource)
+                          ->loadFromFile(builder.folder.path("default_plexaml.xml"), {});
+                  }),
+                  kModelFileError);
+    }
 }
 
 TEST_F(ModelResource, GroupsAreChosenByLanguage) {

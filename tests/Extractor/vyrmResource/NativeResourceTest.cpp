@@ -8,6 +8,7 @@
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -54,6 +55,32 @@ TEST_F(NativeResource, AShortPreferenceFileLeavesTheOtherOptionsAtTheirDefaults)
     EXPECT_THAT(macrosOf(*resource), ElementsAre("m=x -1"));
     EXPECT_EQ(resource->getTlaOutputMode(), "text");
     EXPECT_EQ(resource->getTlaOutputFile(), "ptnmatcher.txt");
+}
+
+TEST_F(NativeResource, APipeOrADeviceIsReadAsAnUnreadableFile) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const TempFolder unreadable;
+        placeNotAFile(unreadable.path(Prefer::kFileName), kind);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(errorCodeOf([&] { at(unreadable.path())->isUpperCase(); }), 1101) << describe(kind);
+        testing::internal::GetCapturedStdout();
+
+        NativeResourceBuilder resources;
+        resources.file("TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n");
+        for (const char* name :
+             {"mtag.txt", "my.kw", "globalcat.txt", "NonLingEntitiesConf.txt", "RegExp.ini"}) {
+            placeNotAFile(resources.folder.path(name), kind);
+        }
+        const auto resource = resources.open();
+        EXPECT_THAT(listOf(*resource, &R::getTags), IsEmpty()) << describe(kind);
+        EXPECT_THAT(keywordsOf(*resource, 1000), IsEmpty());
+        EXPECT_THAT(forcedTermsOf(*resource), IsEmpty());
+        EXPECT_THAT(entitiesOf(*resource), IsEmpty());
+        testing::internal::CaptureStderr();
+        EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+    }
 }
 
 TEST_F(NativeResource, RootDirectoryComesFirstAndAGivenPreferenceFileBeforeIt) {
