@@ -29,9 +29,10 @@ class Sentence;
 /// relations keep their addresses until the dictionary is destroyed.
 ///
 /// While documents are analysed, many threads may use the lookups, assignType() and the operations
-/// under "Analysis". Before they start, the project's normalization context must exist and, in
-/// one-pass mode, pseudo-term merges must be held. Everything else needs the dictionary to itself.
-/// The caller deletes every iterator.
+/// under "Analysis". Before they start, the pass's context must have built the project's shared
+/// components and, in one-pass mode, pseudo-term merges must be held. Everything else needs the
+/// dictionary to itself. Its parts are changed through its own operations; only the candidates and the
+/// document counts are still handed out whole. The caller deletes every iterator.
 class VyrmDico final : public IVyrmExtract, public IFuzzyExclusionTerms {
 public:
     /// The project must have a resource, and must outlive the dictionary.
