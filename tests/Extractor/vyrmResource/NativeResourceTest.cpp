@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "ResourceListings.h"
+#include "common/Strings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/NotAFile.h"
@@ -138,32 +139,54 @@ TEST_F(NativeResource, AnnouncesEachExistingFileOnceWhenVerbose) {
                                                   "Native file loaded: " + folder.path("location.add")));
 }
 
-// A callback, told of a file, may wait for another thread that asks the resource a question.
-TEST_F(NativeResource, ACallbackMayWaitForAThreadThatUsesTheResource) {
+// A callback, told of a file or warned of a setting, may wait for another thread that asks the resource
+// a question.
+TEST(NativeResourceLocks, ACallbackMayWaitForAThreadThatUsesTheResource) {
     struct Asking : RecordingCallback {
         void reportStatus(const StatusMessage& message) override {
             RecordingCallback::reportStatus(message);
-            if (ask) std::exchange(ask, nullptr)();
+            if (ask && contains(message.text, trigger)) std::exchange(ask, nullptr)();
         }
+        std::string trigger;
         std::function<void()> ask;
     };
-    Asking asking;
-    asking.setVerbose(true);
-    const auto resource = createResource(&asking, kNativeResource);
-    resource->setPaths(file("location.add", "Paris").directory(), {}, {});
-    std::promise<void> answer;
-    std::thread question;
-    bool answered = false;
-    asking.ask = [&] {
-        question = std::thread([&] {
-            listOf(*resource, &R::getTags);
-            answer.set_value();
-        });
-        answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    struct Case {
+        const char* trigger;
+        const char* textLinkOutputFile;
+        const char* file;
+        const char* content;
     };
-    addedTermsOf(*resource, kLocationTypeId);
-    question.join();
-    EXPECT_TRUE(answered);
+    for (const auto& [trigger, textLinkOutputFile, file, content] :
+         {Case{"vyrmpref.txt", "ptnmatcher.txt", "", ""}, Case{"../links.txt", "../links.txt", "", ""},
+          Case{"TermTypingConf.txt", "ptnmatcher.txt", "TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n"},
+          Case{"LangIdentifier.ini", "ptnmatcher.txt", "LangIdentifier.ini",
+               "[IDENTIFIER]\nNUM_CHARS=9\n"}}) {
+        NativeResourceBuilder resources;
+        resources.preferences.setTlaOutputFile(textLinkOutputFile);
+        if (*file) resources.file(file, content);
+        Asking asking;
+        asking.setVerbose(true);
+        asking.trigger = trigger;
+        const auto resource = createResource(&asking, kNativeResource);
+        resource->setPaths(resources.file("location.add", "Paris").directory(), {}, {});
+        std::promise<void> answer;
+        std::thread question;
+        bool answered = false;
+        asking.ask = [&] {
+            question = std::thread([&] {
+                listOf(*resource, &R::getTags);
+                resource->getUniqTypeId("X");
+                resource->getNumChars();
+                answer.set_value();
+            });
+            answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        };
+        addedTermsOf(*resource, kLocationTypeId);
+        resource->getNumChars();
+        ASSERT_TRUE(question.joinable()) << trigger;
+        question.join();
+        EXPECT_TRUE(answered) << trigger;
+    }
 }
 
 TEST_F(NativeResource, TypesComeInFourPhases) {

@@ -56,8 +56,8 @@ private:
     std::string rootDir_;
     std::string preferenceFile_;
 
-    /// Guards the files kept and those announced. It is never held while the callback is told of a file,
-    /// since the callback may ask the resource a question, from any thread.
+    /// Guards the files kept and those announced. It is never held while the callback hears of a file or of
+    /// a refused setting, since the callback may ask the resource a question, from any thread.
     mutable std::mutex mutex_;
     mutable std::atomic<bool> preferencesLoaded_ = false;
     mutable Prefer preferences_;

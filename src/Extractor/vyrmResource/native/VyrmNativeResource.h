@@ -148,7 +148,7 @@ private:
     NativeDirectory directory_;
     const std::string emptyText_;
 
-    mutable std::recursive_mutex mutex_;
+    mutable std::mutex mutex_;  // guards the two caches below, never while a file is read
     mutable std::optional<IdentifierSettings> identifier_;
     mutable std::map<eLang, NativeTypes> typesByLanguage_;
 };
