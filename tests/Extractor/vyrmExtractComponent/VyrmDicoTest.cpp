@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "ExtractionTest.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "support/ErrorCode.h"
 
 namespace OVEX::test {

@@ -4,7 +4,7 @@
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "support/ErrorCode.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "common/Strings.h"
 #include "plexaml/PlexaML.h"
 #include "support/TestEngine.h"
