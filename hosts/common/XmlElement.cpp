@@ -42,13 +42,14 @@ private:
     std::vector<XmlElement*> open_{&document_};
 };
 
-// As references, tabs and line ends survive the parser's normalisation of white space.
+// As references, tabs and line ends survive the parser's normalisation of white space. XML can hold no
+// other control character, even as a reference, so each becomes a blank rather than spoil the document.
 void appendEscaped(std::string& xml, std::string_view text) {
     for (const char c : escapeXmlText(text, XmlEscape::MarkupOnly)) {
-        if (static_cast<unsigned char>(c) < ' ') {
+        if (c == '\t' || c == '\n' || c == '\r') {
             xml += "&#" + std::to_string(c) + ';';
         } else {
-            xml += c;
+            xml += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
         }
     }
 }

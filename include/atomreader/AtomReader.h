@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace OVEX {
 /// A copy shares the entries with its source. One thread at a time may use a reader.
 class OVEX_API AtomReader {
 public:
+    /// Elements nested deeper than this are an error: the parser's namespace look-up grows with the depth.
+    static constexpr std::size_t kMaxDepth = 1000;
+
     AtomReader();
     AtomReader(const AtomReader&);
     AtomReader& operator=(const AtomReader&);

@@ -44,6 +44,11 @@ FeedSourceSaxHandler::FeedSourceSaxHandler(AtomReader& reader)
 
 void FeedSourceSaxHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
                                         const xercesc::Attributes&) {
+    if (++depth_ > AtomReader::kMaxDepth) {
+        const std::u16string message =
+            widenToUtf16("Elements are nested more than " + std::to_string(AtomReader::kMaxDepth) + " deep");
+        throw xercesc::SAXParseException(message.c_str(), nullptr, nullptr, 0, 0);
+    }
     if (textDepth_ > 0) {
         ++textDepth_;
         return;
@@ -65,6 +70,7 @@ void FeedSourceSaxHandler::startElement(const XMLCh*, const XMLCh* localName, co
 }
 
 void FeedSourceSaxHandler::endElement(const XMLCh*, const XMLCh* localName, const XMLCh*) {
+    --depth_;
     if (textDepth_ > 1) {
         --textDepth_;
         return;

@@ -61,6 +61,7 @@ private:
     xercesc::XMLFormatter formatter_;
     /// Transcoded as a whole, since the parser may cut a surrogate pair in two.
     std::u16string text_;
+    std::size_t depth_ = 0;
     /// The open elements from the one whose text is being kept; 0 outside such an element.
     std::size_t textDepth_ = 0;
 };

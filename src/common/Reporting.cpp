@@ -1,6 +1,7 @@
 #include "common/Reporting.h"
 
 #include <mutex>
+#include <unordered_map>
 
 #include "common/EncodingConverter.h"
 #include "common/Messages.h"
@@ -86,10 +87,58 @@ constexpr PhaseLabels kJapaneseLabels = {
     "TLA コンパイル",
 };
 
+/// One lock for each callback that a report is going to, so that separate engines never wait for each
+/// other's callbacks. A callback's lock lives while reports to it are under way, and no longer.
+class CallbackLocks {
+    struct Lock {
+        // Recursive, because a callback may drive an engine of its own that reports to it.
+        std::recursive_mutex mutex;
+        int users = 0;
+    };
+
+public:
+    /// Holds the lock of one callback.
+    class Hold {
+    public:
+        Hold(CallbackLocks& locks, const ICallback& callback) : locks_(locks), callback_(callback) {
+            lock_ = locks_.enter(callback_);
+            lock_->mutex.lock();
+        }
+        ~Hold() {
+            lock_->mutex.unlock();
+            locks_.leave(callback_);
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        CallbackLocks& locks_;
+        const ICallback& callback_;
+        Lock* lock_ = nullptr;
+    };
+
+private:
+    Lock* enter(const ICallback& callback) {
+        const std::lock_guard guard(tableMutex_);
+        Lock& lock = locks_[&callback];
+        ++lock.users;
+        return &lock;
+    }
+
+    void leave(const ICallback& callback) {
+        const std::lock_guard guard(tableMutex_);
+        const auto lock = locks_.find(&callback);
+        if (--lock->second.users == 0) locks_.erase(lock);
+    }
+
+    std::mutex tableMutex_;
+    std::unordered_map<const ICallback*, Lock> locks_;
+};
+
 void send(ICallback& callback, const StatusMessage& message) {
-    // Recursive, because a callback may drive an engine of its own.
-    static std::recursive_mutex reporting;
-    const std::lock_guard lock(reporting);
+    // Never destroyed, since an engine may still report while the program ends.
+    static CallbackLocks& locks = *new CallbackLocks;
+    const CallbackLocks::Hold hold(locks, callback);
     callback.reportStatus(message);
 }
 

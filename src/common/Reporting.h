@@ -5,7 +5,8 @@
 
 #include "common/ICallback.h"
 
-// Every report goes out under one lock, so a callback is never entered by two threads at once.
+// Reports to one callback go out one at a time, so a callback is never entered by two threads at once.
+// Reports to different callbacks do not wait for each other, and no other lock is held while one is made.
 // A null callback hears nothing and never cancels.
 namespace OVEX {
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <set>
 
 #include "common/Messages.h"
 #include "common/Strings.h"
@@ -63,11 +64,21 @@ public:
         return true;
     }
 
+    /// A writer killed while a deletion rewrote the table may have left a record in its old place as
+    /// well; the first copy is the one that updates reach, so a later one with the same id is dropped.
     std::vector<SessionRecord> readAll() {
         std::vector<SessionRecord> records;
-        for (SessionRecord record; read(record);) records.push_back(record);
+        std::set<std::string> ids;
+        stored_ = 0;
+        for (SessionRecord record; read(record);) {
+            if (ids.insert(record.sessionId.get()).second) records.push_back(record);
+            ++stored_;
+        }
         return records;
     }
+
+    /// The records that the last readAll() met, repeats included.
+    std::size_t stored() const { return stored_; }
 
     /// Stops behind the record that it gives.
     std::optional<SessionRecord> find(const std::string& sessionId) {
@@ -86,6 +97,9 @@ public:
         for (const SessionRecord& record : records) require(write(record), kWriteFailure);
         require(EraseContentOfFile(), kWriteFailure);
     }
+
+private:
+    std::size_t stored_ = 0;
 };
 
 }  // namespace
@@ -179,7 +193,7 @@ void CSessionStore::DeleteSessions(const Selector& selects) const {
         }
         kept.push_back(record);
     }
-    if (kept.size() < records.size()) table.shrinkTo(kept);
+    if (kept.size() < table.stored()) table.shrinkTo(kept);
 
     require(table.UnLockRecordFile(), "SessionStore: Failed to UnLock record file");
     if (stuck)

@@ -2,6 +2,7 @@
 
 #include "atomreader/AtomReader.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -74,6 +75,25 @@ TEST(AtomReader, EntriesAccumulateAndSurviveAnError) {
     EXPECT_EQ(reader.entries[1]->getTitle(), "T");
 }
 
+TEST(AtomReader, BoundsTheDepthOfElements) {
+    const auto nested = [](std::size_t depth) {
+        std::string xml;
+        for (std::size_t i = 0; i < depth; ++i) xml += i % 2 ? "<entry>" : "<div>";
+        for (std::size_t i = depth; i-- > 0;) xml += i % 2 ? "</entry>" : "</div>";
+        return xml;
+    };
+    AtomReader reader;
+    reader.parseFromString(nested(AtomReader::kMaxDepth));
+    EXPECT_EQ(reader.entries.size(), AtomReader::kMaxDepth / 2);
+    try {
+        reader.parseFromString(nested(AtomReader::kMaxDepth + 1));
+        ADD_FAILURE() << "a document nested too deeply was read";
+    } catch (const CException& error) {
+        EXPECT_EQ(error.getErrorCode(), 0);
+        EXPECT_THAT(error.getMessage(), testing::HasSubstr("nested more than 1000 deep"));
+    }
+}
+
 TEST(AtomReader, ReadsAFileUpToItsFirstZeroByte) {
     const test::TempFolder folder;
     AtomReader reader;
@@ -81,6 +101,18 @@ TEST(AtomReader, ReadsAFileUpToItsFirstZeroByte) {
     EXPECT_EQ(reader.entries.size(), 1U);
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromFile(folder.write("empty", "")); }), 0);
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromFile(folder.path("missing")); }), 0);
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string path = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        try {
+            reader.parseFromFile(path);
+            ADD_FAILURE() << test::describe(kind);
+        } catch (const CException& error) {
+            EXPECT_EQ(error.getErrorCode(), 0);
+            EXPECT_THAT(error.getMessage(), testing::StartsWith("Invalid input file"));
+        }
+    }
+    EXPECT_EQ(reader.entries.size(), 1U);
 }
 
 TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -53,6 +54,28 @@ TEST(Reporting, SendsVerboseMessagesOnlyWhenWanted) {
     callback.setVerbose(true);
     reportMessage(&callback, 1179, StatusMessage::kVerbose, "\x92\x8A\x8F\x6F", "shift_jis");
     EXPECT_THAT(callback.texts(1179), ElementsAre("抽出"));
+}
+
+// Engine A's callback waits until engine B has reported: B must not wait for A's callback to return.
+TEST(Reporting, ACallbackThatWaitsDoesNotHoldBackAnother) {
+    struct Callback : test::RecordingCallback {
+        void reportStatus(const StatusMessage&) override {
+            entered.set_value();
+            if (awaited) heard = awaited->wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        }
+        std::promise<void> entered;
+        std::shared_future<void>* awaited = nullptr;
+        bool heard = false;
+    };
+    Callback waiting, other;
+    std::shared_future<void> otherReported = other.entered.get_future().share();
+    waiting.awaited = &otherReported;
+
+    std::thread engineA([&] { reportMessage(&waiting, 1, StatusMessage::kInformation, "a"); });
+    waiting.entered.get_future().wait();
+    reportMessage(&other, 1, StatusMessage::kInformation, "b");
+    engineA.join();
+    EXPECT_TRUE(waiting.heard);
 }
 
 TEST(ParseProgress, BySizeReportsOnlyGrowthAndStopsAt100) {

@@ -70,5 +70,27 @@ TEST(XmlReader, BoundsEntitiesInsideTheDoctype) {
               "&");
 }
 
+// Defaults reach every element that lacks the attribute, so a short DTD must not multiply into much text.
+TEST(XmlReader, BoundsWhatAttributeDefaultsAdd) {
+    const auto withDefault = [](const std::string& value, int elements) {
+        return "<!DOCTYPE r [<!ENTITY e '" + std::string(10'000, 'x') + "'><!ATTLIST a b CDATA '" + value +
+               "'>]><r>" + repeated("<a/>", elements) + "</r>";
+    };
+    const struct {
+        std::string xml;
+        bool refused;
+    } cases[] = {
+        {withDefault(std::string(1'000, 'y'), 900), false},
+        {withDefault(std::string(1'000, 'y'), 1'100), true},
+        {withDefault(std::string(100'000, 'y'), 1), true},
+        {withDefault("&e;", 90), false},
+        {withDefault("&e;&e;", 1), true},
+        {withDefault(repeated("&e;", 20'000), 1), true},
+    };
+    for (const auto& [xml, refused] : cases) {
+        EXPECT_EQ(textOf(xml) == "refused", refused) << xml.substr(xml.find("<r>"), 20) << xml.size();
+    }
+}
+
 }  // namespace
 }  // namespace OVEX

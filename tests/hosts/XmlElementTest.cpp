@@ -19,6 +19,15 @@ TEST(XmlElement, ReadsBackWhatItWrote) {
     EXPECT_EQ(leaf->text, awkward);
 }
 
+TEST(XmlElement, WritesOtherControlCharactersAsBlanks) {
+    XmlElement root("Root");
+    root.addAttribute("a", std::string("x\x01y\x1F\tz\0", 7)).text = "\x08\n";
+
+    const XmlElement copy = XmlElement::parse(root.toString());
+    EXPECT_EQ(copy.getAttribute("a"), std::string("x y \tz ", 7));
+    EXPECT_EQ(copy.text, " \n");
+}
+
 TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += "<a>";

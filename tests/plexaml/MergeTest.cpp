@@ -21,8 +21,11 @@ void expectMerges(const std::string& parent, const std::vector<Case>& cases) {
     };
     for (const auto& [behaviour, existing, incoming, merged] : cases) {
         PlexaML document = inParent(existing);
-        document.merge(inParent(incoming), false);
+        const PlexaML other = inParent(incoming);
+        const std::string otherBefore = contentOf(other);
+        document.merge(other, false);
         EXPECT_EQ(contentOf(document), contentOf(inParent(merged))) << behaviour;
+        EXPECT_EQ(contentOf(other), otherBefore) << behaviour;
     }
 }
 
@@ -35,17 +38,18 @@ TEST(Merge, LexicalGroups) {
         "<lexGroup name='g' type='1'/><lexGroup name='g' lang='fr'/><lexGroup name='g' elem='ct'/><lexGroup "
         "role='g'/>";
     for (const char* parent : {"textModel", "textScore", "textService"}) {
-        expectMerges(parent, {
-                                 {"the first match is replaced", terms + terms, newer, newer + terms},
-                                 {"an appended group receives later ones", "", terms + newer, newer},
-                                 {"a match of other content is passed over", concepts + terms, newer,
-                                  concepts + newer},
-                                 {"with only such matches it is dropped", concepts, newer, concepts},
-                                 {"an empty group only empties", terms, "<lexGroup name='G' prop='p'/>",
-                                  "<lexGroup name='g'/>"},
-                                 {"every part of the key counts", terms, others, terms + others},
-                                 {"synonyms are appended", synonyms, synonyms, synonyms + synonyms},
-                             });
+        expectMerges(
+            parent,
+            {
+                {"the first match is replaced", terms + terms, newer, newer + terms},
+                {"an appended group receives no later ones", "", terms + newer, terms + newer},
+                {"a match of other content is passed over", concepts + terms, newer, concepts + newer},
+                {"with only such matches it is dropped", concepts, newer, concepts},
+                {"an empty group only empties", terms, "<lexGroup name='G' prop='p'/>",
+                 "<lexGroup name='g'/>"},
+                {"every part of the key counts", terms, others, terms + others},
+                {"synonyms are appended", synonyms, synonyms, synonyms + synonyms},
+            });
     }
 }
 
@@ -61,11 +65,17 @@ TEST(Merge, Services) {
             {"reports merge by name", "<report name='r' cpu='1'/>",
              "<report name='R' value='2'/><report name='s'/>",
              "<report name='R' value='2'/><report name='s'/>"},
-            {"definitions are replaced and folded, nested groups merged",
+            {"incoming parameters of one name stay apart",
+             "<parameters name='p'><param name='b'/></parameters>",
+             "<parameters name='p'><param name='tags'><val v='1'/></param><param name='Tags'/><param "
+             "name='B'/><param name='b'><val v='2'/></param></parameters>",
+             "<parameters name='p'><param name='b'><val v='2'/></param><param name='tags'><val "
+             "v='1'/></param><param name='Tags'/></parameters>"},
+            {"definitions are replaced as they come, nested groups merged",
              "<defGroup types='1 2'><def name='z'/><defGroup name='kept'/></defGroup>",
              "<defGroup types='2 1'><def name='x'/><def name='y'/><def name='X'><val "
              "v='3'/></def></defGroup>",
-             "<defGroup types='2 1'><def name='X'><val v='3'/></def><def name='y'/><defGroup "
+             "<defGroup types='2 1'><def name='x'/><def name='y'/><def name='X'><val v='3'/></def><defGroup "
              "name='kept'/></defGroup>"},
             {"other types make another group", "<defGroup types='1'/>", "<defGroup types='1 2'/>",
              "<defGroup types='1'/><defGroup types='1 2'/>"},
@@ -130,8 +140,11 @@ TEST(Merge, RenumbersEachExistingGroupOnce) {
     EXPECT_THAT(list[0]->typeIds, ElementsAre(7));
 }
 
-TEST(Merge, ResetDropsTheExtractorsResourcesButNotItsSettings) {
-    const std::string settings = "<parameters name='extractionsettings'><param/></parameters>";
+TEST(Merge, ResetKeepsOnlyWhatADefaultDocumentHoldsOfTheExtractor) {
+    const std::string settings =
+        "<parameters name='extractionsettings'><param/></parameters><parameters "
+        "name='languageIdentifierIni'><param/></parameters><parameters "
+        "name='languageIdentifierConf'><param/></parameters><lexGroup role='ABBREVIATION'><tm/></lexGroup>";
     const std::string resources =
         "<types/><defGroup/><lexGroup/><report/><parameters name='p'><param/></parameters>";
     const std::string classifier = "<textService name='CLASSIFIER'>" + resources + "</textService>";

@@ -3,6 +3,7 @@
 
 #include "ModelText.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::test {
@@ -119,10 +120,15 @@ TEST(Reader, RejectsBadInputWithACode) {
     for (const auto& xml : malformed) EXPECT_EQ(errorOfParsing(xml), kXmlFatalError) << xml.substr(0, 20);
     EXPECT_TRUE(errorOfParsing("<a b='caf\xE9'/>"));
     EXPECT_TRUE(errorOfParsing("<?xml version='1.0' encoding='none'?><a/>"));
-    EXPECT_EQ(errorOfParsing("<a/>", 999), kXmlReaderError);
+    for (const int encoding : {999, int{kEncodingUtf16}}) {
+        EXPECT_EQ(errorOfParsing("<plexaml createdBy='x'/>", encoding), kXmlReaderError) << encoding;
+    }
 
     const TempFolder folder;
-    for (const auto& path : {folder.path("missing"), folder.write("empty", ""), folder.path()}) {
+    const Watchdog watchdog;
+    std::vector<std::string> paths = {folder.path("missing"), folder.write("empty", ""), folder.path()};
+    for (const NotAFile kind : kNotFiles) paths.push_back(placeNotAFile(folder.path(describe(kind)), kind));
+    for (const auto& path : paths) {
         EXPECT_EQ(errorCodeOf([&] { PlexaML().parseFromFile(path, kEncodingUtf8); }), kModelFileError)
             << path;
     }

@@ -98,15 +98,32 @@ TEST(Writer, WhateverAStringHoldsCanBeReadBack) {
     }
 }
 
+TEST(Writer, EverySupportedEncodingButUtf16HoldsADocument) {
+    for (const int encoding :
+         {kEncodingAscii, kEncodingEucJp, kEncodingCp850, kEncodingIso2022Jp, kEncodingLatin1,
+          kEncodingLatin2, kEncodingUtf8, kEncodingWindows1250, kEncodingShiftJis}) {
+        PlexaML copy;
+        copy.parseFromString("<plexaml createdBy='a-1 &amp; b_2'/>", encoding);
+        EXPECT_EQ(copy.getCreatedBy(), "a-1 & b_2") << encoding;
+        EXPECT_THAT(xmlOf(copy), testing::HasSubstr(" createdBy=\"a-1 &amp; b_2\" ")) << encoding;
+    }
+}
+
 TEST(Writer, ReportsFailures) {
     const TempFolder folder;
     PlexaML document;
     for (const std::string& path : {folder.path("no/such/folder"), std::string("/dev/full")}) {
         EXPECT_EQ(errorCodeOf([&] { document.writeToFile(path); }), kXmlOutputError) << path;
     }
-    document.setToEncoding("unknown");
+    // Markup and numbers are ASCII, so an encoding that does not hold ASCII as itself gives no XML.
     const std::string path = folder.write("model.xml", "kept");
-    EXPECT_EQ(errorCodeOf([&] { document.writeToFile(path); }), kXmlOutputError);
+    for (const char* encoding : {"unknown", "utf-16", "UTF-32", "ibm-037"}) {
+        document.setToEncoding(encoding);
+        EXPECT_EQ(errorCodeOf([&] { document.writeToFile(path); }), kXmlOutputError) << encoding;
+        std::string xml = "kept";
+        EXPECT_EQ(errorCodeOf([&] { document.writeToString(xml); }), kXmlOutputError) << encoding;
+        EXPECT_EQ(xml, "kept");
+    }
     EXPECT_EQ(folder.read("model.xml"), "kept");
 }
 

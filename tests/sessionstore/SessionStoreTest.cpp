@@ -171,6 +171,20 @@ TEST_F(SessionStore, ATornLastRecordIsIgnoredAndOverwritten) {
     EXPECT_THAT(labels(), ElementsAre("a", "b"));
 }
 
+TEST_F(SessionStore, ARepeatedSessionIsReadOnceAndWrittenOnce) {
+    create("a");
+    const std::string b = create("b");
+    create("c");
+    const std::string table = root.read(kTable);
+    // What a deletion of "a" leaves when its writer is killed before it cuts the table short.
+    root.write(kTable, table.substr(kRecordSize) + table.substr(2 * kRecordSize));
+
+    EXPECT_THAT(labels(), ElementsAre("b", "c"));
+    EXPECT_THAT(labelsOf(GetAllSessions("app")), ElementsAre("b", "c"));
+    DeleteSession(b);
+    EXPECT_EQ(root.read(kTable), table.substr(2 * kRecordSize));
+}
+
 TEST_F(SessionStore, ReportsRootsThatItCannotUse) {
     platform::createFolders(root.path(kTable));
     EXPECT_EQ(errorCodeOf(labels), kSessionTableOpenError);

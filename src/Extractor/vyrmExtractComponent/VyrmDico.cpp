@@ -166,7 +166,10 @@ VyrmConcept* VyrmDico::findOrAddTerm(const std::string& form, int typeId, int id
 
     VyrmConcept* term = findTermOfTypes567(form);
     if (term == nullptr) {
-        term = addConcept(conceptFactory_.create(kind, *this, form, typeId, id));
+        VyrmConcept* made = conceptFactory_.create(kind, *this, form, typeId, id);
+        term = addConcept(made);
+        // A pseudo or rare term that holds the form becomes the term asked for, type and all.
+        if (term != made && !isBreak(term->getMatchType()) && isKnownType(typeId)) term->setTypeId(typeId);
     } else {
         conceptFactory_.reserveId(id);
         if (isKnownType(typeId)) term->setTypeId(typeId);

@@ -211,6 +211,7 @@ void VyrmExtractImp0::mergeExtractedConcepts() {
     std::vector<std::string> keywords;
     if (loaded_) resource.getSubstitutionKeywords(keywords);
 
+    dico_.getExtractedConcepts().settleCounts(dico_.getDocumentCounts());
     addStructuredValues(dico_);
     mergeCandidates(dico_, listEntries(std::move(keywords), true));
     // Only now, or a pseudo term would take the place of the term with its form.

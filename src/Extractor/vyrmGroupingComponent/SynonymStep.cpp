@@ -68,8 +68,10 @@ public:
             lead = made;
             if (!lead) return;
         }
-        if (rewriting.fullySubstituted) term.setIsFullySubstitued();
+        // Marked only once it follows its lead: the mark keeps a concept that already has a lead where it
+        // is, as a pseudo term that leads itself from the start.
         term.setLeadTerm(lead, false, true);
+        if (rewriting.fullySubstituted) term.setIsFullySubstitued();
         lead->setLeadTerm(lead, false, true);
         if (rewriting.fullySubstituted) lead->setIsFullySubstitued();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
 #include "vyrcore/IDocumentProcessorItem.h"
 #include "vyrcore/VyrmIndexedRelation.h"
 
@@ -20,6 +21,7 @@ void Document::reset(int sequenceNumber, std::string_view inputId, int inputNumb
     termCounter_.startDocument();
     relationCounter_.startDocument();
     distinctTerms_.clear();
+    candidates_.clear();
 }
 
 void Document::reset(IDocumentProcessorItem& item) {
@@ -31,6 +33,24 @@ IndexedSegment* Document::addSegment(int number) { return &segments_.emplace_bac
 
 void Document::addTermOccurrence(VyrmConcept* term) {
     if (termCounter_.count(term)) distinctTerms_.push_back(term);
+}
+
+void Document::addCandidateOccurrence(VyrmConcept* term, CandidateTally& tally, bool inSegment) {
+    if (candidates_.empty() || candidates_.back().first != term) candidates_.emplace_back(term, &tally);
+    if (inSegment) termCounter_.count(term);
+}
+
+std::vector<VyrmConcept*> Document::takeCandidates() {
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    std::vector<VyrmConcept*> terms;
+    terms.reserve(candidates_.size());
+    for (const auto& [term, tally] : candidates_) {
+        tally->documents.fetch_add(1, std::memory_order_relaxed);
+        terms.push_back(term);
+    }
+    candidates_.clear();
+    return terms;
 }
 
 bool Document::addRelationOccurrence(VyrmIndexedRelation* relation) {

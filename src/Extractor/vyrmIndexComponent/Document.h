@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Extractor/textlink/Sentence.h"
@@ -10,6 +11,7 @@
 
 namespace OVEX {
 
+struct CandidateTally;
 class IDocumentProcessorItem;
 class LanguageDictionnaryParser;
 class ParseProgress;
@@ -55,6 +57,12 @@ public:
 
     /// Counts an occurrence in the current segment, which must exist.
     void addTermOccurrence(VyrmConcept* term);
+    /// Counts an occurrence of a candidate of the pass: in the current segment, which must then exist,
+    /// when `inSegment`, and in the candidate's tally of documents by takeCandidates().
+    void addCandidateOccurrence(VyrmConcept* term, CandidateTally& tally, bool inSegment);
+    /// Counts the document once in the tally of each candidate met since reset(), and returns those
+    /// candidates.
+    std::vector<VyrmConcept*> takeCandidates();
     /// The same for a relation. True when it is the relation's first occurrence in the whole document.
     bool addRelationOccurrence(VyrmIndexedRelation* relation);
     /// Hands the occurrences counted so far to the current segment. Closing twice does no harm.
@@ -87,6 +95,7 @@ private:
     OccurrenceCounter<VyrmConcept> termCounter_;
     OccurrenceCounter<VyrmIndexedRelation> relationCounter_;
     std::vector<VyrmConcept*> distinctTerms_;
+    std::vector<std::pair<VyrmConcept*, CandidateTally*>> candidates_;
     /// Kept from item to item for the room that its tokens have.
     Sentence sentence_;
 };

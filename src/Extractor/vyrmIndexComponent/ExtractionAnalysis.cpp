@@ -1,6 +1,7 @@
 // Extraction tags the words of a text, gathers them up to the next symbol or break, lets the
 // part-of-speech patterns cut that run into terms, and counts each term in the dictionary.
 
+#include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
 #include "Extractor/vyrmIndexComponent/Document.h"
 #include "Extractor/vyrmIndexComponent/TextWalk.h"
 #include "Extractor/vyrmIndexComponent/WordTagger.h"
@@ -58,17 +59,30 @@ private:
     }
 
     void countTerm(const WordRun::Piece& piece) {
-        VyrmConcept* term = dico_.getExtractedConcepts().getOrCreateConcept(dico_, piece.form, piece.typeId,
-                                                                            document_.getSequenceNumber());
+        const auto [term, tally] =
+            dico_.getExtractedConcepts().find(dico_, piece.form, piece.typeId, document_.getSequenceNumber());
         if (term->getTypeId() == kNoTypeId) dico_.assignType(term);
         const int typeId = term->getTypeId();
         if (sentences_) sentences_->addWord(term->getSurface(), 0, typeId);
-        if (typeId == kAntiLinkTypeId) return;
-        if (indexOccurrences_) {
+        if (tally != nullptr) {
+            countCandidate(*term, *tally, typeId != kAntiLinkTypeId);
+        } else if (typeId == kAntiLinkTypeId) {
+            return;
+        } else if (indexOccurrences_) {
             dico_.addTermOccurrence(&document_, term);
         } else {
             term->incrementCounter();
         }
+    }
+
+    /// A document that comes before this one may still change the candidate's type, and so whether it
+    /// counts at all: its tally waits for the end of the pass. This document's segments go by the type
+    /// known now.
+    void countCandidate(VyrmConcept& term, CandidateTally& tally, bool inSegment) {
+        tally.occurrences.fetch_add(1, std::memory_order_relaxed);
+        if (!indexOccurrences_) return;
+        if (inSegment && document_.getCurrentSegment() == nullptr) dico_.startSegment(&document_);
+        document_.addCandidateOccurrence(&term, tally, inSegment);
     }
 
     VyrmDico& dico_;
@@ -96,7 +110,7 @@ void Document::analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, 
             .collect(tagger, itemProgress);
     }
     closeSegment();
-    dico.getDocumentCounts().count(distinctTerms_, true);
+    dico.getDocumentCounts().count(distinctTerms_, true, takeCandidates());
     itemProgress.finish();
 }
 

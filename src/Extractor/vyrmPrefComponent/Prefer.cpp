@@ -36,11 +36,9 @@ int checked(int value, int max, PreferenceError error) {
 
 }  // namespace
 
-// What a file that ends early leaves in force differs from the defaults in these options.
+// What a file that ends early leaves in force differs from the defaults in these options. The texts start
+// at their defaults: empty, a missing ini file name would name the resource folder itself.
 Prefer::Prefer() {
-    for (const PreferenceLine& line : kPreferenceLines) {
-        if (line.text) (options_.*line.text).clear();
-    }
     options_.charCodesStop = 0;
     options_.dbCacheSize = kInitialDbCacheSize;
 }

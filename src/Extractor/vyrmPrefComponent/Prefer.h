@@ -151,6 +151,9 @@ private:
     void applyNumber(const PreferenceLine& line, std::string_view text);
     void applyText(const PreferenceLine& line, std::string_view text);
     void applyTranslationDefaults();
+    /// Replaces the file with these lines. Throws before any byte is written when the lines, read into a new
+    /// store, would not give this store's values.
+    void writeLines(const std::string& path, const std::vector<std::string>& lines) const;
 
     Options options_;
     bool modified_ = false;

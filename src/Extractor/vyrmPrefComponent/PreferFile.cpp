@@ -30,17 +30,36 @@ constexpr std::size_t kSavedTextGap = 2;
 /// An old file counts as having the translation section when it is longer than this.
 constexpr std::size_t kLongestWithoutTranslation = 48;
 
-std::optional<Lines> readLines(const std::string& path) {
-    const std::optional<std::string> content = platform::readFile(path);
-    if (!content) return std::nullopt;
-    const std::vector<std::string_view> lines = splitLines(*content);
+Lines linesOf(std::string_view content) {
+    const std::vector<std::string_view> lines = splitLines(content);
     return Lines(lines.begin(), lines.end());
 }
 
-void writeLines(const std::string& path, const Lines& lines) {
-    if (!platform::writeFile(path, join(lines, "\n") + '\n')) {
-        throw makeError(kPreferenceFileError, "error while writing vyrmpref file " + path, kPreferSource);
-    }
+std::optional<Lines> readLines(const std::string& path) {
+    const std::optional<std::string> content = platform::readFile(path);
+    if (!content) return std::nullopt;
+    return linesOf(*content);
+}
+
+std::string fileText(const Lines& lines) { return join(lines, "\n") + '\n'; }
+
+/// Writes beside the file and then puts the new one in its place, so that a reader finds either the old
+/// file or the whole new one.
+void replaceFile(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".new";
+    if (platform::writeFile(temporary, content) && platform::renameFile(temporary, path)) return;
+    platform::removeFile(temporary);
+    throw makeError(kPreferenceFileError, "error while writing vyrmpref file " + path, kPreferSource);
+}
+
+bool holdSameValue(const PreferenceLine& line, const PreferenceOptions& one, const PreferenceOptions& other) {
+    if (line.text) return one.*line.text == other.*line.text;
+    return !line.number || one.*line.number == other.*line.number;
+}
+
+CException valueChangesOnLine(std::size_t index) {
+    return engineError(kPreferenceFormatError, kPreferSource,
+                       ": line " + std::to_string(index + 1) + " would not read back as it is");
 }
 
 std::string_view cutAtComment(std::string_view line, std::size_t bar) {
@@ -95,11 +114,10 @@ std::string savedLine(const PreferenceLine& line, const PreferenceOptions& optio
     }
     if (line.kind == LineKind::Section) return std::string(comment);
 
-    std::string value = valueOf(line, options);
+    const std::string value = valueOf(line, options);
     if (holdsNumber(line)) {
         return (blanksToFill(value, kSavedNumberWidth) + value + blanks(kSavedNumberGap)).append(comment);
     }
-    if (value.size() > 1 && value.back() == kCommentMark) value.pop_back();
     if (comment.empty() && containsChar(value, kCommentMark)) comment = "|";
     return (blanksToFill(value, kSavedTextWidth) + value + blanks(kSavedTextGap)).append(comment);
 }
@@ -185,6 +203,22 @@ void Prefer::applyTranslationDefaults() {
     setLinkType(0);
 }
 
+// Most setters take any value, and the lines cannot hold every text: a file that would not read back the
+// same must not replace a good one.
+void Prefer::writeLines(const std::string& path, const Lines& lines) const {
+    const std::string content = fileText(lines);
+    const Lines reread = linesOf(content);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i >= reread.size() || reread[i] != lines[i]) throw valueChangesOnLine(i);
+    }
+    Prefer store;
+    store.applyLines(reread);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!holdSameValue(kPreferenceLines[i], store.options_, options_)) throw valueChangesOnLine(i);
+    }
+    replaceFile(path, content);
+}
+
 void Prefer::writeCommentedFile(const std::string& path) const {
     Lines lines;
     for (const PreferenceLine& line : kPreferenceLines) lines.push_back(commentedLine(line, options_));
@@ -194,8 +228,6 @@ void Prefer::writeCommentedFile(const std::string& path) const {
 void Prefer::writeValuesFile(const std::string& path) const {
     Lines lines;
     for (const PreferenceLine& line : kPreferenceLines) lines.push_back(bareLine(line, options_));
-    // Most setters take any value, and a file that cannot be read back must not replace a good one.
-    Prefer().applyLines(lines);
     writeLines(path, lines);
 }
 

@@ -3,12 +3,19 @@
 #include <map>
 #include <string>
 
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+// Xerces counts the entity expansions of the content only. A DTD expands entities in parameter
+// entities and in attribute defaults, and the scanner copies every default into each element that lacks
+// the attribute, so a small DTD could make gigabytes. Each of these is measured where Xerces lets us see
+// it: an entity as it is declared, a default while it is being expanded and once it is, the defaults as
+// they reach the elements.
 namespace OVEX {
 namespace {
 
@@ -16,24 +23,41 @@ using xercesc::XMLUni;
 
 // Far more than an honest document needs: the predefined entities and character references do not count.
 constexpr XMLSize_t kMaxEntityExpansions = 1000;
-constexpr std::size_t kMaxEntitySize = 10'000;
+// While the DTD is read, no buffer needs more: its entities and defaults are far shorter. An XMLReader of
+// an entity, which holds fixed buffers of its own, takes about a sixth of it.
+constexpr XMLSize_t kMaxDtdAllocation = 1 << 20;
 
 struct ExpansionLimit : xercesc::SecurityManager {
     ExpansionLimit() { fEntityExpansionLimit = kMaxEntityExpansions; }
 };
 
-/// Xerces counts no expansions inside a DTD, where parameter entities and attribute defaults have them. So
-/// each entity is measured as it is declared, with all the entities that it refers to.
-class EntitySizeLimit : public xercesc::DefaultHandler {
+[[noreturn]] void refuse(const xercesc::SAX2XMLReader& reader, const XMLCh* reason) {
+    const xercesc::SAXParseException error(reason, nullptr, nullptr, 0, 0);
+    if (xercesc::ErrorHandler* const handler = reader.getErrorHandler()) handler->fatalError(error);
+    throw error;
+}
+
+/// Measures each entity as it is declared, with all the entities that it refers to, and each attribute
+/// default once the scanner has expanded it.
+class DeclarationLimit : public xercesc::DefaultHandler {
 public:
-    explicit EntitySizeLimit(const xercesc::SAX2XMLReader& reader) : reader_(reader) {}
+    explicit DeclarationLimit(const xercesc::SAX2XMLReader& reader) : reader_(reader) {}
 
     /// Called for the first declaration of a name only. That of a parameter entity begins with "%".
     void internalEntityDecl(const XMLCh* name, const XMLCh* value) override {
         const std::size_t size = expandedSize(value);
-        if (size > kMaxEntitySize) refuse(u"An entity expands to too much text");
-        if (!sizes_.try_emplace(name, size).second) refuse(u"An entity is used before it is declared");
+        if (size > XmlReaderLimits::kMaxEntitySize) refuse(reader_, u"An entity expands to too much text");
+        if (!sizes_.try_emplace(name, size).second)
+            refuse(reader_, u"An entity is used before it is declared");
     }
+
+    void attributeDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh* value) override {
+        if (value && std::char_traits<XMLCh>::length(value) > XmlReaderLimits::kMaxAttributeDefaultSize) {
+            refuse(reader_, kDefaultTooLong);
+        }
+    }
+
+    static constexpr const XMLCh* kDefaultTooLong = u"An attribute default expands to too much text";
 
 private:
     std::size_t expandedSize(std::u16string_view value) {
@@ -47,23 +71,77 @@ private:
         return size;
     }
 
-    [[noreturn]] void refuse(const XMLCh* reason) const {
-        const xercesc::SAXParseException error(reason, nullptr, nullptr, 0, 0);
-        if (xercesc::ErrorHandler* const handler = reader_.getErrorHandler()) handler->fatalError(error);
-        throw error;
-    }
-
     const xercesc::SAX2XMLReader& reader_;
     /// A name that was referred to but not declared has the size 0.
     std::map<std::u16string, std::size_t> sizes_;
 };
 
-class BoundedReader : public xercesc::SAX2XMLReaderImpl {
+/// The scanner expands a default into one buffer before anyone sees it, so the buffer's growth is what
+/// stops a default of many entity references. Outside the DTD, allocations are not limited.
+class DtdAllocationLimit : public xercesc::MemoryManager {
 public:
-    BoundedReader() { setDeclarationHandler(&entitySizes_); }
+    void setReader(const xercesc::SAX2XMLReader& reader) { reader_ = &reader; }
+    void setInDtd(bool inDtd) { inDtd_ = inDtd; }
+
+    xercesc::MemoryManager* getExceptionMemoryManager() override {
+        return xercesc::XMLPlatformUtils::fgMemoryManager;
+    }
+
+    void* allocate(XMLSize_t size) override {
+        if (inDtd_ && size > kMaxDtdAllocation) {
+            inDtd_ = false;
+            refuse(*reader_, DeclarationLimit::kDefaultTooLong);
+        }
+        return xercesc::XMLPlatformUtils::fgMemoryManager->allocate(size);
+    }
+
+    void deallocate(void* p) override { xercesc::XMLPlatformUtils::fgMemoryManager->deallocate(p); }
 
 private:
-    EntitySizeLimit entitySizes_{*this};
+    const xercesc::SAX2XMLReader* reader_ = nullptr;
+    bool inDtd_ = false;
+};
+
+/// Built before the reader, which allocates through it from its first moment.
+struct ReaderMemory {
+    DtdAllocationLimit memory_;
+};
+
+class BoundedReader : private ReaderMemory, public xercesc::SAX2XMLReaderImpl {
+public:
+    BoundedReader() : SAX2XMLReaderImpl(&memory_) {
+        memory_.setReader(*this);
+        setDeclarationHandler(&declarations_);
+    }
+
+    void startIntSubset() override {
+        memory_.setInDtd(true);
+        SAX2XMLReaderImpl::startIntSubset();
+    }
+
+    void endIntSubset() override {
+        memory_.setInDtd(false);
+        SAX2XMLReaderImpl::endIntSubset();
+    }
+
+    void startElement(const xercesc::XMLElementDecl& declaration, unsigned int urlId, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count, bool isEmpty,
+                      bool isRoot) override {
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
+            if (attribute.getSpecified()) continue;
+            defaultedText_ += std::char_traits<XMLCh>::length(attribute.getQName()) +
+                              std::char_traits<XMLCh>::length(attribute.getValue());
+        }
+        if (defaultedText_ > XmlReaderLimits::kMaxDefaultedText) {
+            refuse(*this, u"Attribute defaults add too much text to the elements");
+        }
+        SAX2XMLReaderImpl::startElement(declaration, urlId, prefix, attributes, count, isEmpty, isRoot);
+    }
+
+private:
+    DeclarationLimit declarations_{*this};
+    std::size_t defaultedText_ = 0;
 };
 
 }  // namespace

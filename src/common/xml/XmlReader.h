@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -15,9 +16,20 @@ public:
     XmlPlatform& operator=(const XmlPlatform&) = delete;
 };
 
+/// Bounds on what a document's own DTD may make of it, in UTF-16 characters.
+struct XmlReaderLimits {
+    /// The text of one entity, with the entities that it refers to.
+    static constexpr std::size_t kMaxEntitySize = 10'000;
+    /// One attribute default, once its entities are expanded.
+    static constexpr std::size_t kMaxAttributeDefaultSize = 10'000;
+    /// The names and values of all defaulted attributes of the document's elements together.
+    static constexpr std::size_t kMaxDefaultedText = 1'000'000;
+};
+
 /// A namespace-aware, non-validating reader that is safe on outside input: it fetches no external
-/// entity, DTD or schema, and bounds the expansion of internal entities. It serves one document. Do
-/// not give it an entity resolver or a declaration handler.
+/// entity, DTD or schema, and holds internal entities and attribute defaults to the limits above. Past
+/// one, the error handler hears of a fatal error and the parse ends with a SAXParseException. The reader
+/// serves one document. Do not give it an entity resolver or a declaration handler.
 std::unique_ptr<xercesc::SAX2XMLReader> createXmlReader();
 
 }  // namespace OVEX

@@ -1,5 +1,7 @@
 #include "nodes/FeedSourceNode/FeedServiceProtocol.h"
 
+#include <algorithm>
+
 #include "common/Reporting.h"
 
 namespace OVEX::nodes {
@@ -35,21 +37,39 @@ void FeedServiceProtocol::read(std::string_view block) {
             rest.remove_prefix(marker->text.size());
             apply(*marker);
         } else {
-            if (open_) texts_[*open_] += rest.front();
-            rest.remove_prefix(1);
+            const std::size_t end = std::min(rest.find_first_of("BE", 1), rest.size());
+            if (open_) append(rest.substr(0, end));
+            rest.remove_prefix(end);
         }
     }
     pending_.erase(0, pending_.size() - rest.size());
 }
 
+void FeedServiceProtocol::append(std::string_view payload) {
+    std::string& text = texts_[*open_];
+    if (text.size() + payload.size() <= kMaxFrameSize) {
+        text += payload;
+        return;
+    }
+    std::string().swap(text);
+    if (*open_ == kResult) result_.clear();
+    dropped_ = open_;
+    open_.reset();
+    reportMessage(callback_, 0, StatusMessage::kFatal,
+                  "A frame of the feed service holds more than " + std::to_string(kMaxFrameSize) + " bytes");
+}
+
 void FeedServiceProtocol::apply(const Marker& marker) {
     std::string& text = texts_[marker.frame];
+    const bool wasDropped = dropped_ == marker.frame;
+    dropped_.reset();
     if (marker.opens) {
         open_ = marker.frame;
         text.clear();
         return;
     }
     open_.reset();
+    if (wasDropped) return;
     if (marker.frame == kResult) {
         result_ = text;
     } else {

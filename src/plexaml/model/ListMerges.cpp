@@ -66,15 +66,18 @@ void mergeIntoFirstOfSameContent(const std::vector<lexGroup_*>& candidates,
 
 void mergeLexGroups(SharedList<lexGroup_>& list, SharedList<lexGroup_> incoming) {
     if (incoming.empty()) return;
-    std::unordered_map<std::string, std::vector<lexGroup_*>> groupsWithKey(list.size() + incoming.size());
-    for (const auto& group : list) groupsWithKey[lexGroupKey(*group)].push_back(group.get());
+    MergeTargets targets(list, incoming);
+    std::unordered_map<std::string, std::vector<lexGroup_*>> groupsWithKey(list.size());
+    for (const auto& group : list) {
+        if (targets.receives(*group)) groupsWithKey[lexGroupKey(*group)].push_back(group.get());
+    }
     for (auto& group : incoming) {
-        auto& candidates = groupsWithKey[lexGroupKey(*group)];
-        if (candidates.empty() || isNeverMerged(*group)) {
-            candidates.push_back(group.get());
+        if (!targets.place(*group)) continue;
+        const auto candidates = groupsWithKey.find(lexGroupKey(*group));
+        if (candidates == groupsWithKey.end() || isNeverMerged(*group)) {
             list.push_back(std::move(group));
         } else {
-            mergeIntoFirstOfSameContent(candidates, group);
+            mergeIntoFirstOfSameContent(candidates->second, group);
         }
     }
 }

@@ -1,6 +1,7 @@
 // Merging a document, or one object, into a document.
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "plexaml/PlexaML.h"
@@ -10,16 +11,24 @@
 namespace OVEX {
 namespace {
 
+// A reset keeps what the engine writes into its default document: these settings and the abbreviations.
+// Dropping them would lose at every load what was saved.
 bool holdsSettings(const ParameterContainer_& container) {
     for (const std::string* name :
          {&PlexaMLDef::_PARAMETERS_NAME_DOCUMENT_SETTINGS_STR,
           &PlexaMLDef::_PARAMETERS_NAME_EXTRACT_SETTINGS_STR,
           &PlexaMLDef::_PARAMETERS_NAME_GROUP_SETTINGS_STR, &PlexaMLDef::_PARAMETERS_NAME_INDEX_SETTINGS_STR,
           &PlexaMLDef::_PARAMETERS_NAME_DOCPROCESSOR_SETTINGS_STR,
-          &PlexaMLDef::_PARAMETERS_NAME_TRANSLATION_SETTINGS_STR}) {
+          &PlexaMLDef::_PARAMETERS_NAME_TRANSLATION_SETTINGS_STR,
+          &PlexaMLDef::_PARAMETERS_NAME_LANGIDENTIFIERINI_STR,
+          &PlexaMLDef::_PARAMETERS_NAME_LANGIDENTIFIERCONF_STR}) {
         if (equalsNoCase(container.getName(), *name)) return true;
     }
     return false;
+}
+
+bool holdsAbbreviations(const boost::shared_ptr<lexGroup_>& group) {
+    return group->hasRole(PlexaMLDef::_PARAM_LEXGROUP_ROLE_ABBREVIATION);
 }
 
 /// Spares what an earlier merge left shared with `other`: emptying that would empty `other` too.
@@ -35,7 +44,7 @@ void dropExtractorResources(const SharedList<TextService_>& services, const Plex
             isShared(service))
             continue;
         service->defGroups.clear();
-        service->lexGroups.clear();
+        std::erase_if(service->lexGroups, std::not_fn(holdsAbbreviations));
         service->reports.clear();
         service->typeContainers.clear();
         for (const auto& container : service->parameterContainers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "common/Unicode.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr char kFirstPrintable = ' ';
 constexpr char kLastPrintable = '~';
+/// What a document's markup, numbers and words are made of. Backslash and tilde are left out, since some
+/// Japanese and Korean code pages put their currency signs and overline there.
+constexpr std::string_view kMarkup =
+    "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}";
 
 // Control bytes are left to the converter: some encodings swap them, or shift with them.
 template <class Text>
@@ -29,13 +34,30 @@ void convertInto(String& out, std::size_t guess, Convert convert) {
     }
 }
 
+/// Whether each character of the markup is the same single byte in the encoding, both ways.
+bool holdsMarkupAsItself(UConverter* converter) {
+    for (const char c : kMarkup) {
+        const char16_t unit = static_cast<unsigned char>(c);
+        char bytes[8];
+        char16_t units[4];
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t byteCount = ucnv_fromUChars(converter, bytes, sizeof bytes, &unit, 1, &status);
+        const std::int32_t unitCount = ucnv_toUChars(converter, units, 4, &c, 1, &status);
+        if (U_FAILURE(status) || byteCount != 1 || bytes[0] != c || unitCount != 1 || units[0] != unit)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<TargetEncoding> TargetEncoding::open(const std::string& name) {
     if (name.empty()) return nullptr;
     UErrorCode status = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(name.c_str(), &status);
-    return std::unique_ptr<TargetEncoding>(converter == nullptr ? nullptr : new TargetEncoding(converter));
+    icu::LocalUConverterPointer converter(ucnv_open(name.c_str(), &status));
+    if (U_FAILURE(status) || !converter.isValid() || !holdsMarkupAsItself(converter.getAlias()))
+        return nullptr;
+    return std::unique_ptr<TargetEncoding>(new TargetEncoding(converter.orphan()));
 }
 
 TargetEncoding::TargetEncoding(UConverter* converter) : converter_(converter) {

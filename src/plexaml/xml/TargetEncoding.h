@@ -12,7 +12,9 @@ namespace OVEX {
 /// shift state nor half a character carries over into the next. One thread uses it at a time.
 class TargetEncoding {
 public:
-    /// Null for a name that ICU does not know.
+    /// Null for a name that ICU does not know, and for an encoding that does not hold ASCII as itself, one
+    /// byte a character (UTF-16, UTF-32, EBCDIC): the markup, numbers and words of a document are ASCII,
+    /// and strings are cut at a zero byte.
     static std::unique_ptr<TargetEncoding> open(const std::string& name);
 
     /// Whether the text is printable ASCII here, and so needs no conversion.

@@ -3,6 +3,7 @@
 #include "common/Reporting.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
+#include "support/NotAFile.h"
 #include "support/TestEngine.h"
 #include "vyrcore/IVyrmDocument.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
@@ -56,6 +57,30 @@ TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {
     engine.callback.cancel = true;
     EXPECT_EQ(errorCodeOf([&] { engine->preprocessDocuments(); }), 0);
     EXPECT_THAT(engine.callback.messages, IsEmpty());
+}
+
+TEST(Facade, AFileTooLargeForMemoryIsOneSkippedDocument) {
+    const auto leadTermsOf = [](const std::vector<std::string>& names) {
+        TestEngine engine;
+        engine.preferences.setCheckValidExtension(false);
+        engine.load();
+        engine.folder.write("docs/a.txt", "The owner of the shop came late.");
+        engine.folder.write("docs/c.txt", "The shop owner was sorry.");
+        Lines warnings;
+        for (const std::string& name : names) {
+            const std::string huge = placeSparseFile(engine.folder.path("docs/" + name));
+            warnings.push_back("Skipped document: " + huge + "- Bad filtering");
+        }
+        engine->addDirectory(engine.folder.path("docs"));
+        testing::internal::CaptureStdout();
+        engine.run();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(engine.callback.texts(1188), warnings);
+        return engine.leadTerms();
+    };
+    const Lines expected = leadTermsOf({});
+    EXPECT_THAT(expected, testing::Contains("owner/Unknown 2 2"));
+    EXPECT_EQ(leadTermsOf({"b.txt"}), expected);
 }
 
 TEST(Facade, AutomaticLanguageStillExtracts) {

@@ -5,6 +5,7 @@
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermIterator.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
 #include "Extractor/vyrmProjectComponent/NormalizationContext.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::test {
@@ -60,6 +61,16 @@ TEST(SourceDictionary, ReadsUpToTheFirstBadEntry) {
     };
     for (const auto& [file, records] : cases)
         EXPECT_EQ(recordsOf<SourceLanguageDictionnaryTermIterator>(file), records) << file;
+}
+
+TEST(Dictionaries, APipeOrADeviceGivesNoRecords) {
+    const TempFolder folder;
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const std::string path = placeNotAFile(folder.path(describe(kind)), kind);
+        EXPECT_FALSE(CompiledLanguageDictionnaryTermIterator(path).next()) << describe(kind);
+        EXPECT_FALSE(SourceLanguageDictionnaryTermIterator(path).next()) << describe(kind);
+    }
 }
 
 struct LanguageDictionnaryTest : testing::Test {

@@ -57,6 +57,19 @@ TEST_F(VyrmDicoTest, OnlyAKnownTypeReplacesATermsType) {
     EXPECT_EQ(formsOf(dico().createConceptIterator(true)), (Texts{"berlin", "thing"}));
 }
 
+TEST_F(VyrmDicoTest, ATermAskedForTakesTheTypeOfAPseudoOrRareTermWithItsForm) {
+    resources.preferences.setApplyTla(true);  // one pass, so that pseudo terms join the trie
+    VyrmConcept* pseudo = dico().addPseudoTerm("wine", kPersonTypeId);
+    VyrmConcept& rare = term("rome", kPersonTypeId);
+    rare.setMatchType(kMatchRareTerm);
+    for (VyrmConcept* held : {pseudo, &rare}) {
+        VyrmConcept& asked = term(held->getSurface(), kLocationTypeId);
+        EXPECT_EQ(&asked, held);
+        EXPECT_EQ(asked.getTypeId(), kLocationTypeId) << asked.getSurface();
+        EXPECT_EQ(asked.getMatchType(), kMatchTerm);
+    }
+}
+
 TEST_F(VyrmDicoTest, SeparatorsNeverBecomeTermsAndOutliveThem) {
     term("berlin");
     dico().setTermContainerDepth(1);

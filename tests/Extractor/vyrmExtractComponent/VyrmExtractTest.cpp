@@ -165,6 +165,50 @@ TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
     EXPECT_EQ(results[0], results[1]);
 }
 
+TEST_F(VyrmExtractTest, CountsDoNotDependOnTheOrderInWhichDocumentsAreMet) {
+    // The dictionary's phrase "foo bar" is left alone, unless an entity types it.
+    resources.file("english.add", "the\ts\t0\nfoo bar\ts\t0\n")
+        .file("NonLingEntitiesConf.txt", "Foo\t0\tF\ts")
+        .file("RegExp.ini", "[Foo]\nregexp1=foo bar(?= now)");
+    const std::string words = "the foo bar. ";
+    const std::string entity = "the foo bar now. ";
+    const std::string file = resources.folder.write("docs.txt", words + entity);
+    const auto addDocument = [&](int number, const std::string& text) {
+        const auto start = static_cast<int>(text == words ? 0 : words.size());
+        project().getDocumentProcessor()->addFileInput(file, number, 0, start, static_cast<int>(text.size()),
+                                                       nullptr, kEnglish, kEncodingLatin1, 0);
+    };
+    struct Case {
+        std::string first, second;  // the texts of documents 1 and 2
+        const char* counted;        // with the type of the first
+    };
+    const Case cases[] = {{words, entity, "type 0: 0 in 0/0"}, {entity, words, "type 5000: 2 in 2/2"}};
+    const int usualThreads = omp_get_max_threads();
+    for (const auto& [first, second, counted] : cases) {
+        for (const bool reversed : {false, true}) {
+            for (const int threads : {1, 4}) {
+                omp_set_num_threads(threads);
+                dico().clearTerms();
+                project().getDocumentProcessor()->reset();
+                if (reversed) addDocument(2, second);
+                addDocument(1, first);
+                if (!reversed) addDocument(2, second);
+                extract();
+                dico().getDocumentCounts().recountGroups();  // as indexing does after grouping
+                const VyrmConcept* term = dico().findTermOfTypes567("foo bar");
+                ASSERT_NE(term, nullptr);
+                EXPECT_EQ("type " + std::to_string(term->getTypeId()) + ": " +
+                              std::to_string(term->getXtrCounter()) + " in " +
+                              std::to_string(term->getDocumentCounter()) + "/" +
+                              std::to_string(term->getDocumentGroupedCounter()),
+                          counted)
+                    << first << reversed << threads;
+            }
+        }
+    }
+    omp_set_num_threads(usualThreads);
+}
+
 TEST_F(VyrmExtractTest, APseudoTermDoesNotDisplaceTheTermWithItsForm) {
     resources.preferences.setApplyTla(true);
     resources.preferences.setTlaOutputFile(resources.folder.path("links.txt"));

@@ -1,9 +1,13 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
 #include "common/Strings.h"
 #include "common/TextFiles.h"
+#include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -116,6 +120,7 @@ TEST_F(Preferences, WritersLayOutTheirLines) {
 TEST_F(Preferences, WhatIsWrittenReadsBackTheSame) {
     parse("-lang 4 -enc UTF-8 -fuzzy -japsyno a|b.txt -ptnoutput x -invalidChars a0,ad -dbcache 7");
     prefer.setTlaIniFile("rules/" + std::string(300, 'n') + " two.ini");
+    prefer.setTlaOutputFile("links|");
     const Lines expected = valuesOf(prefer);
 
     EXPECT_EQ(valuesOf(read(write(expected))), expected);
@@ -125,6 +130,33 @@ TEST_F(Preferences, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(valuesOf(read(folder.path("saved.txt"))), expected);
     }
     EXPECT_EQ(read(write(expected)).getTlaIniFile(), prefer.getTlaIniFile());
+}
+
+TEST_F(Preferences, WritersRefuseAValueThatWouldNotReadBackTheSame) {
+    using Setter = void (Prefer::*)(const std::string&);
+    const std::pair<Setter, const char*> cases[] = {
+        {&Prefer::setTlaIniFile, "rules\n.ini"},   {&Prefer::setLanguageWeaverHostname, "host\r"},
+        {&Prefer::setTlaOutputFile, " links.txt"}, {&Prefer::setLanguageWeaverSourceLanguage, "ara\t"},
+        {&Prefer::setOutputMode, "mine now"},      {&Prefer::setTlaOutputMode, "ab|c"},
+        {&Prefer::setListCharCodesStop, "|a0"},
+    };
+    const std::function<void(Prefer&, const std::string&)> writers[] = {
+        [](Prefer& store, const std::string& path) { store.writeCommentedFile(path); },
+        [](Prefer& store, const std::string& path) { store.writeValuesFile(path); },
+        [](Prefer& store, const std::string& path) { store.saveFile(path); },
+    };
+    const std::string path = write(commentedLines());
+    const std::string good = folder.read("vyrmpref.txt");
+    const auto files = platform::listFolder(folder.path()).size();
+    for (const auto& [setter, value] : cases) {
+        for (const auto& writeTo : writers) {
+            Prefer store = read(path);
+            (store.*setter)(value);
+            EXPECT_EQ(errorCodeOf([&] { writeTo(store, path); }), 1139) << value;
+        }
+    }
+    EXPECT_EQ(folder.read("vyrmpref.txt"), good);
+    EXPECT_EQ(platform::listFolder(folder.path()).size(), files);
 }
 
 TEST_F(Preferences, BadLinesThrowTheirCodes) {
@@ -171,7 +203,12 @@ TEST_F(Preferences, FileMayEndEarly) {
         EXPECT_FALSE(store.isCharCodesStop());
         EXPECT_EQ(store.getDbCacheSize(), 50000);
     }
-    EXPECT_EQ(read(fileOfLength(3)).getMaxCharPerExtract(), 300);
+    const Prefer threeLines = read(fileOfLength(3));
+    EXPECT_EQ(threeLines.getMaxCharPerExtract(), 300);
+    EXPECT_EQ(threeLines.getTlaIniFile(), "ptnmatcher.ini");
+    EXPECT_EQ(threeLines.getTlaOutputFile(), "ptnmatcher.txt");
+    EXPECT_EQ(threeLines.getOutputMode(), "pelk3");
+    EXPECT_EQ(threeLines.getLanguageWeaverTargetLanguage(), "eng");
 }
 
 TEST_F(Preferences, SavingKeepsTheOldCommentsAndSections) {
@@ -202,6 +239,12 @@ TEST_F(Preferences, FileFailuresAreReported) {
     const std::string nowhere = folder.path("missing/vyrmpref.txt");
     EXPECT_EQ(errorCodeOf([&] { prefer.loadFile(nowhere); }), 1136);
     EXPECT_EQ(errorCodeOf([&] { prefer.loadFile(folder.path()); }), 1137);
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string path = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        EXPECT_EQ(errorCodeOf([&] { prefer.loadFile(path); }), 1137) << test::describe(kind);
+        EXPECT_EQ(prefer.readPreferenceFile(path), -1);
+    }
     EXPECT_EQ(errorCodeOf([&] { prefer.writeCommentedFile(nowhere); }), 1137);
     EXPECT_EQ(errorCodeOf([&] { prefer.writeValuesFile(nowhere); }), 1137);
     EXPECT_EQ(errorCodeOf([&] { prefer.saveFile(nowhere); }), 1137);

@@ -100,6 +100,23 @@ TEST_F(BothResources, GroupingIndexAndTranslationOptions) {
     expectOption<&Prefer::setLinkType>(set, "LinkType", &R::getLinkType, 0);
 }
 
+TEST(BothResourceKinds, TextLinkOutputMustStayInTheWorkDirectory) {
+    for (const std::string name :
+         {"/etc/passwd", "\\x", "C:\\x", "../../x", "a\\..\\..\\x", "out/links.txt"}) {
+        NativeResourceBuilder native;
+        native.preferences.setTlaOutputFile(name);
+        ModelBuilder model;
+        model.parameter("IndexationSettings", "TLAOutputFile", {name});
+        const bool safe = name == "out/links.txt";
+        const std::pair<std::unique_ptr<IVyrmResource>, const RecordingCallback*> opened[] = {
+            {native.open(), &native.callback}, {model.open(), &model.callback}};
+        for (const auto& [resource, callback] : opened) {
+            EXPECT_EQ(resource->getTlaOutputFile(), safe ? name : "ptnmatcher.txt") << name;
+            EXPECT_EQ(callback->texts(0).size(), safe ? 0U : 1U) << name;
+        }
+    }
+}
+
 TEST_F(BothResources, Lists) {
     using Case = std::tuple<ListGetter, const char*, const char*>;
     for (const auto& [getter, file, parameter] :

@@ -3,6 +3,7 @@
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -100,19 +101,6 @@ TEST(ModelOptions, SinglePassIsUsedWhereItCanBe) {
     }
 }
 
-TEST(ModelOptions, OutputFileMustStayInTheWorkDirectory) {
-    for (const std::string name : {"/etc/passwd", "\\x", "C:\\x", "../x", "a\\..\\..\\x", "out/links.txt"}) {
-        ModelBuilder builder;
-        builder.parameter("IndexationSettings", "TLAOutputFile", {name});
-        const bool safe = name == "out/links.txt";
-        EXPECT_EQ(builder.open()->getTlaOutputFile(), safe ? name : "ptnmatcher.txt");
-        ASSERT_EQ(builder.callback.messages.size(), safe ? 0U : 1U) << name;
-        if (!safe) {
-            EXPECT_EQ(builder.callback.messages[0].subCode, StatusMessage::kWarning);
-        }
-    }
-}
-
 TEST_F(ModelResource, DefaultDocumentHoldsSettingsAndAbbreviations) {
     parameter("DocumentSettings", "Language", {"ALL"});
     parameter("Private", "secret", {"x"});
@@ -129,6 +117,30 @@ TEST_F(ModelResource, DefaultDocumentHoldsSettingsAndAbbreviations) {
     EXPECT_EQ(saved->getDocumentLanguage(), kAllLanguages);
     EXPECT_EQ(saved->getMainLanguage(), kFrench);
     EXPECT_THAT(listOf(*saved, &R::getAbbreviations), ElementsAre("Mme"));
+}
+
+TEST_F(ModelResource, WhatTheDefaultDocumentHoldsComesBackAtTheNextLoad) {
+    parameter("languageIdentifierIni", "NUM_CHARS", {"77"});
+    parameter("languageIdentifierConf", "english", {"en.lm"});
+    terms("ABBREVIATION", {"Mme"});
+    open()->saveDefault(folder.path());
+
+    PlexaML next;
+    next.addTextService("EXTRACTOR");
+    const auto resource = createResource(&callback, kTextModelResource);
+    resource->load(next, folder.path());
+    EXPECT_EQ(resource->getNumChars(), 77);
+    EXPECT_THAT(listOf(*resource, &R::getLangIdentifierConfiguration),
+                ElementsAre("stale", "english\ten.lm"));
+    EXPECT_THAT(listOf(*resource, &R::getAbbreviations), ElementsAre("Mme"));
+}
+
+TEST_F(ModelResource, DefaultDocumentIsNotWrittenInAnEncodingThatGivesNoXml) {
+    model.setToEncoding("utf-16");
+    const auto resource = open();
+    folder.write("default_plexaml.xml", "kept");
+    EXPECT_EQ(errorCodeOf([&] { resource->saveDefault(folder.path()); }), kXmlOutputError);
+    EXPECT_EQ(folder.read("default_plexaml.xml"), "kept");
 }
 
 TEST_F(ModelResource, ModelIsMergedOverTheDefaultDocumentAndStaysTheCallers) {
@@ -163,6 +175,20 @@ TEST_F(ModelResource, BadInputIsTheParsersErrorAndABadDefaultIsTheResources) {
     folder.write("default_plexaml.xml", "<plexaml");
     EXPECT_EQ(errorCodeOf([&] { open(); }), 1180);
     EXPECT_THAT(callback.texts(1180), ElementsAre("Invalid PlexaML"));
+}
+
+TEST(ModelResourceFile, APipeOrADeviceInPlaceOfTheDefaultDocumentIsABadDefault) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        ModelBuilder builder;
+        placeNotAFile(builder.folder.path("default_plexaml.xml"), kind);
+        EXPECT_EQ(errorCodeOf([&] { builder.open(); }), 1180) << describe(kind);
+        EXPECT_EQ(errorCodeOf([&] {
+                      createResource(nullptr, kTextModelResource)
+                          ->loadFromFile(builder.folder.path("default_plexaml.xml"), {});
+                  }),
+                  kModelFileError);
+    }
 }
 
 TEST_F(ModelResource, GroupsAreChosenByLanguage) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -5,6 +8,7 @@
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -43,6 +47,40 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     EXPECT_EQ(errorCodeOf([&] { listOf(*resource, &R::getTags); }), 1141);
     file("vyrmpref.txt", "DOCUMENT\n4\n");
     EXPECT_EQ(resource->getLanguage(), kGerman);
+}
+
+TEST_F(NativeResource, AShortPreferenceFileLeavesTheOtherOptionsAtTheirDefaults) {
+    file("vyrmpref.txt", "DOCUMENT\n2\n").file("ptnmatcher.ini", "[macros]\nname=m\nvalue=x\n");
+    const auto resource = at(folder.path());
+    EXPECT_THAT(macrosOf(*resource), ElementsAre("m=x -1"));
+    EXPECT_EQ(resource->getTlaOutputMode(), "text");
+    EXPECT_EQ(resource->getTlaOutputFile(), "ptnmatcher.txt");
+}
+
+TEST_F(NativeResource, APipeOrADeviceIsReadAsAnUnreadableFile) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const TempFolder unreadable;
+        placeNotAFile(unreadable.path(Prefer::kFileName), kind);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(errorCodeOf([&] { at(unreadable.path())->isUpperCase(); }), 1101) << describe(kind);
+        testing::internal::GetCapturedStdout();
+
+        NativeResourceBuilder resources;
+        resources.file("TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n");
+        for (const char* name :
+             {"mtag.txt", "my.kw", "globalcat.txt", "NonLingEntitiesConf.txt", "RegExp.ini"}) {
+            placeNotAFile(resources.folder.path(name), kind);
+        }
+        const auto resource = resources.open();
+        EXPECT_THAT(listOf(*resource, &R::getTags), IsEmpty()) << describe(kind);
+        EXPECT_THAT(keywordsOf(*resource, 1000), IsEmpty());
+        EXPECT_THAT(forcedTermsOf(*resource), IsEmpty());
+        EXPECT_THAT(entitiesOf(*resource), IsEmpty());
+        testing::internal::CaptureStderr();
+        EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+    }
 }
 
 TEST_F(NativeResource, RootDirectoryComesFirstAndAGivenPreferenceFileBeforeIt) {
@@ -98,6 +136,34 @@ TEST_F(NativeResource, AnnouncesEachExistingFileOnceWhenVerbose) {
     listOf(*resource, &R::getTags);
     EXPECT_THAT(callback.texts(1179), ElementsAre("Native file loaded: " + folder.path("vyrmpref.txt"),
                                                   "Native file loaded: " + folder.path("location.add")));
+}
+
+// A callback, told of a file, may wait for another thread that asks the resource a question.
+TEST_F(NativeResource, ACallbackMayWaitForAThreadThatUsesTheResource) {
+    struct Asking : RecordingCallback {
+        void reportStatus(const StatusMessage& message) override {
+            RecordingCallback::reportStatus(message);
+            if (ask) std::exchange(ask, nullptr)();
+        }
+        std::function<void()> ask;
+    };
+    Asking asking;
+    asking.setVerbose(true);
+    const auto resource = createResource(&asking, kNativeResource);
+    resource->setPaths(file("location.add", "Paris").directory(), {}, {});
+    std::promise<void> answer;
+    std::thread question;
+    bool answered = false;
+    asking.ask = [&] {
+        question = std::thread([&] {
+            listOf(*resource, &R::getTags);
+            answer.set_value();
+        });
+        answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    };
+    addedTermsOf(*resource, kLocationTypeId);
+    question.join();
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(NativeResource, TypesComeInFourPhases) {

@@ -34,5 +34,29 @@ TEST(FeedServiceProtocol, AnUnfinishedFrameIsNoResult) {
     EXPECT_EQ(frames.result(), "");
 }
 
+TEST(FeedServiceProtocol, DropsAFrameThatGrowsTooLong) {
+    const std::string block(1 << 20, 'x');
+    const auto sendFrame = [&](FeedServiceProtocol& frames, std::size_t size) {
+        frames.read("BeginResultMessage");
+        for (std::size_t sent = 0; sent < size; sent += block.size()) {
+            frames.read(std::string_view(block).substr(0, std::min(block.size(), size - sent)));
+        }
+        frames.read("EndResultMessage");
+    };
+    test::RecordingCallback callback;
+    FeedServiceProtocol frames(&callback);
+    sendFrame(frames, FeedServiceProtocol::kMaxFrameSize);
+    EXPECT_EQ(frames.result().size(), FeedServiceProtocol::kMaxFrameSize);
+    EXPECT_TRUE(callback.messages.empty());
+
+    sendFrame(frames, FeedServiceProtocol::kMaxFrameSize + 1);
+    frames.read("BeginStatusMessagestill thereEndStatusMessage");
+    EXPECT_EQ(frames.result(), "");
+    ASSERT_EQ(callback.messages.size(), 2U);
+    EXPECT_EQ(callback.messages[0].subCode, StatusMessage::kFatal);
+    EXPECT_THAT(callback.messages[0].text, testing::HasSubstr("more than 67108864 bytes"));
+    EXPECT_EQ(callback.messages[1].text, "still there");
+}
+
 }  // namespace
 }  // namespace OVEX::nodes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,8 +8,17 @@
 
 namespace OVEX {
 
+class DocumentCounts;
 class VyrmConcept;
 class VyrmDico;
+
+/// What a pass has met of a candidate. Its type may change until the pass ends, and with it whether it
+/// counts at all, so the candidate's own counters wait for settleCounts().
+struct CandidateTally {
+    std::atomic<int> occurrences{0};
+    /// Documents in which the pass counted occurrences by document.
+    std::atomic<int> documents{0};
+};
 
 /// The concepts that a pass of extraction meets and that the dictionary does not hold yet. They
 /// wait here until the pass ends, so that the dictionary's trie does not change under its readers.
@@ -23,7 +33,22 @@ public:
     /// Safe to call from many threads; only a new form takes a lock. When documents disagree on
     /// the type of a form, the one with the lowest number wins, whichever is analysed first.
     VyrmConcept* getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId,
-                                    int documentNumber = 0);
+                                    int documentNumber = 0) {
+        return find(dico, form, typeId, documentNumber).term;
+    }
+
+    struct Found {
+        VyrmConcept* term;
+        /// Null for a term of the dictionary.
+        CandidateTally* tally;
+    };
+    /// The same, with the candidate's tally.
+    Found find(VyrmDico& dico, std::string_view form, int typeId, int documentNumber);
+
+    /// Ends a pass: what was met of each candidate counts in it, unless its type is now "AntiLink";
+    /// such a candidate also leaves the documents kept in `documents`. The tallies start again at 0.
+    /// Not while other threads add concepts.
+    void settleCounts(DocumentCounts& documents);
 
     /// In ascending order of their forms. Not while other threads add concepts.
     std::vector<VyrmConcept*> getConcepts(int threads = 1) const;

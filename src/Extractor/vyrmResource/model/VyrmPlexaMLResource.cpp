@@ -2,12 +2,12 @@
 
 #include <omp.h>
 
+#include "Extractor/vyrmResource/TextLinkOutput.h"
 #include "common/Encodings.h"
 #include "common/Languages.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
-#include "common/Strings.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {
@@ -60,7 +60,7 @@ void VyrmPlexaMLResource::load(PlexaML& model, const std::string& directory) {
                       getEngineMessage(kInvalidPlexaML));
         throw engineError(kInvalidPlexaML, kSource);
     }
-    refuseUnsafeOutputFile();
+    options_.tlaOutputFile = textLinkOutputInWorkFolder(options_.tlaOutputFile, callback_);
 }
 
 void VyrmPlexaMLResource::loadFromFile(const std::string& file, const std::string& directory) {
@@ -78,16 +78,6 @@ void VyrmPlexaMLResource::loadFromString(const std::string& xml, const std::stri
 void VyrmPlexaMLResource::cacheParameters() {
     options_ = readModelOptions(service_);
     types_ = shareRecords(readTypes());
-}
-
-// A model may come from anyone, so its output has to stay inside the work directory.
-void VyrmPlexaMLResource::refuseUnsafeOutputFile() {
-    std::string& name = options_.tlaOutputFile;
-    if (!isAbsolutePath(name) && !contains(name, "..")) return;
-    const std::string refused = std::exchange(name, Def::_DEFAULT_PARAM_VAL_TLA_OUTPUT_FILE);
-    reportMessage(callback_, 0, StatusMessage::kWarning,
-                  "Text link output file " + refused + " refused: it must lie in the work directory; " +
-                      name + " is used instead");
 }
 
 void VyrmPlexaMLResource::saveDefault(const std::string& directory) {

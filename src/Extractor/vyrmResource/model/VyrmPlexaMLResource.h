@@ -137,7 +137,6 @@ private:
     /// Reads what is kept of the document.
     void cacheParameters();
     std::vector<VyrmPlexaMLResourceType> readTypes() const;
-    void refuseUnsafeOutputFile();
     void recordLanguages();
 
     ICallback* callback_;

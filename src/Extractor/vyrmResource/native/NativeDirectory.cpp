@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Extractor/vyrmResource/TextLinkOutput.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
@@ -25,14 +26,17 @@ void NativeDirectory::setPaths(const std::string& resourceDir, const std::string
     lists_.clear();
 }
 
+// The callback hears of files only once the lock is given up: it may wait for a thread that uses the
+// directory.
 void NativeDirectory::loadPreferences() const {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (preferencesLoaded_) return;
 
     const std::string path = findPreferenceFile();
     Prefer read;
     try {
         if (!platform::pathExists(path) || read.readPreferenceFile(path) != 0) {
+            lock.unlock();
             reportMessage(callback_, kNoPreferenceFile, StatusMessage::kInformation,
                           getEngineMessage(kNoPreferenceFile));
             throw engineError(kNoPreferenceFile, kSource);
@@ -42,8 +46,10 @@ void NativeDirectory::loadPreferences() const {
                   << " in " << read.loadedFilePath() << '\n';
         throw;
     }
+    read.setTlaOutputFile(textLinkOutputInWorkFolder(read.getTlaOutputFile(), callback_));
     preferences_ = read;
     preferencesLoaded_ = true;
+    lock.unlock();
     noteFileLoaded(path);
 }
 
@@ -55,11 +61,16 @@ std::string NativeDirectory::findPreferenceFile() const {
     return findResourceFile(rootDir_, resourceDir_, {}, {}, Prefer::kFileName);
 }
 
+// Two threads may read the same file at once; the first to finish keeps its lines.
 const std::vector<std::string>& NativeDirectory::list(const std::string& name, HashLines hashLines) const {
-    const std::scoped_lock lock(mutex_);
     const std::pair key(name, hashLines);
-    const auto kept = lists_.find(key);
-    return kept != lists_.end() ? kept->second : lists_.emplace(key, readList(name, hashLines)).first->second;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto kept = lists_.find(key); kept != lists_.end()) return kept->second;
+    }
+    std::vector<std::string> lines = readList(name, hashLines);
+    const std::scoped_lock lock(mutex_);
+    return lists_.try_emplace(key, std::move(lines)).first->second;
 }
 
 std::vector<std::string> NativeDirectory::readList(const std::string& name, HashLines hashLines) const {
@@ -69,12 +80,15 @@ std::vector<std::string> NativeDirectory::readList(const std::string& name, Hash
 }
 
 const ConfigFile& NativeDirectory::ini(const std::string& name, bool wholeLines) const {
-    const std::scoped_lock lock(mutex_);
     const std::pair key(name, wholeLines);
-    if (const auto kept = inis_.find(key); kept != inis_.end()) return kept->second;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto kept = inis_.find(key); kept != inis_.end()) return kept->second;
+    }
     ConfigFile file;
     file.load(locate(name), wholeLines);
-    return inis_.emplace(key, std::move(file)).first->second;
+    const std::scoped_lock lock(mutex_);
+    return inis_.try_emplace(key, std::move(file)).first->second;
 }
 
 std::string NativeDirectory::locate(const std::string& name) const {
@@ -85,8 +99,11 @@ std::string NativeDirectory::locate(const std::string& name) const {
 }
 
 void NativeDirectory::noteFileLoaded(const std::string& path) const {
-    const std::scoped_lock lock(mutex_);
-    if (!platform::pathExists(path) || !reportedFiles_.insert(path).second) return;
+    if (!platform::pathExists(path)) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!reportedFiles_.insert(path).second) return;
+    }
     reportMessage(callback_, kNativeFileLoaded, StatusMessage::kVerbose,
                   getEngineMessage(kNativeFileLoaded) + ": " + path, "utf-8");
 }

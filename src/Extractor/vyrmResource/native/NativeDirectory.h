@@ -56,8 +56,9 @@ private:
     std::string rootDir_;
     std::string preferenceFile_;
 
-    /// Recursive because the callback, told of a file, may ask the resource a question.
-    mutable std::recursive_mutex mutex_;
+    /// Guards the files kept and those announced. It is never held while the callback is told of a file,
+    /// since the callback may ask the resource a question, from any thread.
+    mutable std::mutex mutex_;
     mutable std::atomic<bool> preferencesLoaded_ = false;
     mutable Prefer preferences_;
     mutable std::map<std::pair<std::string, HashLines>, std::vector<std::string>> lists_;
