@@ -1,5 +1,7 @@
 #include "Extractor/vyrmIndexComponent/WordRun.h"
 
+#include <bitset>
+
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTerm.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
 #include "common/CharClassTable.h"
@@ -38,7 +40,16 @@ void WordRun::add(const Word& word) {
     for (const char code : word.codes) codes_ += code;
     if (word.capitalized) codes_ += kPosCapitalized;
 
-    elements_.push_back({formBegin, forms_.size(), codesBegin, codes_.size(), word.forced, word.typeId});
+    const std::size_t distinctBegin = distinctCodes_.size();
+    std::bitset<256> seen;
+    for (std::size_t i = codesBegin; i < codes_.size(); ++i) {
+        const auto code = static_cast<unsigned char>(codes_[i]);
+        if (!seen[code]) distinctCodes_ += codes_[i];
+        seen.set(code);
+    }
+
+    elements_.push_back({formBegin, forms_.size(), codesBegin, codes_.size(), distinctBegin,
+                         distinctCodes_.size(), word.forced, word.typeId});
 }
 
 std::string_view WordRun::formOf(const Element& first, const Element& last) const {
@@ -49,9 +60,12 @@ std::string_view WordRun::codesOf(const Element& element) const {
     return {codes_.data() + element.codesBegin, element.codesEnd - element.codesBegin};
 }
 
+std::string_view WordRun::distinctCodesOf(const Element& element) const {
+    return {distinctCodes_.data() + element.distinctBegin, element.distinctEnd - element.distinctBegin};
+}
+
 WordRun::Piece WordRun::cutPiece(std::size_t& head) {
-    longest_.clear();
-    findLongestPattern(patterns_.getRoot(), head);
+    findLongestPattern(head);
     const Element& first = elements_[head];
     if (longest_.empty()) return pieceWithoutPattern(elements_[head++]);
 
@@ -78,15 +92,32 @@ WordRun::Piece WordRun::pieceWithoutPattern(const Element& element) const {
     return {form, false, kNoTypeId};
 }
 
-void WordRun::findLongestPattern(const PoSNode& node, std::size_t next) {
-    if (node.endsPattern() && path_.size() > longest_.size()) longest_ = path_;
-    if (next == elements_.size()) return;
-    for (const char code : codesOf(elements_[next])) {
-        const PoSNode* child = node.findChild(code);
-        if (!child) continue;
-        path_.push_back(code);
-        findLongestPattern(*child, next + 1);
-        path_.pop_back();
+/// A depth-first walk of the pattern trie along the codes of the words from `head`, which keeps the first of
+/// the longest whole patterns. The path is as long as the longest pattern, so it lives on the heap.
+void WordRun::findLongestPattern(std::size_t head) {
+    longest_.clear();
+    path_.clear();
+    steps_.clear();
+    const auto enter = [this](const PoSNode& node) {
+        if (node.endsPattern() && path_.size() > longest_.size()) longest_ = path_;
+        steps_.push_back({&node, 0});
+    };
+    enter(patterns_.getRoot());
+    while (!steps_.empty()) {
+        Step& step = steps_.back();
+        const std::size_t next = head + path_.size();
+        const std::string_view codes = next < elements_.size() ? distinctCodesOf(elements_[next]) : "";
+        const PoSNode* child = nullptr;
+        char code = 0;
+        while (!child && step.nextCode < codes.size())
+            child = step.node->findChild(code = codes[step.nextCode++]);
+        if (child) {
+            path_.push_back(code);
+            enter(*child);
+        } else {
+            steps_.pop_back();
+            if (!path_.empty()) path_.pop_back();
+        }
     }
 }
 

@@ -51,21 +51,31 @@ public:
         elements_.clear();
         forms_.clear();
         codes_.clear();
+        distinctCodes_.clear();
     }
 
 private:
     struct Element {
         std::size_t formBegin, formEnd;
         std::size_t codesBegin, codesEnd;
+        /// The codes without repeats: a repeat would only find the paths of its first occurrence again.
+        std::size_t distinctBegin, distinctEnd;
         bool forced;
         int typeId;
     };
 
+    /// A node on the path that the pattern search is trying, and the next code to try from it.
+    struct Step {
+        const PoSNode* node;
+        std::size_t nextCode;
+    };
+
     std::string_view formOf(const Element& first, const Element& last) const;
     std::string_view codesOf(const Element& element) const;
+    std::string_view distinctCodesOf(const Element& element) const;
     Piece cutPiece(std::size_t& head);
     Piece pieceWithoutPattern(const Element& element) const;
-    void findLongestPattern(const PoSNode& node, std::size_t next);
+    void findLongestPattern(std::size_t head);
     void reportWords() const;
     void reportTerm(std::size_t head) const;
 
@@ -74,7 +84,9 @@ private:
     std::vector<Element> elements_;
     std::string forms_;
     std::string codes_;
-    /// The codes on the path that the pattern search is trying, and on its best one so far.
+    std::string distinctCodes_;
+    /// The pattern search's path, and the codes on it and on its best one so far.
+    std::vector<Step> steps_;
     std::string path_;
     std::string longest_;
 };

@@ -127,5 +127,26 @@ TEST(PosPatternSet, AWildcardStandsForUnknownOrNoun) {
     EXPECT_EQ(patterns.getLongestPattern(), 3U);
 }
 
+TEST(PosPatternSet, WildcardsOpenABoundedNumberOfPathsInAll) {
+    PosPatternSet patterns;
+    const std::string wildcards(PosPatternSet::kMostWildcards, 'm');
+    const auto accepts = [&](const std::string& codes) {
+        const PoSNode* node = &patterns.getRoot();
+        for (const char code : codes) node = node != nullptr ? node->findChild(code) : nullptr;
+        return node != nullptr && node->endsPattern();
+    };
+    for (const char* last : {"", "a", "p", ""}) EXPECT_TRUE(patterns.addPattern(wildcards + last)) << last;
+    for (const std::string& more : {wildcards + "s", wildcards + std::string(100'000, 'n'),
+                                    std::string(PosPatternSet::kMostNodes, 'a')}) {
+        EXPECT_FALSE(patterns.addPattern(more)) << more.size();
+    }
+    const std::string nouns(PosPatternSet::kMostWildcards, 'n');
+    EXPECT_TRUE(accepts(nouns + "p"));
+    EXPECT_FALSE(accepts(nouns + "s"));
+    EXPECT_EQ(patterns.getRoot().findChild('a'), nullptr);
+    EXPECT_EQ(patterns.getLongestPattern(), PosPatternSet::kMostWildcards + 1U);
+    EXPECT_TRUE(patterns.addPattern(wildcards + "a"));  // takes no new node
+}
+
 }  // namespace
 }  // namespace OVEX::test

@@ -170,7 +170,7 @@ void ResourceLoader::loadPatternLine(const std::string& line) {
         if (line.size() > kRewriteTo) dictionary_.replacePartOfSpeech(line[kRewriteFrom], line[kRewriteTo]);
     } else if (!patterns_.addPattern(line)) {
         reportMessage(resource_.getCallback(), 0, StatusMessage::kWarning,
-                      "part-of-speech pattern ignored (too many wildcards): '" + line + "'");
+                      "part-of-speech pattern ignored (too many wildcards or codes): '" + line + "'");
     }
 }
 
