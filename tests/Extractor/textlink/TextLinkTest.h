@@ -4,9 +4,9 @@
 
 #include "Extractor/textlink/TlaPatternSet.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Strings.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/ProjectStandIn.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX::test {
@@ -38,8 +38,8 @@ struct TextLinkTest : testing::Test {
         if (!project) {
             resources.file("ptnmatcher.ini", ini)
                 .file("TermTypingConf.txt", "J\tJob Title\tjob\tany\t0\t0\n");
-            project.reset(createVyrmProject(&resources.callback));
-            project->loadNativeResources(resources.directory(), {}, {});
+            project = std::make_unique<ProjectStandIn>(resources.callback);
+            project->loadNativeResources(resources.directory());
             dico = std::make_unique<VyrmDico>(project.get());
         }
         return patterns.compile(*project->getResource(), *dico, check);
@@ -89,7 +89,7 @@ struct TextLinkTest : testing::Test {
     std::string ini;
     int patternCount = 0;
     NativeResourceBuilder resources;
-    std::unique_ptr<IVyrmProject> project;
+    std::unique_ptr<ProjectStandIn> project;
     std::unique_ptr<VyrmDico> dico;
     TlaPatternSet patterns;
     SentenceForPtnmatching prepared;

@@ -136,21 +136,20 @@ TEST_F(VyrmDicoTest, TheEarliestDocumentDecidesWhateverComesFirst) {
         drain(dico().createIndexedRelationsIterator(), [](auto& relation) { return relation.getGrpName(); }),
         Texts{"early"});
 
-    ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
-    const VyrmConcept* may = candidates.getOrCreateConcept(dico(), "may", kPersonTypeId, 2);
-    candidates.getOrCreateConcept(dico(), "may", kNoTypeId, 1);
-    candidates.getOrCreateConcept(dico(), "may", kProductTypeId, 3);
+    const VyrmConcept* may = dico().findCandidate("may", kPersonTypeId, 2).term;
+    dico().findCandidate("may", kNoTypeId, 1);
+    dico().findCandidate("may", kProductTypeId, 3);
     EXPECT_EQ(may->getTypeId(), kUnknownTypeId);
 }
 
 TEST_F(VyrmDicoTest, ThreadsShareCandidatesAndRelations) {
     constexpr int kForms = 3000;
-    ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
+    const ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
     dico().holdPseudoTermMerges();
     runOnThreads([&](int thread) {
         for (int count = 0; count < kForms; ++count) {
             const std::string form = "form " + std::to_string((count + thread * 100) % kForms);
-            candidates.getOrCreateConcept(dico(), form, kNoTypeId, thread + 1)->incrementCounter();
+            dico().findCandidate(form, kNoTypeId, thread + 1).term->incrementCounter();
         }
         index(thread + 1, Texts(200, "a|Mood|b|Person"));
     });
