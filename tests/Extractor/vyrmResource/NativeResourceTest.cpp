@@ -50,6 +50,47 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     EXPECT_EQ(resource->getLanguage(), kGerman);
 }
 
+TEST_F(NativeResource, AnswersTheOptionsWithoutAPreferenceLineWithFixedValues) {
+    const auto resource = at(folder.path());
+    // These need no preference file.
+    EXPECT_EQ(resource->getSortDate(), "");
+    EXPECT_EQ(resource->getTranslationDirectory(), "");
+    EXPECT_EQ(resource->getShowJapaneseNativeResultOutputFile(), "");
+    EXPECT_EQ(resource->getTlaJapaneseSenseMode(), "");
+    EXPECT_FALSE(resource->isTlaManageDbl());
+    EXPECT_TRUE(resource->isCreateMinimalModel());
+    EXPECT_TRUE(resource->isOptimiseSpeed());
+    EXPECT_FALSE(resource->isShowJapaneseNativeResult());
+    Lines kept{"kept"};
+    resource->getTlaJapaneseAlgorithms(kept);
+    resource->getGroupJapaneseAlgorithms(kept);
+    EXPECT_THAT(kept, ElementsAre("kept"));
+
+    // These read it first.
+    using Flag = bool (R::*)() const;
+    using Number = int (R::*)() const;
+    testing::internal::CaptureStdout();
+    for (const Flag flag : {&R::isTlaHitOnly, &R::isPersonGrouping, &R::isSaveResultInRepository,
+                            &R::isSaveMatchInRepository}) {
+        EXPECT_EQ(errorCodeOf([&] { (*resource.*flag)(); }), 1101);
+    }
+    for (const Number number : {&R::getTermContainerDepth, &R::getNbThreads}) {
+        EXPECT_EQ(errorCodeOf([&] { (*resource.*number)(); }), 1101);
+    }
+    EXPECT_EQ(errorCodeOf([&] { resource->getParseSolution(); }), 1101);
+    testing::internal::GetCapturedStdout();
+
+    file("vyrmpref.txt", "DOCUMENT\n2\n");
+    EXPECT_TRUE(resource->isTlaHitOnly());
+    EXPECT_FALSE(resource->isPersonGrouping());
+    EXPECT_TRUE(resource->isSaveResultInRepository());
+    EXPECT_TRUE(resource->isSaveMatchInRepository());
+    EXPECT_EQ(resource->getTermContainerDepth(), 5);
+    EXPECT_EQ(resource->getNbThreads(), 0);
+    EXPECT_EQ(resource->getParseSolution(), "");
+    EXPECT_EQ(resource->getMemoryMb(), 150);
+}
+
 TEST_F(NativeResource, AShortPreferenceFileLeavesTheOtherOptionsAtTheirDefaults) {
     file("vyrmpref.txt", "DOCUMENT\n2\n").file("ptnmatcher.ini", "[macros]\nname=m\nvalue=x\n");
     const auto resource = at(folder.path());

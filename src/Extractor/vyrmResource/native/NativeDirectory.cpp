@@ -50,6 +50,7 @@ void NativeDirectory::loadPreferences() const {
     const std::string askedTextLinkOutput = read.getTlaOutputFile();
     read.setTlaOutputFile(textLinkOutputInWorkFolder(askedTextLinkOutput, nullptr));
     preferences_ = read;
+    options_ = nativeOptions(read.options());
     preferencesLoaded_ = true;
     lock.unlock();
     if (read.getTlaOutputFile() != askedTextLinkOutput)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
+#include "Extractor/vyrmResource/EngineOptions.h"
 #include "common/ConfigFile.h"
 
 namespace OVEX {
@@ -34,6 +35,11 @@ public:
     const Prefer& preferences() const {
         if (!preferencesLoaded_.load(std::memory_order_acquire)) loadPreferences();
         return preferences_;
+    }
+    /// The engine options of the preferences, read as preferences() reads them.
+    const EngineOptions& options() const {
+        preferences();
+        return options_;
     }
 
     /// Empty when the file is missing.
@@ -61,6 +67,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::atomic<bool> preferencesLoaded_ = false;
     mutable Prefer preferences_;
+    mutable EngineOptions options_;
     mutable std::map<std::pair<std::string, HashLines>, std::vector<std::string>> lists_;
     mutable std::map<std::pair<std::string, bool>, ConfigFile> inis_;
     mutable std::set<std::string> reportedFiles_;

@@ -159,14 +159,9 @@ IVyrmResourceTlaSetsIterator* VyrmNativeResource::createTlaSetsIterator() const 
     return newIterator<IVyrmResourceTlaSetsIterator>(readTlaSets(textLinkIni()));
 }
 
-int VyrmNativeResource::getNbThreads() const {
-    loadPreferences();
-    return 0;
-}
-
-const std::string& VyrmNativeResource::getParseSolution() const {
-    loadPreferences();
-    return emptyText_;
+const EngineOptions& VyrmNativeResource::presetOptions() const {
+    static const EngineOptions presets = nativeOptions(PreferenceOptions());
+    return presets;
 }
 
 }  // namespace OVEX
