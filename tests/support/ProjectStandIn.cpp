@@ -1,9 +1,11 @@
 #include "support/ProjectStandIn.h"
 
-#include "Extractor/textlink/SentencePatterns.h"
+#include <stdexcept>
+
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
+#include "Extractor/vyrmExtractComponent/dictionary/SentencePatterns.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
@@ -15,6 +17,21 @@
 #include "vyrcore/IDocumentProcessor.h"
 
 namespace OVEX::test {
+namespace {
+
+/// Patterns that are none: they compile, and nothing matches them.
+class NoSentencePatterns final : public ISentencePatterns {
+public:
+    int compile(IVyrmResource&, VyrmDico&, bool) override { return 0; }
+    void clear() override {}
+    void matchSentence(VyrmDico&, Document&, const Sentence&, int) override {}
+    PtnMatcherOutput& getOutput() override {
+        throw std::logic_error("a stand-in project without text links has no pattern output");
+    }
+    void openOutput(std::string_view, const std::string&, bool, ICallback*) override {}
+};
+
+}  // namespace
 
 /// The language components, each made on first use.
 struct ProjectStandIn::Components {
@@ -32,7 +49,8 @@ struct ProjectStandIn::Components {
     std::unique_ptr<NormalizationContext> context;
 };
 
-ProjectStandIn::ProjectStandIn(ICallback& callback) : callback_(callback) {}
+ProjectStandIn::ProjectStandIn(ICallback& callback, MakePatterns makePatterns)
+    : callback_(callback), makePatterns_(std::move(makePatterns)) {}
 ProjectStandIn::~ProjectStandIn() = default;
 
 void ProjectStandIn::loadNativeResources(const std::string& directory) {
@@ -115,7 +133,8 @@ NormalizationContext* ProjectStandIn::getNormalizationContext() {
 }
 
 std::unique_ptr<ISentencePatterns> ProjectStandIn::createSentencePatterns() {
-    return std::make_unique<TlaSentencePatterns>();
+    if (!makePatterns_) return std::make_unique<NoSentencePatterns>();
+    return makePatterns_();
 }
 
 }  // namespace OVEX::test

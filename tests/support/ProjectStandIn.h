@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,12 @@ namespace OVEX::test {
 /// resource and the components built from it on first use. A test that uses it links test_project.
 class ProjectStandIn final : public IProjectServices {
 public:
-    /// The callback must outlive the stand-in.
-    explicit ProjectStandIn(ICallback& callback);
+    using MakePatterns = std::function<std::unique_ptr<ISentencePatterns>()>;
+
+    /// The callback must outlive the stand-in. `makePatterns` gives each dictionary its text-link patterns
+    /// (textLinkPatterns() in TextLinkPatterns.h); without it a dictionary has none, and its pattern
+    /// output may not be asked for.
+    explicit ProjectStandIn(ICallback& callback, MakePatterns makePatterns = {});
     ~ProjectStandIn() override;
 
     /// Reads the native resource directory, and drops what was built from the resource before.
@@ -53,6 +58,7 @@ private:
     Components& components();
 
     ICallback& callback_;
+    MakePatterns makePatterns_;
     std::string rootDir_;
     std::string workDir_;
     std::unique_ptr<IVyrmResource> resource_;

@@ -20,7 +20,7 @@ class ExtractionTest : public testing::Test {
 protected:
     ProjectStandIn& project() {
         if (!project_) {
-            project_ = std::make_unique<ProjectStandIn>(resources.callback);
+            project_ = std::make_unique<ProjectStandIn>(resources.callback, makePatterns);
             project_->setRootDir(resources.folder.path());
             project_->loadNativeResources(resources.directory());
             project_->getResource()->initTypeInfo();
@@ -39,6 +39,8 @@ protected:
     }
 
     NativeResourceBuilder resources;
+    /// None, unless the test sets them before the project is made.
+    ProjectStandIn::MakePatterns makePatterns;
 
 private:
     std::unique_ptr<ProjectStandIn> project_;

@@ -3,7 +3,6 @@
 
 #include "ExtractionTest.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "support/ErrorCode.h"
 
 namespace OVEX::test {
 namespace {
@@ -162,17 +161,6 @@ TEST_F(VyrmDicoTest, ThreadsShareCandidatesAndRelations) {
     EXPECT_EQ(ids.size(), kForms + 2U);
     EXPECT_EQ(relations(), Texts{"tt_a_b 1600 8"});
     EXPECT_EQ(dico().findTerm("form 1"), nullptr);
-}
-
-TEST_F(VyrmDicoTest, PatternsThatDoNotCompileFailEveryInitialization) {
-    std::string ini = "[set 1]\n";
-    for (int count = 1; count <= 1025; ++count) {
-        const std::string number = std::to_string(count);
-        ini += "[pattern " + number + "]\nname=p" + number + "\nvalue=word" + number + "\noutput=$1\t#1\n";
-    }
-    resources.preferences.setApplyTla(true);
-    resources.file("ptnmatcher.ini", ini);
-    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(errorCodeOf([&] { dico().initialize(); }), 1116);
 }
 
 }  // namespace

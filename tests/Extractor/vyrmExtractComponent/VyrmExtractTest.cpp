@@ -6,6 +6,7 @@
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "support/ErrorCode.h"
+#include "support/TextLinkPatterns.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
 
@@ -20,6 +21,7 @@ constexpr const char* kInLocationPattern =
 
 struct VyrmExtractTest : ExtractionTest {
     VyrmExtractTest() {
+        makePatterns = textLinkPatterns();
         resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n")
             .file("english.ptr", "am\nmm\n");
     }
@@ -133,7 +135,7 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
     resources.file("location.add", "paris\n")
         .file("english.add", "in\ts\t0\n")
         .file("ptnmatcher.ini", kInLocationPattern);
-    ProjectStandIn project(callback);
+    ProjectStandIn project(callback, textLinkPatterns());
     project.loadNativeResources(resources.directory());
     project.getDocumentProcessor()->addText("wine in paris");
     VyrmDico dico(&project);

@@ -9,6 +9,7 @@
 #include "support/EngineResults.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/ProjectStandIn.h"
+#include "support/TextLinkPatterns.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmGrouping.h"
 
@@ -70,7 +71,7 @@ struct Drivers : NativeResourceBuilder {
         return index().createIndexedRelationsIterator();
     }
 
-    ProjectStandIn project{callback};
+    ProjectStandIn project{callback, textLinkPatterns()};
 
 private:
     /// The drivers go before the dictionary, which drops what it built from the resource.
