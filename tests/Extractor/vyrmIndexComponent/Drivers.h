@@ -31,7 +31,7 @@ struct Drivers : NativeResourceBuilder {
             project.getDocumentProcessor()->addDocumentList(text, true, false);
     }
 
-    /// Extraction, grouping and, unless extraction indexed as it went, indexing.
+    /// Extraction in the working language, grouping and, unless extraction indexed as it went, indexing.
     void run() {
         extractor().loadResources();
         extractor().extractDocuments({}, VyrmExtractImp0::kDocumentListInput);
