@@ -46,9 +46,6 @@ public:
 private:
     friend std::string converterName(std::string_view encodingName);
 
-    /// Whether a name or alias opens windows-1250 or iso-8859-2, whose letters are central European.
-    bool isCentralEuropean(std::string_view encodingName);
-
     struct Closer {
         void operator()(UConverter* converter) const;
     };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "DictionaryWriter.h"
+#include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermIterator.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
 #include "support/NotAFile.h"
 #include "support/TempFolder.h"
 

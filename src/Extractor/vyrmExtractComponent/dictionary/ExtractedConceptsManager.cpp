@@ -73,8 +73,8 @@ public:
         const std::lock_guard lock(mutex_);
         if (entry == nullptr) entry = find(hash, form);
         if (entry == nullptr) {
-            VyrmConcept* term = dico.getConceptFactory().create(kindOfTerm(typeId), dico, std::string(form),
-                                                                resolveType(dico, form, typeId));
+            VyrmConcept* term =
+                dico.createConcept(kindOfTerm(typeId), std::string(form), resolveType(dico, form, typeId));
             Table& table = makeRoom();
             Entry& made = entries_.emplace_back(hash, term, typeId, documentNumber);
             table.insert(made);

@@ -6,19 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Extractor/vyrmIndexComponent/record/CandidateTally.h"
+
 namespace OVEX {
 
 class DocumentCounts;
 class VyrmConcept;
 class VyrmDico;
-
-/// What a pass has met of a candidate. Its type may change until the pass ends, and with it whether it
-/// counts at all, so the candidate's own counters wait for settleCounts().
-struct CandidateTally {
-    std::atomic<int> occurrences{0};
-    /// Documents in which the pass counted occurrences by document.
-    std::atomic<int> documents{0};
-};
 
 /// The concepts that a pass of extraction meets and that the dictionary does not hold yet. They
 /// wait here until the pass ends, so that the dictionary's trie does not change under its readers.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "common/Windows1252.h"
 
 namespace OVEX::test {

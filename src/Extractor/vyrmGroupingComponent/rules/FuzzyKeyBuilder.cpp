@@ -1,9 +1,7 @@
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 
 #include <algorithm>
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "common/Strings.h"
 #include "common/Windows1252.h"
 
@@ -46,23 +44,24 @@ void FuzzyKeyBuilder::computeKey(std::string_view word, std::string& out, bool a
     }
 }
 
-void FuzzyKeyBuilder::loadExclusions(VyrmDico& dico, const std::vector<std::string>& lines) {
+void FuzzyKeyBuilder::loadExclusions(IFuzzyExclusionTerms& terms, const std::vector<std::string>& lines) {
     // All pairs must be known before the first term is put into a group.
-    std::vector<VyrmConcept> terms;
+    std::vector<ExclusionForms> known;
     for (const std::string& line : lines) {
         const std::vector<std::string_view> sides = splitFields(line, '\t');
         if (sides.size() > 2) continue;
-        const std::size_t first = terms.size();
+        const std::size_t first = known.size();
         for (const std::string_view side : sides) {
-            if (isKnownWord(side)) terms.emplace_back(dico, 0, std::string(side), kUnknownTypeId);
+            if (auto forms = terms.getExclusionForms(side, *wordSets_, language_))
+                known.push_back(std::move(*forms));
         }
-        if (sides.empty() || terms.size() - first < sides.size()) continue;
-        const std::string a = orderedWordsText(dico, terms[first]);
-        const std::string b = orderedWordsText(dico, terms.back());
+        if (sides.empty() || known.size() - first < sides.size()) continue;
+        const std::string& a = known[first].words;
+        const std::string& b = known.back().words;
         exclusions_.emplace(a, b);
         exclusions_.emplace(b, a);
     }
-    for (VyrmConcept& term : terms) registerKeyGroup(dico, term);
+    for (const ExclusionForms& term : known) registerKeyGroup(term);
 }
 
 void FuzzyKeyBuilder::clearExclusions() {
@@ -70,32 +69,11 @@ void FuzzyKeyBuilder::clearExclusions() {
     keyGroups_.clear();
 }
 
-bool FuzzyKeyBuilder::isKnownWord(std::string_view text) const {
-    std::string stem;
-    wordSets_->stemWord(language_, text, stem);
-    return !stem.empty() && wordSets_->hasWordEntry(stem);
-}
-
-std::string FuzzyKeyBuilder::orderedWordsText(VyrmDico& dico, VyrmConcept& term) const {
-    std::map<std::string, std::string_view> wordsByStem;
-    std::string stem;
-    for (const VyrmWord& word : term.getWordsList()) {
-        word.computeNormalizedForm(dico, stem, false, "", 0);
-        if (!stem.empty()) wordsByStem.emplace(stem, word.getForm());
-    }
-    std::string text;
-    for (const auto& entry : wordsByStem) text.append(text.empty() ? "" : " ").append(entry.second);
-    LanguageWordSets::foldSpelling(language_, text);
-    return text;
-}
-
-void FuzzyKeyBuilder::registerKeyGroup(VyrmDico& dico, VyrmConcept& term) {
-    std::string key;
-    term.computeSortedKey(key, true, false);
-    std::string text = orderedWordsText(dico, term);
-    std::vector<Group>& groups = keyGroups_[key];
-    const auto group = std::ranges::find_if(groups, [&](const Group& g) { return isCompatible(text, g); });
-    (group == groups.end() ? groups.emplace_back() : *group).insert(std::move(text));
+void FuzzyKeyBuilder::registerKeyGroup(const ExclusionForms& term) {
+    std::vector<Group>& groups = keyGroups_[term.key];
+    const auto group =
+        std::ranges::find_if(groups, [&](const Group& g) { return isCompatible(term.words, g); });
+    (group == groups.end() ? groups.emplace_back() : *group).insert(term.words);
 }
 
 bool FuzzyKeyBuilder::isCompatible(const std::string& text, const Group& group) const {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Extractor/vyrmIndexComponent/IndexedSegment.h"
+#include "Extractor/vyrmIndexComponent/record/IndexedSegment.h"
 
 namespace OVEX {
 

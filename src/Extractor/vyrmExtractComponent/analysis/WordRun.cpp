@@ -1,4 +1,4 @@
-#include "Extractor/vyrmIndexComponent/WordRun.h"
+#include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
 
 #include <bitset>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,8 +11,25 @@
 namespace OVEX {
 
 class LanguageWordSets;
-class VyrmConcept;
-class VyrmDico;
+
+/// How an exclusion names a term.
+struct ExclusionForms {
+    /// The term's sorted fuzzy key.
+    std::string key;
+    /// The term's words that have a stem, in the order of their stems, with their spelling folded.
+    std::string words;
+};
+
+/// What the exclusions ask of the concept store, which implements it.
+class IFuzzyExclusionTerms {
+public:
+    /// Nothing when `text` is no known word of the word sets.
+    virtual std::optional<ExclusionForms> getExclusionForms(std::string_view text, LanguageWordSets& wordSets,
+                                                            int language) = 0;
+
+protected:
+    ~IFuzzyExclusionTerms() = default;
+};
 
 /// Makes keys under which misspellings meet: doubled consonants and inner vowels do not count. The
 /// exclusion list names words that share such a key and must stay apart; their key is split into groups.
@@ -21,7 +39,7 @@ public:
     void setWordSets(LanguageWordSets* wordSets, int language);
     void setMinLength(int minLength) { minLength_ = minLength; }
     /// Each line holds two terms, separated by a tab. Terms that no concept uses are ignored.
-    void loadExclusions(VyrmDico& dico, const std::vector<std::string>& lines);
+    void loadExclusions(IFuzzyExclusionTerms& terms, const std::vector<std::string>& lines);
     void clearExclusions();
 
     /// The key of one word of a term that is `length` long. With `applyMinimum` a term below the minimum
@@ -46,9 +64,7 @@ public:
 private:
     using Group = std::set<std::string>;
 
-    bool isKnownWord(std::string_view text) const;
-    std::string orderedWordsText(VyrmDico& dico, VyrmConcept& term) const;
-    void registerKeyGroup(VyrmDico& dico, VyrmConcept& term);
+    void registerKeyGroup(const ExclusionForms& term);
     bool isCompatible(const std::string& text, const Group& group) const;
 
     int minLength_ = 5;

@@ -1,9 +1,10 @@
 // Indexing walks a text with the dictionary's own matcher: every step is a known concept, a break or a
 // plain token.
 
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/TextWalk.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
+#include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -32,31 +33,32 @@ void addToSentence(SentenceBuilder& sentences, const TermMatchResult& step, int 
 
 }  // namespace
 
-void Document::analyzeIndexText(VyrmDico& dico, ParseProgress& progress, int thread,
-                                IDocumentProcessorItem& item, bool applyTla) {
+void analyzeIndexText(Document& document, VyrmDico& dico, ParseProgress& progress, int thread,
+                      IDocumentProcessorItem& item, const PassContext& context) {
     const std::string_view text = item.getText();
     const TermMatcher& matcher = dico.getTermMatcher();
-    const NormalizationContext* context = dico.getProject()->getNormalizationContext();
-    const bool byParagraph = dico.getProject()->getResource()->getTextualUnity() == kUnityParagraph;
+    const NormalizationContext* normalization = &context.normalization;
+    const bool byParagraph = context.segmentsByParagraph;
+    const bool applyTla = context.applyTla;
 
     ItemProgress itemProgress(progress, item, text);
-    SentenceBuilder sentences(dico, *this, sentence_, thread);
+    SentenceBuilder sentences(dico, document, thread);
     TermMatchResult step;
     const char* const end = text.data() + text.size();
     for (const char* position = text.data(); position != end; itemProgress.step(position)) {
         const auto offset = static_cast<int>(position - text.data());
-        matcher.matchRange(position, end, step, kSelectIndexed, context);
-        ++elementCount_;
+        matcher.matchRange(position, end, step, kSelectIndexed, normalization);
+        document.countElement();
         if (applyTla) addToSentence(sentences, step, offset);
         if (step.getMatchClass() == kMatchTerm) {
-            dico.addTermOccurrence(this, static_cast<VyrmConcept*>(step.getMatchedElem()));
+            dico.addTermOccurrence(&document, static_cast<VyrmConcept*>(step.getMatchedElem()));
         } else if (byParagraph && step.getMatchClass() == kMatchParagraphBreak) {
-            dico.startSegment(this);
+            dico.startSegment(&document);
         }
     }
     sentences.close();
-    closeSegment();
-    dico.getDocumentCounts().count(distinctTerms_, false);
+    document.closeSegment();
+    dico.countDocument(document.getDistinctTerms(), false);
     itemProgress.finish();
 }
 

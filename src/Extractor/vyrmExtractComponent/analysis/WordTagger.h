@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Extractor/vyrmIndexComponent/WordRun.h"
+#include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
 #include "vyrcore/MatchedElem.h"
 
 namespace OVEX {

@@ -1,11 +1,11 @@
 // Extraction tags the words of a text, gathers them up to the next symbol or break, lets the
 // part-of-speech patterns cut that run into terms, and counts each term in the dictionary.
 
-#include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/TextWalk.h"
-#include "Extractor/vyrmIndexComponent/WordTagger.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
+#include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
+#include "Extractor/vyrmExtractComponent/analysis/WordTagger.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -60,7 +60,7 @@ private:
 
     void countTerm(const WordRun::Piece& piece) {
         const auto [term, tally] =
-            dico_.getExtractedConcepts().find(dico_, piece.form, piece.typeId, document_.getSequenceNumber());
+            dico_.findCandidate(piece.form, piece.typeId, document_.getSequenceNumber());
         if (term->getTypeId() == kNoTypeId) dico_.assignType(term);
         const int typeId = term->getTypeId();
         if (sentences_) sentences_->addWord(term->getSurface(), 0, typeId);
@@ -94,23 +94,26 @@ private:
 
 }  // namespace
 
-void Document::analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, IDocumentProcessorItem& item,
-                           LanguageDictionnaryParser& parser, const PosPatternSet& patterns,
-                           unsigned minLength, bool indexOccurrences, bool buildSentences) {
+void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, int thread,
+                 IDocumentProcessorItem& item, LanguageDictionnaryParser& parser,
+                 const PosPatternSet& patterns, const PassContext& context) {
+    const unsigned minLength = context.minCharPerExtract;
+    const bool indexOccurrences = context.oneParse;
+    const bool buildSentences = context.oneParse && context.applyTla;
     const OutputDocumentScope outputDocument(dico.getPtnOutput(), thread);
     const std::string_view text = item.getText();
     if (text.size() < minLength) return;
 
     ItemProgress itemProgress(progress, item, text);
-    const int language = dico.getProject()->getResource()->getLanguage();
+    const int language = context.language;
     if (language != kJapanese && text.size() > minLength) {
-        SentenceBuilder sentences(dico, *this, sentence_, thread);
+        SentenceBuilder sentences(dico, document, thread);
         WordTagger tagger(parser, language, text);
-        TermCollector(dico, *this, patterns, indexOccurrences, buildSentences ? &sentences : nullptr)
+        TermCollector(dico, document, patterns, indexOccurrences, buildSentences ? &sentences : nullptr)
             .collect(tagger, itemProgress);
     }
-    closeSegment();
-    dico.getDocumentCounts().count(distinctTerms_, true, takeCandidates());
+    document.closeSegment();
+    dico.countDocument(document.getDistinctTerms(), true, document.takeCandidates());
     itemProgress.finish();
 }
 

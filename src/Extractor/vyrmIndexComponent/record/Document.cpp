@@ -1,8 +1,8 @@
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 
 #include <algorithm>
 
-#include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
+#include "Extractor/vyrmIndexComponent/record/CandidateTally.h"
 #include "vyrcore/IDocumentProcessorItem.h"
 #include "vyrcore/VyrmIndexedRelation.h"
 

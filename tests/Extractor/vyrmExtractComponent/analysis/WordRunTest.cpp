@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
-#include "Extractor/vyrmIndexComponent/WordRun.h"
 #include "common/Strings.h"
 #include "support/Repeated.h"
 

@@ -5,18 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "Extractor/textlink/Sentence.h"
-#include "Extractor/vyrmIndexComponent/IndexedSegment.h"
-#include "Extractor/vyrmIndexComponent/OccurrenceCounter.h"
+#include "Extractor/vyrmIndexComponent/record/IndexedSegment.h"
+#include "Extractor/vyrmIndexComponent/record/OccurrenceCounter.h"
 
 namespace OVEX {
 
 struct CandidateTally;
 class IDocumentProcessorItem;
-class LanguageDictionnaryParser;
-class ParseProgress;
-class PosPatternSet;
-class VyrmDico;
 
 /// The index record of one document item: its identity and its segments. Each worker thread has one for
 /// the length of a pass and resets it for every item; nothing in it is locked.
@@ -29,21 +24,6 @@ public:
                std::string_view docId, int errorCode);
     /// The same, with the identity of the item.
     void reset(IDocumentProcessorItem& item);
-
-    /// Extraction: cuts the item's text into terms by the patterns and counts them in the dictionary, which
-    /// gains the new ones. A text shorter than `minLength` is left alone.
-    ///
-    /// With `indexOccurrences` the terms are also counted in this record, and the document, which the
-    /// caller has begun in the pattern output, is ended there on every path. With `buildSentences` the
-    /// text-link patterns are applied. Throws CException 0 when the progress is cancelled.
-    void analyzeText(VyrmDico& dico, ParseProgress& progress, int thread, IDocumentProcessorItem& item,
-                     LanguageDictionnaryParser& parser, const PosPatternSet& patterns, unsigned minLength,
-                     bool indexOccurrences, bool buildSentences);
-
-    /// Indexing: counts the dictionary's concepts in the item's text, segment by segment. The pattern output
-    /// is left to the caller.
-    void analyzeIndexText(VyrmDico& dico, ParseProgress& progress, int thread, IDocumentProcessorItem& item,
-                          bool applyTla);
 
     /// Appends an empty segment and makes it the current one. Pointers to earlier segments become invalid.
     IndexedSegment* addSegment(int number);
@@ -67,6 +47,10 @@ public:
     bool addRelationOccurrence(VyrmIndexedRelation* relation);
     /// Hands the occurrences counted so far to the current segment. Closing twice does no harm.
     void closeSegment();
+    /// The terms counted since the last reset, each once, in the order of their first occurrence.
+    const std::vector<VyrmConcept*>& getDistinctTerms() const { return distinctTerms_; }
+    /// Notes one more token walked by the index's analysis.
+    void countElement() { ++elementCount_; }
 
     int getSequenceNumber() const { return sequenceNumber_; }
     const std::string& getInputId() const { return inputId_; }
@@ -76,7 +60,7 @@ public:
     int getErrorCode() const { return errorCode_; }
     /// The name in the pattern output: the document id, or the path when there is none.
     const std::string& getName() const { return docId_.empty() ? path_ : docId_; }
-    /// The number of tokens that analyzeIndexText() walked.
+    /// The number of tokens that the index's analysis walked.
     unsigned getElementCount() const { return elementCount_; }
     /// What the output repository answered when the segments were stored.
     int getStoredCount() const { return storedCount_; }
@@ -96,8 +80,6 @@ private:
     OccurrenceCounter<VyrmIndexedRelation> relationCounter_;
     std::vector<VyrmConcept*> distinctTerms_;
     std::vector<std::pair<VyrmConcept*, CandidateTally*>> candidates_;
-    /// Kept from item to item for the room that its tokens have.
-    Sentence sentence_;
 };
 
 }  // namespace OVEX

@@ -6,6 +6,7 @@
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/textlink/Sentence.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "common/ParseProgress.h"
 #include "vyrcore/IDocumentProcessorItem.h"
 
@@ -60,8 +61,8 @@ private:
 /// Gathers tokens into sentences, numbers those and hands them to the text-link patterns.
 class SentenceBuilder {
 public:
-    SentenceBuilder(VyrmDico& dico, Document& document, Sentence& sentence, int thread)
-        : dico_(dico), document_(document), sentence_(sentence), thread_(thread) {
+    SentenceBuilder(VyrmDico& dico, Document& document, int thread)
+        : dico_(dico), document_(document), sentence_(threadSentence()), thread_(thread) {
         sentence_.clear();
     }
 
@@ -85,6 +86,12 @@ public:
     }
 
 private:
+    /// Kept from item to item, for the room that its tokens have. A thread builds one sentence at a time.
+    static Sentence& threadSentence() {
+        thread_local Sentence sentence;
+        return sentence;
+    }
+
     VyrmDico& dico_;
     Document& document_;
     Sentence& sentence_;

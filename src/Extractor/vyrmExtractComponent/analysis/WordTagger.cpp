@@ -1,4 +1,4 @@
-#include "Extractor/vyrmIndexComponent/WordTagger.h"
+#include "Extractor/vyrmExtractComponent/analysis/WordTagger.h"
 
 #include <algorithm>
 

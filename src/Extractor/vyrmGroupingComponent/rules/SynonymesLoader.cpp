@@ -1,4 +1,4 @@
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 
 #include "common/Reporting.h"
 #include "common/Strings.h"
