@@ -124,7 +124,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
         stored = analyzeDocuments();
     } catch (...) {
         counters.restore();
-        store_.getExtractedConcepts().clear();
+        store_.clearCandidates();
         releaseResources();
         throw;
     }
