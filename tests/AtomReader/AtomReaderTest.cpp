@@ -2,6 +2,7 @@
 
 #include "atomreader/AtomReader.h"
 #include "support/ErrorCode.h"
+#include "support/HostileXml.h"
 #include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
@@ -131,6 +132,9 @@ TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {
     }
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(bomb + "]><entry><title>&e40;</title></entry>"); }),
               0);
+    for (const auto kind : test::kHostileDoctypes) {
+        EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(test::hostileDoctype(kind)); }), 0) << kind;
+    }
 }
 
 }  // namespace

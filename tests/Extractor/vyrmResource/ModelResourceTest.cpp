@@ -74,6 +74,23 @@ TEST(ModelOptions, ThreadCountIsPositiveAndSettledOnce) {
               1);
 }
 
+TEST(ModelOptions, MainLanguageIsTheDocumentsUnlessGiven) {
+    EXPECT_EQ(openWith({{"DocumentSettings", "Language", "fr"}})->getMainLanguage(), kFrench);
+    EXPECT_EQ(openWith({{"DocumentSettings", "Language", "fr"}, {"DocumentSettings", "MainLanguage", "de"}})
+                  ->getMainLanguage(),
+              kGerman);
+}
+
+TEST(ModelOptions, JapaneseAlgorithmListsReplaceTheCallersList) {
+    const auto resource = openWith({{"IndexationSettings", "TLAJapaneseAlgorithms", "a"}});
+    Lines list{"old"};
+    resource->getTlaJapaneseAlgorithms(list);
+    EXPECT_THAT(list, ElementsAre("a"));
+    resource->getGroupJapaneseAlgorithms(list);
+    EXPECT_THAT(list, IsEmpty());
+    EXPECT_EQ(resource->getMemoryMb(), 0);
+}
+
 TEST(ModelOptions, TextLinkOutputTurnsMatchSavingOff) {
     EXPECT_TRUE(openWith({})->isSaveMatchInRepository());
     EXPECT_FALSE(openWith({{"IndexationSettings", "TLAOutputMode", "text"}})->isSaveMatchInRepository());
