@@ -10,6 +10,7 @@
 #include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
+#include "common/IdleThreads.h"
 #include "common/Messages.h"
 #include "common/ParseProgress.h"
 #include "common/Paths.h"
@@ -160,6 +161,7 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
             stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
         }
     });
+    releaseIdleThreads();
     error.rethrow();
     return stored;
 }
