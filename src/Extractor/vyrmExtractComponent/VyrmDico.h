@@ -31,8 +31,8 @@ class Sentence;
 /// While documents are analysed, many threads may use the lookups, assignType() and the operations
 /// under "Analysis". Before they start, the pass's context must have built the project's shared
 /// components and, in one-pass mode, pseudo-term merges must be held. Everything else needs the
-/// dictionary to itself. Its parts are changed through its own operations; only the candidates and the
-/// document counts are still handed out whole. The caller deletes every iterator.
+/// dictionary to itself. Its parts are changed through its own operations only. The caller deletes every
+/// iterator.
 class VyrmDico final : public IVyrmExtract, public IFuzzyExclusionTerms {
 public:
     /// The project must have a resource, and must outlive the dictionary.
@@ -42,8 +42,8 @@ public:
     IProjectServices* getProject() const { return project_; }
     const TermMatcher& getTermMatcher() const { return termMatcher_; }
     /// The concepts that extraction meets before they become terms.
-    ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
-    DocumentCounts& getDocumentCounts() { return documentCounts_; }
+    const ExtractedConceptsManager& getExtractedConcepts() const { return extractedConcepts_; }
+    const DocumentCounts& getDocumentCounts() const { return documentCounts_; }
     PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
     const RelationStore& getRelations() const { return *relations_; }
     const PseudoTypeTable& getPseudoTypes() const { return *pseudoTypes_; }
@@ -106,6 +106,8 @@ public:
     ExtractedConceptsManager::Found findCandidate(std::string_view form, int typeId, int documentNumber) {
         return extractedConcepts_.find(*this, form, typeId, documentNumber);
     }
+    /// Forgets the candidates of a pass that failed; they stay allocated. Not while other threads add any.
+    void clearCandidates() { extractedConcepts_.clear(); }
     /// The concept of the form, made when there is none; null for an empty form. It takes the type
     /// unless that is missing or "Unknown". A separator is returned as it is.
     VyrmConcept* findOrAddTerm(const std::string& form, int typeId, int id = kNextConceptId);

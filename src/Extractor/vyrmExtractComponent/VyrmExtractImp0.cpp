@@ -74,7 +74,7 @@ private:
 /// What an iterator of the driver walks.
 struct VyrmExtractImp0::IteratorWalk {
     explicit IteratorWalk(VyrmExtractImp0& driver)
-        : context(driver.project_, kPassExtraction),
+        : context(driver.project_, kPassExtraction, PassContext::Threads::Caller),
           walk(context, driver.progress_, driver.store_.getPtnOutput()),
           analysis(driver, walk) {}
 
@@ -124,7 +124,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
         stored = analyzeDocuments();
     } catch (...) {
         counters.restore();
-        store_.getExtractedConcepts().clear();
+        store_.clearCandidates();
         releaseResources();
         throw;
     }
@@ -144,7 +144,7 @@ void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
 }
 
 int VyrmExtractImp0::analyzeDocuments() {
-    const PassContext context(project_, kPassExtraction);
+    const PassContext context(project_, kPassExtraction, PassContext::Threads::Team);
     DocumentWalk walk(context, progress_, store_.getPtnOutput());
     Extracting extracting(*this, walk);
     DocumentTally tally(context.callback);

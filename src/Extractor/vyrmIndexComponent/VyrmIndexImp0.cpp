@@ -42,9 +42,9 @@ private:
 
 /// One pass over the documents. The caller ends the progress.
 struct VyrmIndexImp0::Walk {
-    explicit Walk(VyrmIndexImp0& index)
+    Walk(VyrmIndexImp0& index, PassContext::Threads threads)
         : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing),
-          context(index.initialized(), kPassIndexing),
+          context(index.initialized(), kPassIndexing, threads),
           walk(context, progress, index.dico_.getPtnOutput()),
           analysis(index.dico_, walk) {}
 
@@ -56,7 +56,7 @@ struct VyrmIndexImp0::Walk {
 
 /// The pass of an iterator, which ends its progress.
 struct VyrmIndexImp0::IteratorWalk : Walk {
-    using Walk::Walk;
+    explicit IteratorWalk(VyrmIndexImp0& index) : Walk(index, PassContext::Threads::Caller) {}
     IteratorWalk(const IteratorWalk&) = delete;
     IteratorWalk& operator=(const IteratorWalk&) = delete;
     ~IteratorWalk() {
@@ -92,7 +92,7 @@ void VyrmIndexImp0::addDocumentList(const std::string& text, bool keep, bool raw
 }
 
 unsigned VyrmIndexImp0::indexDocuments() {
-    Walk pass(*this);
+    Walk pass(*this, PassContext::Threads::Team);
     if (pass.context.optimiseSpeed) dico_.setStrictHyphens(true);
     const unsigned stored = pass.walk.analyzeInParallel(pass.analysis, nullptr);
     pass.progress.end();

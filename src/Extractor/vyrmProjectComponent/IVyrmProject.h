@@ -14,9 +14,9 @@ class PlexaML;
 class IVyrmProject : public IProjectServices {
 public:
     virtual void setRootDir(const std::string& path) = 0;
-    /// An empty path looks for the folder above the work folder, as setWorkDir() does while none is set.
     virtual void setLogDir(const std::string& path) = 0;
-    /// The folder set, or else the one found above the work folder; empty when there is none.
+    /// The folder set, or else the first of "../../log" and "../.." above the work folder that exists when
+    /// asked, which is kept from then on; empty while there is none.
     virtual const std::string& getLogDir() = 0;
     /// Creates the folder, or throws CException 1105.
     virtual void setTranslationDir(const std::string& path) = 0;

@@ -46,8 +46,12 @@ public:
         if (documentProcessor_) documentProcessor_->setRootDir(rootDir_.c_str());
     }
     const std::string& getRootDir() override { return rootDir_; }
-    void setLogDir(const std::string& path) override { logDir_ = path.empty() ? findLogDir() : path; }
-    const std::string& getLogDir() override { return logDir_; }
+    void setLogDir(const std::string& path) override { logDir_ = path; }
+    /// Looked for at each call until one is found, which is then kept whatever becomes of it.
+    const std::string& getLogDir() override {
+        if (logDir_.empty()) logDir_ = findLogDir();
+        return logDir_;
+    }
 
     void setTranslationDir(const std::string& path) override {
         translationDir_ = path;
@@ -105,7 +109,6 @@ public:
         if (!path.empty() && createDirectories(path) < 0)
             throw engineError(kWorkDirError, kSource, ": " + utf8ToDefault(path));
         workDir_ = path;
-        if (logDir_.empty()) logDir_ = findLogDir();
     }
 
     void finishOutputRepository(int first, int second, int third) override {

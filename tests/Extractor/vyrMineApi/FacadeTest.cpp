@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <omp.h>
 
 #include "common/Reporting.h"
 #include "support/ErrorCode.h"
@@ -36,6 +37,23 @@ TEST(Facade, NeedsResourcesAndRefusesJapanese) {
     engine.add({"cats, Cats"});
     engine.run();
     EXPECT_THAT(engine.leadTerms(), ElementsAre("cats/Unknown 2 1"));
+}
+
+// Only a pass over many threads settles the resource's thread count, which becomes the process's too.
+TEST(Facade, DocumentIteratorsLeaveTheThreadCountUnsettled) {
+    const int usualThreads = omp_get_max_threads();
+    TestEngine engine;
+    ModelBuilder model;
+    model.parameter("ExtractionSettings", "NbThreads", {std::to_string(usualThreads + 1)});
+    engine->loadResourcesFromModel(model.model);
+    engine.add({"some text"});
+    for (IVyrmDocumentIterator* iterator :
+         {engine->createExtractDocumentIterator(), engine->createDocumentIterator()}) {
+        iterator->hasMore();
+        delete iterator;
+    }
+    EXPECT_EQ(omp_get_max_threads(), usualThreads);
+    omp_set_num_threads(usualThreads);
 }
 
 TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {

@@ -6,6 +6,7 @@
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "support/ErrorCode.h"
+#include "support/TextLinkPatterns.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
 
@@ -20,6 +21,7 @@ constexpr const char* kInLocationPattern =
 
 struct VyrmExtractTest : ExtractionTest {
     VyrmExtractTest() {
+        makePatterns = textLinkPatterns();
         resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n")
             .file("english.ptr", "am\nmm\n");
     }
@@ -80,10 +82,10 @@ TEST_F(VyrmExtractTest, OnlyCandidatesThatLookLikeTermsAreMerged) {
     resources.file("subs.kw", "inc\nltd\n#as\n");
     driver().loadResources();
     for (const char* form : {"a (b", "a (b)", "a:b", "cat's", "inc ltd", "inc co", "#as"}) {
-        dico().getExtractedConcepts().getOrCreateConcept(dico(), form, kAntiLinkTypeId);
+        dico().findCandidate(form, kAntiLinkTypeId, 0);
     }
-    dico().getExtractedConcepts().getOrCreateConcept(dico(), "IBM", kUnknownTypeId)->setXtrCounter(2);
-    dico().getExtractedConcepts().getOrCreateConcept(dico(), "Ibm", kOrganizationTypeId)->setXtrCounter(4);
+    dico().findCandidate("IBM", kUnknownTypeId, 0).term->setXtrCounter(2);
+    dico().findCandidate("Ibm", kOrganizationTypeId, 0).term->setXtrCounter(4);
     driver().mergeExtractedConcepts();
     EXPECT_EQ(formsOf(dico().createConceptIterator(true)), (Texts{"#as", "a (b)", "Ibm", "inc co"}));
     EXPECT_EQ(driver().findTerm("ibm")->getTypeId(), kOrganizationTypeId);
@@ -133,14 +135,14 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
     resources.file("location.add", "paris\n")
         .file("english.add", "in\ts\t0\n")
         .file("ptnmatcher.ini", kInLocationPattern);
-    const std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
-    project->loadNativeResources(resources.directory(), {}, {});
-    project->getDocumentProcessor()->addText("wine in paris");
-    VyrmDico dico(project.get());
+    ProjectStandIn project(callback, textLinkPatterns());
+    project.loadNativeResources(resources.directory());
+    project.getDocumentProcessor()->addText("wine in paris");
+    VyrmDico dico(&project);
     VyrmExtractImp0 driver(dico);
 
     EXPECT_THROW(driver.extractDocuments({}, kInputFolder), std::runtime_error);
-    project->releaseLanguageComponents();
+    project.releaseLanguageComponents();
     driver.extractDocuments({}, kInputFolder);
     EXPECT_EQ(dico.findTerm("paris")->getXtrCounter(), 1);
     EXPECT_EQ(dico.findTerm("wine")->getXtrCounter(), 1);
@@ -194,7 +196,7 @@ TEST_F(VyrmExtractTest, CountsDoNotDependOnTheOrderInWhichDocumentsAreMet) {
                 addDocument(1, first);
                 if (!reversed) addDocument(2, second);
                 extract();
-                dico().getDocumentCounts().recountGroups();  // as indexing does after grouping
+                dico().recountGroupDocuments();  // as indexing does after grouping
                 const VyrmConcept* term = dico().findTermOfTypes567("foo bar");
                 ASSERT_NE(term, nullptr);
                 EXPECT_EQ("type " + std::to_string(term->getTypeId()) + ": " +

@@ -3,11 +3,11 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/ProjectStandIn.h"
 #include "vyrcore/IVyrmGrouping.h"
 
 namespace OVEX::test {
@@ -27,7 +27,7 @@ struct Grouping : NativeResourceBuilder {
     void synonyms(std::string_view rules) { file("synonymConf.txt", "rules.add").file("rules.add", rules); }
 
     void fill(const std::vector<Term>& terms) {
-        project->loadNativeResources(directory(), {}, {});
+        project->loadNativeResources(directory());
         project->getResource()->initTypeInfo();
         dico = std::make_unique<VyrmDico>(project.get());
         dico->setStrictHyphens(true);
@@ -54,7 +54,7 @@ struct Grouping : NativeResourceBuilder {
         return join(terms, ", ");
     }
 
-    std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
+    std::unique_ptr<ProjectStandIn> project = std::make_unique<ProjectStandIn>(callback);
     std::unique_ptr<VyrmDico> dico;
     std::unique_ptr<IVyrmGrouping> grouping;
 };

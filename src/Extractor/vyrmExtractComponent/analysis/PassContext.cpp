@@ -18,7 +18,7 @@ IVyrmRepository* matchRepository(IProjectServices& project, const IVyrmResource&
 
 }  // namespace
 
-PassContext::PassContext(IProjectServices& project, int mode)
+PassContext::PassContext(IProjectServices& project, int mode, Threads threads)
     : resource(*project.getResource()),
       callback(project.getCallback()),
       processor(*project.getDocumentProcessor()),
@@ -28,7 +28,7 @@ PassContext::PassContext(IProjectServices& project, int mode)
       mode(mode),
       language(resource.getLanguage()),
       itemLanguage(mode == kPassIndexing ? resource.getDocumentLanguage() : resource.getLanguage()),
-      threads(workerCount(resource)),
+      threads(threads == Threads::Team ? workerCount(resource) : 1),
       oneParse(resource.isOneParseSolution()),
       applyTla(resource.isApplyTla()),
       minCharPerExtract(static_cast<unsigned>(std::max(0, resource.getMinCharPerExtract()))),

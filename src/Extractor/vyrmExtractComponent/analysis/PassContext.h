@@ -14,8 +14,11 @@ struct NormalizationContext;
 /// that the pass reads, and the shared components, all built. Every thread gets the same context and only
 /// reads it. It lives no longer than the pass, and the pass no longer than the project's components.
 struct PassContext {
+    /// Who analyses the documents: a team of the resource's threads, or the caller's thread alone.
+    enum class Threads { Team, Caller };
+
     /// Reads the settings and builds the components. `mode` is the IDocumentProcessor pass mode.
-    PassContext(IProjectServices& project, int mode);
+    PassContext(IProjectServices& project, int mode, Threads threads);
 
     IVyrmResource& resource;
     ICallback* callback;
@@ -29,6 +32,8 @@ struct PassContext {
     int language;
     /// The language that the pass gives its new items.
     int itemLanguage;
+    /// 1 for the caller's thread: only a team asks the resource, whose first answer may also become the
+    /// process's thread count.
     int threads;
 
     /// Extraction also indexes the documents and, with applyTla, applies the text-link patterns.
