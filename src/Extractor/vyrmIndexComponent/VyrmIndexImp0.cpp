@@ -107,7 +107,8 @@ unsigned VyrmIndexImp0::indexDocuments() {
 }
 
 IVyrmDocumentIterator* VyrmIndexImp0::createDocumentIterator() {
-    return new DocumentWalkIterator<IteratorWalk>(kSource, *this);
+    using IVyrmDocumentIteratorIndexerImp = DocumentWalkIterator<IteratorWalk>;
+    return new IVyrmDocumentIteratorIndexerImp(kSource, *this);
 }
 
 IVyrmConceptIterator* VyrmIndexImp0::createLeadTermsIterator() { return dico_.createLeadTermsIterator(); }
