@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
@@ -88,6 +89,15 @@ void stripEnding(const Setelems& suffixes, std::string& word) {
             return;
         }
     }
+}
+
+/// The first eight bytes as a number that orders like the text, zeros standing in for missing bytes.
+std::uint64_t leadingBytes(std::string_view text) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < sizeof head; ++i) {
+        head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+    }
+    return head;
 }
 
 }  // namespace
@@ -177,19 +187,26 @@ void LanguageWordSets::collectConceptWords(VyrmDico& dico, int language) {
 
 int LanguageWordSets::buildStemMap(VyrmDico& dico, int language) {
     // Stems depend on those chosen before, so the order is fixed: longest first, then by folded word.
-    std::vector<const StringMap<RecordedWord>::value_type*> entries;
+    // The first bytes of each word, read once, settle most comparisons without a visit to the word.
+    struct StemOrder {
+        std::size_t length;
+        std::uint64_t head;
+        const StringMap<RecordedWord>::value_type* entry;
+    };
+    std::vector<StemOrder> entries;
     entries.reserve(wordMap_.size());
-    for (const auto& entry : wordMap_) entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) {
-        const std::size_t lengthA = a->second.text.size();
-        const std::size_t lengthB = b->second.text.size();
-        return lengthA != lengthB ? lengthA > lengthB : a->first < b->first;
+    for (const auto& entry : wordMap_)
+        entries.push_back({entry.second.text.size(), leadingBytes(entry.first), &entry});
+    std::sort(entries.begin(), entries.end(), [](const StemOrder& a, const StemOrder& b) {
+        if (a.length != b.length) return a.length > b.length;
+        if (a.head != b.head) return a.head < b.head;
+        return a.entry->first < b.entry->first;
     });
 
     const IVyrmResource& resource = *dico.getProject()->getResource();
     std::string stem;
-    for (const auto* entry : entries) {
-        const auto& [folded, word] = *entry;
+    for (const StemOrder& order : entries) {
+        const auto& [folded, word] = *order.entry;
         normalizeWord(word.text, stem, language, resource.getTypeName(word.typeId), false);
         if (stem != word.text) stemMap_.try_emplace(folded, stem);
     }
