@@ -4,10 +4,13 @@
 // folder or a file. The results go to OUTDIR/concepts.tsv and OUTDIR/relations.tsv, in UTF-8 and with the
 // most frequent first.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -32,20 +35,63 @@ namespace {
 using namespace OVEX;
 namespace fs = std::filesystem;
 
-/// Names each phase as it begins and shows the warnings.
+/// Names each phase as it begins and shows the warnings. On a terminal, a phase's line also shows its
+/// percent and is written over as the phase goes on; anything else that is shown starts a line of its own.
 class Console : public ICallback {
 public:
+    explicit Console(bool onTerminal) : onTerminal_(onTerminal) {}
+    ~Console() override { endProgressLine(); }
+
     void reportStatus(const StatusMessage& message) override {
         if (message.subCode == StatusMessage::kProgress) {
-            if (std::exchange(phase_, message.code) != message.code) std::cerr << message.text << '\n';
+            showProgress(message);
         } else if (message.subCode != StatusMessage::kVerbose) {
+            endProgressLine();
             std::cerr << "  " << message.text << '\n';
         }
     }
     bool isCancelRequested() override { return false; }
 
+    /// Anything written to standard error from elsewhere must call this first.
+    void endProgressLine() {
+        if (std::exchange(lineOpen_, false)) std::cerr << '\n';
+    }
+
 private:
+    void showProgress(const StatusMessage& message) {
+        const bool newPhase = std::exchange(phase_, message.code) != message.code;
+        if (!onTerminal_) {
+            if (newPhase) std::cerr << message.text << '\n';
+            return;
+        }
+        if (newPhase) endProgressLine();
+        std::cerr << '\r' << message.text << ' ' << std::setw(3) << message.percent << '%' << std::flush;
+        lineOpen_ = true;
+    }
+
+    bool onTerminal_;
+    bool lineOpen_ = false;
     int phase_ = 0;
+};
+
+/// Standard error for the libraries' own remarks, so that they do not land on an open progress line.
+class RemarksBuffer : public std::streambuf {
+public:
+    explicit RemarksBuffer(Console& console) : console_(console) {}
+
+protected:
+    int overflow(int character) override {
+        if (character == traits_type::eof()) return traits_type::not_eof(character);
+        console_.endProgressLine();
+        return std::cerr.rdbuf()->sputc(static_cast<char>(character));
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        console_.endProgressLine();
+        return std::cerr.rdbuf()->sputn(text, count);
+    }
+
+private:
+    Console& console_;
 };
 
 /// One line of a table, and the number that ranks it.
@@ -154,18 +200,23 @@ int main(int argc, char** argv) {
         std::cerr << "usage: extract RESOURCES INPUT OUTDIR\n";
         return 2;
     }
+    Console console(::isatty(STDERR_FILENO) == 1);
     // The libraries print a few remarks themselves, which belong with the progress.
-    std::cout.rdbuf(std::cerr.rdbuf());
+    RemarksBuffer remarks(console);
+    std::streambuf* const output = std::cout.rdbuf(&remarks);
+    int status = 1;
     try {
-        Console console;
         const std::unique_ptr<IVyrMine> engine{VyrMineFactory::createVyrMine(console, 0)};
         analyze(*engine, argv[1], argv[2], argv[3]);
         writeResults(*engine, argv[3]);
-        return 0;
+        status = 0;
     } catch (const CException& error) {
+        console.endProgressLine();
         std::cerr << "extract: " << error.getFullMessage() << '\n';
     } catch (const std::exception& error) {
+        console.endProgressLine();
         std::cerr << "extract: " << error.what() << '\n';
     }
-    return 1;
+    std::cout.rdbuf(output);
+    return status;
 }

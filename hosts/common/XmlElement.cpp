@@ -73,6 +73,8 @@ void appendElement(std::string& xml, const XmlElement& element) {
 
 }  // namespace
 
+XmlError::~XmlError() = default;
+
 XmlElement XmlElement::parse(std::string_view xml) {
     TreeBuilder builder;
     const auto reader = createXmlReader();

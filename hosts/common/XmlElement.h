@@ -7,15 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "common/Export.h"
+
 namespace OVEX::hosts {
 
-class XmlError : public std::runtime_error {
+class OVEX_API XmlError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ~XmlError() override;
 };
 
 /// An element of the small XML documents that hosts and plug-ins exchange. All text is UTF-8.
-struct XmlElement {
+struct OVEX_API XmlElement {
     explicit XmlElement(std::string_view elementName) : name(elementName) {}
 
     /// The root of a document. Throws XmlError when it is malformed or nested unreasonably deep.

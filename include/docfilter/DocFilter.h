@@ -15,7 +15,7 @@ class EncodingConverter;
 ///
 /// A filter keeps nothing between calls and is used by one thread at a time. A thread that converts
 /// must be prepared first, by filterFileInitialize() or by setJVMPath() with its Java environment;
-/// on any other thread conversions fail with an empty error text.
+/// on any other thread conversions fail, with an empty error text unless preparing the thread failed.
 class OVEX_API DocFilter {
 public:
     static constexpr int kFailed = -1;
@@ -29,7 +29,9 @@ public:
     ~DocFilter();
 
     /// Returns kReadRaw, kConverted, or kFailed with the reason in `error`. A converted text of fewer
-    /// than nine bytes counts as a failure, but stays in `text`.
+    /// than nine bytes counts as a failure, but stays in `text`. A raw file is read only when it is a
+    /// regular file: a pipe or a device fails like a missing file, and one of more than 2 GiB, or
+    /// more than memory can hold, fails with "Error reading file:  " and its path.
     int filterFile(const std::string& path, std::string& text, std::string& error);
 
     /// Writes what filterFile() gives to `outputPath`. Returns 0 or kFailed.
@@ -53,7 +55,8 @@ public:
 
     static bool isRequiredJVM();
 
-    /// Names the JVM library and the folder of the converter's jars, for the whole process. A non-null
+    /// Names the JVM library and the folder of the converter's jars, for the whole process. A library
+    /// named without a folder is also looked for in $JAVA_HOME/lib/server and the system's JDKs. A non-null
     /// `javaEnvironment` (a JNIEnv*) prepares the calling thread, which the filter then never detaches.
     static void setJVMPath(const char* jvmLibrary, const char* jarFolder, void* javaEnvironment);
 

@@ -28,6 +28,14 @@ inline constexpr int kMaxSubExpressions = 1024;
 /// What ksiftcomp returns for more than kMaxSubExpressions lines.
 inline constexpr int kTooManySubExpressions = -10;
 
+/// ksiftexec gives up after kMaxSearchSteps steps, and kSearchStepsPerByte more for each byte of the text.
+/// A step is about the work of offering one word to a sub-expression. A text of 200 words never needs so
+/// many with rules of one sub-expression each, even with kMaxSubExpressions of them.
+inline constexpr std::int64_t kMaxSearchSteps = std::int64_t{1} << 26;
+inline constexpr std::int64_t kSearchStepsPerByte = 256;
+/// What ksiftexec returns when it gives up.
+inline constexpr int kSearchTooLong = -1;
+
 }  // namespace KSIFT
 
 /// How pattern words and text words are folded before they are compared.
@@ -89,7 +97,7 @@ OVEX_API int ksiftcomp(KsiftHandle* handle, const char* text, OVEX::ICallback* c
 OVEX_API int ksiftdup(const KsiftHandle* compiled, KsiftHandle* copy);
 
 /// Finds the first word of [begin, end) at which a rule matches, and returns the lowest order among the
-/// rules that match there; 0 when there is no match.
+/// rules that match there; 0 when there is no match, and KSIFT::kSearchTooLong when it gives up.
 OVEX_API int ksiftexec(KsiftHandle* handle, const char* begin, const char* end, KsiftResult* result);
 
 /// Releases a handle filled by ksiftdup.

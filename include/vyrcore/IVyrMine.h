@@ -8,6 +8,7 @@
 namespace OVEX {
 
 class ICallback;
+class IDocumentProcessor;
 class IDocumentProcessorItem;
 class IDocumentProcessorItemIterator;
 class IVyrmConceptIterator;
@@ -179,6 +180,14 @@ public:
     virtual void prepareDictionary() = 0;
     /// Stores all results; `summaryValue` ends the summary, after the two counters.
     virtual void fillOutputRepository(int summaryValue, int& errors, int& documents) = 0;
+
+    // What a category scorer needs besides: it scores each document by itself.
+
+    /// The engine's document processor, which lives as long as the engine.
+    virtual IDocumentProcessor* getDocumentProcessor() = 0;
+    /// From now on each document types the pseudo terms of its relations anew, so that it is read the
+    /// same whatever came before it. The documents must then be indexed one at a time.
+    virtual void isolateDocuments() = 0;
 };
 
 class OVEX_API VyrMineFactory {

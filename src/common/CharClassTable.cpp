@@ -67,10 +67,9 @@ constexpr Accented kAccented[] = {
     {{0xF1}, 'n'},       {{0xF2, 0xF6}, 'o'}, {{0xF9, 0xFC}, 'u'}, {{0xFD}, 'y'},
 };
 
+// By the converter's name, as the text was converted: every alias of the two code pages counts.
 EncodingId charsetOf(std::string_view encodingName) {
-    const bool central =
-        equalsNoCase(encodingName, "windows-1250") || equalsNoCase(encodingName, "iso-8859-2");
-    return central ? kEncodingWindows1250 : kEncodingWindows1252;
+    return isCentralEuropean(encodingName) ? kEncodingWindows1250 : kEncodingWindows1252;
 }
 
 }  // namespace

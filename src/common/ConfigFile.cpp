@@ -9,6 +9,9 @@
 namespace OVEX {
 namespace {
 
+/// Editors on Windows start UTF-8 files with it.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 int syntaxError(const std::string& path, int lineNumber) {
     std::cerr << path << ": syntax error line " << lineNumber << '\n';
     return -1;
@@ -36,9 +39,12 @@ int ConfigFile::load(const std::string& path, bool raw) {
     const auto text = platform::readFile(path);
     if (!text) return syntaxError(path, 0);
 
+    std::string_view content = *text;
+    if (content.starts_with(kUtf8ByteOrderMark)) content.remove_prefix(kUtf8ByteOrderMark.size());
+
     ConfigSection current("general");
     int lineNumber = 0;
-    for (std::string_view line : splitLines(*text)) {
+    for (std::string_view line : splitLines(content)) {
         ++lineNumber;
         if (!raw) line = trimWhitespace(line);
         if (line.empty() || line.front() == '#' || line.front() == ';') continue;

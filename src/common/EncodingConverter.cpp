@@ -120,6 +120,17 @@ UConverter* EncodingConverter::shiftJis() {
     return shiftJis_.get();
 }
 
+std::string converterName(std::string_view encodingName) {
+    UErrorCode status = U_ZERO_ERROR;
+    const char* name = ucnv_getName(EncodingConverter::open(encodingName).get(), &status);
+    return U_SUCCESS(status) && name ? name : "";
+}
+
+bool isCentralEuropean(std::string_view encodingName) {
+    const std::string name = converterName(encodingName);
+    return name == converterName("windows-1250") || name == converterName("iso-8859-2");
+}
+
 std::string defaultToUtf8(std::string_view text) {
     return EncodingConverter().toUtf8(kDefaultEncodingName, text);
 }

@@ -19,6 +19,13 @@ std::string readDefaultEncoding();
 /// The same, read once per process.
 const std::string& defaultEncoding();
 
+/// ICU's own name for the converter that a name or alias opens, so that "cp1250" and "windows-1250"
+/// compare equal. A name that ICU does not know gives that of windows-1252, as in the conversions.
+std::string converterName(std::string_view encodingName);
+
+/// Whether a name or alias opens windows-1250 or iso-8859-2, whose letters are central European.
+bool isCentralEuropean(std::string_view encodingName);
+
 /// Moves text between UTF-8, the default encoding and Shift-JIS. Making one costs nothing: converters
 /// are opened when first needed. One thread at a time may use it.
 ///
@@ -37,6 +44,8 @@ public:
     std::string utf8ToDefault(std::string_view text);
 
 private:
+    friend std::string converterName(std::string_view encodingName);
+
     struct Closer {
         void operator()(UConverter* converter) const;
     };

@@ -136,8 +136,8 @@ private:
 };
 
 void send(ICallback& callback, const StatusMessage& message) {
-    // Never destroyed, since an engine may still report while the program ends.
-    static CallbackLocks& locks = *new CallbackLocks;
+    // Destroyed with the library that holds it, so that unloading a plug-in leaves nothing behind.
+    static CallbackLocks locks;
     const CallbackLocks::Hold hold(locks, callback);
     callback.reportStatus(message);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 #include "common/EncodingConverter.h"
 #include "common/Paths.h"
@@ -30,14 +31,23 @@ bool needsConverter(const std::string& path) {
                        [&](std::string_view known) { return equalsNoCase(extension, known); });
 }
 
+/// A file too large for memory is a bad document, not the end of the run.
+int tooLarge(const std::string& path, std::string& text, std::string& error) {
+    std::string().swap(text);
+    error = "Error reading file:  " + path;
+    std::printf("%s\n", error.c_str());
+    return DocFilter::kFailed;
+}
+
 int readRaw(const std::string& path, std::string& text, std::string& error) {
-    // A pipe or a device could block, or never end.
-    if (!platform::isFile(path) || !platform::readFileInto(text, path)) {
-        error = "Could not open file: " + path;
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return DocFilter::kFailed;
+    switch (platform::readFileInto(text, path)) {
+        case platform::ReadResult::Read: return DocFilter::kReadRaw;
+        case platform::ReadResult::TooLarge: return tooLarge(path, text, error);
+        case platform::ReadResult::Unreadable: break;
     }
-    return DocFilter::kReadRaw;
+    error = "Could not open file: " + path;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return DocFilter::kFailed;
 }
 
 int convert(const std::string& path, std::string& text, std::string& error) {
@@ -81,7 +91,7 @@ int DocFilter::filterFileToFile(const std::string& path, const std::string& outp
 }
 
 int DocFilter::filterFileToUTF8(const std::string& path, std::string& text, std::string& error,
-                                int requestedEncoding, int fallbackEncoding, int& usedEncoding) {
+                                int requestedEncoding, int fallbackEncoding, int& usedEncoding) try {
     const int result = filterFile(path, text, error);
     // What the converter gives is UTF-8 even when it is too short to count.
     if (needsConverter(path) && !text.empty()) {
@@ -103,6 +113,8 @@ int DocFilter::filterFileToUTF8(const std::string& path, std::string& text, std:
     if (usedEncoding == kEncodingUtf16) usedEncoding = isValidUtf8(text) ? kEncodingUtf8 : fallbackEncoding;
     if (usedEncoding != kEncodingUtf8) text = converter_->toUtf8(encodingIdToName(usedEncoding), text);
     return result;
+} catch (const std::bad_alloc&) {
+    return tooLarge(path, text, error);
 }
 
 int DocFilter::filterFileToUTF8File(const std::string& path, const std::string& outputPath,

@@ -5,6 +5,7 @@
 
 #include "docfilter/JarClassLoader.h"
 #include "docfilter/JavaCalls.h"
+#include "docfilter/JvmLibrary.h"
 #include "platform/SharedLibrary.h"
 
 namespace OVEX::JavaBridge {
@@ -29,6 +30,8 @@ struct ConverterThreadState {
     jclass converterClass = nullptr;  ///< A global reference, from the thread's first conversion on.
     jmethodID convertMethod = nullptr;
     jmethodID lastErrorMethod = nullptr;
+    /// Why the thread could not be prepared, for its conversions to say.
+    std::string problem;
 };
 
 thread_local ConverterThreadState thisThread;
@@ -40,15 +43,17 @@ void forgetThread(JNIEnv* env) {
 
 /// The VM that runs in the process, started if need be. Starting it attaches the calling thread.
 JavaVM* findOrStartVm(const std::string& jvmLibrary) {
-    platform::SharedLibrary library(jvmLibrary);
-    library.keepLoaded();
-    auto* const getCreated = library.find<decltype(JNI_GetCreatedJavaVMs)>("JNI_GetCreatedJavaVMs");
+    const std::unique_ptr<platform::SharedLibrary> library = loadJvmLibrary(jvmLibrary, thisThread.problem);
+    if (!library) return nullptr;
+    library->keepLoaded();
+    thisThread.problem = "Can't start the Java VM of " + jvmLibrary;
+    auto* const getCreated = library->find<decltype(JNI_GetCreatedJavaVMs)>("JNI_GetCreatedJavaVMs");
     JavaVM* vm = nullptr;
     jsize count = 0;
     if (!getCreated || getCreated(&vm, 1, &count) != JNI_OK) return nullptr;
     if (count > 0) return vm;
 
-    auto* const create = library.find<decltype(JNI_CreateJavaVM)>("JNI_CreateJavaVM");
+    auto* const create = library->find<decltype(JNI_CreateJavaVM)>("JNI_CreateJavaVM");
     JavaVMInitArgs arguments{JNI_VERSION_1_6, 0, nullptr, JNI_FALSE};
     void* env = nullptr;
     if (!create || create(&vm, &env, &arguments) != JNI_OK) return nullptr;
@@ -108,10 +113,12 @@ void attachThread() {
 
     void* env = nullptr;
     if (state.vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) {
+        thisThread.problem = "Can't attach the thread to the Java VM";
         if (state.vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return;
         thisThread.attachedTo = state.vm;
     }
     thisThread.env = static_cast<JNIEnv*>(env);
+    thisThread.problem.clear();
 }
 
 void adoptThread(void* javaEnvironment) {
@@ -129,7 +136,10 @@ void detachThread() {
 }
 
 std::string convert(const std::string& path, int limit, std::string& error) {
-    if (!thisThread.env) return {};
+    if (!thisThread.env) {
+        if (!thisThread.problem.empty()) error = thisThread.problem;
+        return {};
+    }
     JavaCalls java(thisThread.env);
     if (!thisThread.converterClass && !loadConverter(java, error)) return {};
 

@@ -18,7 +18,8 @@ void adoptThread(void* javaEnvironment);
 /// Undoes attachThread().
 void detachThread();
 
-/// The file's text in UTF-8. On failure it is empty and `error` says why, except on an unprepared thread.
+/// The file's text in UTF-8. On failure it is empty and `error` says why, except on a thread that was
+/// never prepared.
 std::string convert(const std::string& path, int limit, std::string& error);
 
 }  // namespace OVEX::JavaBridge

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/EncodingConverter.h"
 #include "common/Strings.h"
 #include "ksift/ksift.h"
 
@@ -51,7 +52,7 @@ constexpr Folding kWindows1252[] = {
 };
 
 std::span<const Folding> foldingsOf(std::string_view encoding) {
-    if (encoding == "windows-1250" || encoding == "iso-8859-2") return kWindows1250;
+    if (OVEX::isCentralEuropean(encoding)) return kWindows1250;
     return kWindows1252;
 }
 

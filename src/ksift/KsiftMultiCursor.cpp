@@ -2,6 +2,8 @@
 // can start with, a depth-first search builds every chain of links that the rules allow and keeps the rule
 // of the lowest order; the first word that yields a rule ends the search. At each link only the
 // sub-expressions that can start with the words at hand are tried, so their total number hardly matters.
+// Rules whose chains multiply, or runs that go on without coming to anything, could still take time out of
+// all proportion to the text, so the search counts its steps and gives up when the allowance is spent.
 
 #include "ksift/KsiftMultiCursor.h"
 
@@ -21,18 +23,27 @@ constexpr std::size_t kMaxSetChainsPerStart = 10'000;
 
 int KsiftMultiCursor::search(const char* begin, const char* end, int maxGap, KsiftResult& result) {
     maxGap_ = std::max(maxGap, 0);
+    stepsLeft_ = kMaxSearchSteps + kSearchStepsPerByte * (end - begin);
     unread_ = begin;
     textEnd_ = end;
     words_.clear();
     deadEnds_.clear();
     best_ = {};
-    for (WordIndex start = 0; best_.order == KsiftResult::kNoRule && hasWord(start); ++start) {
+    for (WordIndex start = 0; best_.order == KsiftResult::kNoRule && !outOfSteps() && hasWord(start);
+         ++start) {
         if (program_.canStart(words_[start].id)) searchChains(start);
+    }
+    if (outOfSteps()) {
+        // A rule found by a search that did not end may not be the one of the lowest order.
+        best_ = {};
+        links_.clear();
+        taken_.reset();
     }
 
     result.order = best_.order;
     result.value = best_.value;
     result.score = result.itemCount = 0;
+    if (outOfSteps()) return kSearchTooLong;
     if (best_.order == KsiftResult::kNoRule) return 0;
     describeBestMatch(result);
     return static_cast<int>(best_.order);
@@ -48,7 +59,7 @@ bool KsiftMultiCursor::readWord() {
 void KsiftMultiCursor::searchChains(WordIndex start) {
     if (!setsTried_.empty()) setsTried_.clear();
     steps_.assign(1, {start, Rules::kRoot, program_.rules().hasSetRules()});
-    for (;;) {
+    while (!outOfSteps()) {
         if (const std::optional<Link> link = nextLink(steps_.back())) {
             takeLink(*link);
         } else if (links_.empty()) {
@@ -68,6 +79,7 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::nextLink(KsiftChainState
             candidate = std::min(candidate, program_.nextStarter(words_[start].id, step.lastTried));
         }
         if (candidate == Program::kNoSubExpression) return std::nullopt;
+        if (!spend(static_cast<std::int64_t>(lastStart - step.position) + 1)) return std::nullopt;
         step.lastTried = candidate;
         for (WordIndex start = step.position; start <= lastStart && hasWord(start); ++start) {
             if (words_[start].id == kOtherWord) continue;
@@ -77,6 +89,7 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::nextLink(KsiftChainState
 }
 
 void KsiftMultiCursor::takeLink(const Link& link) {
+    spend(kStepsPerLink);
     const Rules& rules = program_.rules();
     const KsiftChainState& from = steps_.back();
     const KsiftChainState next{link.end, rules.follow(from.sequence, link.subExpression),
@@ -117,9 +130,15 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::longestMatch(int subExpr
     std::optional<Link> match;
     std::vector<Checkpoint> sinceMatch;
     StateId state = CDFA::kStart;
+    const std::int64_t allowance = stepsLeft_;
+    std::int64_t steps = 0;
     for (WordIndex index = first; hasWord(index); ++index) {
         if (index % kWordsPerCheckpoint == 0 && index != first) {
             if (deadEnds_.contains(sinceMatch.emplace_back(subExpression, state, index))) break;
+        }
+        if (++steps > allowance) {
+            stepsLeft_ = -1;
+            return std::nullopt;
         }
         const CDFA::Transition* transition = automaton.step(state, words_[index].id);
         if (!transition) break;
@@ -129,7 +148,11 @@ std::optional<KsiftMultiCursor::Link> KsiftMultiCursor::longestMatch(int subExpr
             sinceMatch.clear();
         }
     }
-    deadEnds_.insert(sinceMatch.begin(), sinceMatch.end());
+    spend(steps);
+    for (const Checkpoint& checkpoint : sinceMatch) {
+        if (deadEnds_.size() >= words_.size() / kWordsPerDeadEnd) break;
+        deadEnds_.insert(checkpoint);
+    }
     return match;
 }
 

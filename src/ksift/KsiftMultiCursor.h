@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -21,6 +22,13 @@ public:
 private:
     using WordIndex = std::size_t;
 
+    /// The notes of dead ends stay this far apart on average, so that their memory stays a small part of
+    /// the text's: runs from many words may each come to nothing in a different state.
+    static constexpr std::size_t kWordsPerDeadEnd = 16;
+    /// What taking a link costs, in the steps of kMaxSearchSteps: about as much time as offering so many
+    /// words to sub-expressions.
+    static constexpr std::int64_t kStepsPerLink = 16;
+
     /// A match of one sub-expression, over the words from `first` up to but without `end`.
     struct Link {
         int subExpression;
@@ -39,6 +47,9 @@ private:
     using Checkpoint = std::tuple<int, StateId, WordIndex>;
 
     bool hasWord(WordIndex index) { return index < words_.size() || readWord(); }
+    /// Counts `steps` against the search's allowance, and tells whether some is left.
+    bool spend(std::int64_t steps) { return (stepsLeft_ -= steps) >= 0; }
+    bool outOfSteps() const { return stepsLeft_ < 0; }
     bool readWord();
 
     void searchChains(WordIndex start);
@@ -51,6 +62,7 @@ private:
 
     const Program& program_;
     WordIndex maxGap_ = 0;
+    std::int64_t stepsLeft_ = 0;
 
     const char* unread_ = nullptr;
     const char* textEnd_ = nullptr;

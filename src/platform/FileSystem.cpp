@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 namespace OVEX::platform {
 namespace {
@@ -21,6 +22,41 @@ bool isUsable(const std::string& path) { return path.find('\0') == std::string::
 FileKind kindOf(mode_t mode) {
     if (S_ISREG(mode)) return FileKind::File;
     return S_ISDIR(mode) ? FileKind::Folder : FileKind::Other;
+}
+
+/// Closes the descriptor that it is given.
+struct Descriptor {
+    int number;
+
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+};
+
+/// Appends up to `wanted` bytes. The room grows by blocks as the bytes come, so a file that claims
+/// more than it holds costs only what it holds, and room left from an earlier file is reused.
+/// False on a read error.
+bool readUpTo(int file, std::string& content, std::size_t wanted, std::size_t claimedSize) {
+    constexpr std::size_t kLeastBlock = 4096;
+    constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
+    // One byte more than the size, to see the end without growing.
+    content.reserve(std::min(claimedSize + 1, wanted));
+    while (content.size() < wanted) {
+        const std::size_t had = content.size();
+        const std::size_t room = content.capacity() - had;
+        const std::size_t expected = claimedSize >= had ? claimedSize - had + 1 : kLeastBlock;
+        const std::size_t block =
+            room == 0 ? std::max(had, kLeastBlock) : std::min(room, std::max(expected, kLeastBlock));
+        content.resize(had + std::min({block, wanted - had, kLargestBlock}));
+        const ssize_t count = ::read(file, content.data() + had, content.size() - had);
+        content.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count == 0) return true;
+        if (count < 0 && errno != EINTR) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,29 +86,37 @@ std::vector<FolderEntry> listFolder(const std::string& path) {
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     std::string content;
-    if (!readFileInto(content, path, maxBytes)) return std::nullopt;
+    if (readFileInto(content, path, maxBytes) != ReadResult::Read) return std::nullopt;
     return content;
 }
 
-bool readFileInto(std::string& content, const std::string& path, std::size_t maxBytes) {
+ReadResult readFileInto(std::string& content, const std::string& path, std::size_t maxBytes) {
     content.clear();
-    const FileInfo info = fileInfo(path);
-    if (info.kind == FileKind::Missing || info.kind == FileKind::Folder) return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-
-    // The size is only a hint: a file may grow, and those under /proc claim to be empty.
-    constexpr std::size_t kLeastBlock = 4096;
-    std::size_t block = std::max<std::size_t>(info.size + 1, kLeastBlock);
-    while (file && content.size() < maxBytes) {
-        const std::size_t had = content.size();
-        content.resize(had + std::min(block, maxBytes - had));
-        file.read(content.data() + had, static_cast<std::streamsize>(content.size() - had));
-        content.resize(had + file.gcount());
-        block = std::max(content.size(), kLeastBlock);
+    if (!isUsable(path)) return ReadResult::Unreadable;
+    // Without O_NONBLOCK, opening a pipe that nobody writes to would wait for ever.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat status {};
+    if (file.number < 0 || ::fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return ReadResult::Unreadable;
     }
-    if (file.bad()) content.clear();
-    return !file.bad();
+    // One byte past the bound tells a file that holds more.
+    const std::size_t wanted = std::min(maxBytes, kMaxFileBytes + 1);
+    if (wanted > kMaxFileBytes && static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes) {
+        return ReadResult::TooLarge;
+    }
+    try {
+        if (!readUpTo(file.number, content, wanted, static_cast<std::size_t>(status.st_size))) {
+            content.clear();
+            return ReadResult::Unreadable;
+        }
+    } catch (const std::bad_alloc&) {
+        std::string().swap(content);
+        return ReadResult::TooLarge;
+    }
+    if (content.size() <= kMaxFileBytes) return ReadResult::Read;
+    // It grew while it was read.
+    std::string().swap(content);
+    return ReadResult::TooLarge;
 }
 
 bool writeFile(const std::string& path, std::string_view content) {

@@ -46,10 +46,23 @@ std::vector<FolderEntry> listFolder(const std::string& path);
 /// Tells an empty folder from one that is missing or closed to this process.
 inline bool canListFolder(const std::string& path) { return isFolder(path + "/."); }
 
-/// The first `maxBytes` bytes of a file; nothing when it is a folder or can't be opened or read.
+/// The most that a read takes in: a file that holds more is refused, unless only its first
+/// `maxBytes` bytes were asked for. It lies far above the documents, lists and models that the
+/// system is given, and far below what a sparse file can claim at no cost on disk.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;
+
+enum class ReadResult {
+    Read,
+    Unreadable,  ///< Missing, closed to this process, or not a regular file: a folder, pipe or device.
+    TooLarge,    ///< Holds more than kMaxFileBytes, or more than memory could take.
+};
+
+/// A regular file, or its first `maxBytes` bytes; nothing when the file can't be read or is too large.
+/// A pipe, a device or a folder in its place is refused without waiting on it, and the path is
+/// opened once, so what is read is what was checked.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 /// The same, in the room that `content` already has. A failure leaves it empty.
-bool readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
+ReadResult readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
 /// Replaces the file's content. False when any of it could not be written.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);

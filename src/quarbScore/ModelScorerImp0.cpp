@@ -1,15 +1,14 @@
 // The model scorer: an engine that finds the model's terms in the inputs, and a QuarbScorer that
 // scores each segment on its way to the caller.
 //
-// librulegrader holds a second copy of this code, which reaches the engine only through its factory
-// and its virtual operations.
+// librulegrader holds a second copy of this code, which reaches the engine only through the interfaces
+// that libvyrcore installs.
 
 #include <memory>
 #include <new>
 
 #include <boost/make_shared.hpp>
 
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "quarbScore/QuarbScorer.h"
 #include "quarbScore/ResultIndex.h"
 #include "quarbScore/ScoredDocuments.h"
@@ -26,7 +25,7 @@ class ModelScorerImp0 final : public IModelScorer {
 public:
     explicit ModelScorerImp0(ICallback& callback) : engine_(VyrMineFactory::createVyrMine(callback, 0)) {
         if (!engine_) throw std::bad_alloc();
-        engine_->getProject()->isolateDocuments();
+        engine_->isolateDocuments();
     }
 
     void setRoodir(const std::string& rootDirectory) override { engine_->setRootDir(rootDirectory); }
@@ -53,7 +52,7 @@ public:
 
 private:
     void loadModel(qscore::ModelParser parse, const std::string& input);
-    IDocumentProcessor& documentProcessor() { return *engine_->getProject()->getDocumentProcessor(); }
+    IDocumentProcessor& documentProcessor() { return *engine_->getDocumentProcessor(); }
 
     PlexaML model_;
     QuarbScorer scorer_;

@@ -2,6 +2,8 @@
 
 #include "atomreader/AtomReader.h"
 #include "support/ErrorCode.h"
+#include "support/HostileXml.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -100,6 +102,18 @@ TEST(AtomReader, ReadsAFileUpToItsFirstZeroByte) {
     EXPECT_EQ(reader.entries.size(), 1U);
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromFile(folder.write("empty", "")); }), 0);
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromFile(folder.path("missing")); }), 0);
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string path = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        try {
+            reader.parseFromFile(path);
+            ADD_FAILURE() << test::describe(kind);
+        } catch (const CException& error) {
+            EXPECT_EQ(error.getErrorCode(), 0);
+            EXPECT_THAT(error.getMessage(), testing::StartsWith("Invalid input file"));
+        }
+    }
+    EXPECT_EQ(reader.entries.size(), 1U);
 }
 
 TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {
@@ -118,6 +132,9 @@ TEST(AtomReader, FetchesNoEntityAndBoundsExpansion) {
     }
     EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(bomb + "]><entry><title>&e40;</title></entry>"); }),
               0);
+    for (const auto kind : test::kHostileDoctypes) {
+        EXPECT_EQ(errorCodeOf([&] { reader.parseFromString(test::hostileDoctype(kind)); }), 0) << kind;
+    }
 }
 
 }  // namespace

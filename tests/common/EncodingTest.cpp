@@ -8,6 +8,7 @@
 #include "common/Languages.h"
 #include "common/Unicode.h"
 #include "common/Windows1252.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -44,6 +45,17 @@ TEST(DefaultEncoding, IsTheFirstLineThatIsNoComment) {
     EXPECT_EQ(readDefaultEncoding(), "windows-1252");
     shared.write(file, "# comment\r\n\r\nwindows-1250\r\nutf-8\r\n");
     EXPECT_EQ(readDefaultEncoding(), "windows-1250");
+    ::unsetenv("ALLUSERSPROFILE");
+}
+
+TEST(DefaultEncoding, APipeOrADeviceInPlaceOfTheFileGivesTheFallback) {
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const test::TempFolder shared;
+        ::setenv("ALLUSERSPROFILE", shared.path().c_str(), 1);
+        test::placeNotAFile(shared.path("Corvane/Plexa/Murexa/18.2/default_encoding.txt"), kind);
+        EXPECT_EQ(readDefaultEncoding(), "windows-1252") << test::describe(kind);
+    }
     ::unsetenv("ALLUSERSPROFILE");
 }
 
@@ -117,6 +129,16 @@ TEST(CharClassTable, FollowsTheDefaultEncoding) {
     EXPECT_FALSE(western.isVowel('E'));
     EXPECT_FALSE(western.isLetter('\xA5'));
     EXPECT_TRUE(central.isLetter('\xA5'));
+}
+
+TEST(CharClassTable, KnowsTheCodePageByAnyOfItsNames) {
+    const std::pair<const char*, EncodingId> cases[] = {
+        {"windows-1250", kEncodingWindows1250},    {"cp1250", kEncodingWindows1250},
+        {"ISO-8859-2", kEncodingWindows1250},      {"latin2", kEncodingWindows1250},
+        {"iso_8859-2:1987", kEncodingWindows1250}, {"windows-1252", kEncodingWindows1252},
+        {"latin1", kEncodingWindows1252},          {"no such code page", kEncodingWindows1252},
+    };
+    for (const auto& [name, charset] : cases) EXPECT_EQ(CharClassTable(name).charset(), charset) << name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/ConfigFile.h"
 #include "common/Paths.h"
 #include "common/TextFiles.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -25,6 +26,16 @@ TEST(ConfigFile, ReadsSectionsAndKeepsFirstValues) {
     EXPECT_EQ(file.getString("set", "b"), nullptr);
     EXPECT_EQ(file.sectionsNamed("set").size(), 2);
     EXPECT_EQ(file.sectionsNamed("se").size(), 4);
+}
+
+TEST(ConfigFile, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const test::TempFolder folder;
+    for (const bool raw : {false, true}) {
+        ConfigFile file;
+        ASSERT_EQ(file.load(folder.write("a.ini", "\xEF\xBB\xBF[s]\nk\n"), raw), 0);
+        EXPECT_NE(file.getString("s", "k"), nullptr) << raw;
+        EXPECT_EQ(file.getString("general", "k"), nullptr) << raw;
+    }
 }
 
 TEST(ConfigFile, RawLinesAreKeyAndValue) {
@@ -64,6 +75,25 @@ TEST(TextFiles, AppendUpToTheLimit) {
     EXPECT_TRUE(readTextFile(folder.write("a", "abcdef"), text, 4));
     EXPECT_FALSE(readTextFile(folder.path(), text));
     EXPECT_EQ(text, ">abcd");
+}
+
+TEST(TextFiles, APipeOrADeviceIsAnUnreadableFile) {
+    const test::TempFolder folder;
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string path = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        std::vector<std::string> entries;
+        EXPECT_EQ(readListFile(path, entries, false), -1) << test::describe(kind);
+        EXPECT_THAT(readLinesToArray(path, false), testing::IsEmpty());
+        std::string text;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(readTextFile(path, text, 4));
+        ConfigFile file;
+        EXPECT_EQ(file.load(path), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Could not open file: " + path + "\n" + path + ": syntax error line 0\n");
+        EXPECT_EQ(file.getString("general", "k"), nullptr);
+    }
 }
 
 TEST(Paths, TheExtensionComesFromTheFileName) {

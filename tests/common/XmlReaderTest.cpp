@@ -92,5 +92,17 @@ TEST(XmlReader, BoundsWhatAttributeDefaultsAdd) {
     }
 }
 
+// Each reference brings in the whole entity again, though the document holds only its name.
+TEST(XmlReader, BoundsHowOftenTheDoctypeExpandsEntities) {
+    const auto withUses = [](int uses) {
+        return "<!DOCTYPE a [<!ENTITY % p \"<!ATTLIST z b CDATA '" + std::string(9'000, 'x') + "'>\">" +
+               repeated("%p;", uses) + "]><a>t</a>";
+    };
+    const int bound = static_cast<int>(XmlReaderLimits::kMaxDoctypeExpansions);
+    for (const auto& [uses, text] : {std::pair{1, "t"}, {bound, "t"}, {bound + 1, "refused"}}) {
+        EXPECT_EQ(textOf(withUses(uses)), text) << uses;
+    }
+}
+
 }  // namespace
 }  // namespace OVEX

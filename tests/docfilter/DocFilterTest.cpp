@@ -2,6 +2,7 @@
 
 #include "common/Encodings.h"
 #include "docfilter/DocFilter.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -33,12 +34,30 @@ TEST_F(DocFilterTest, ChoosesByTheExtensionOfTheFileName) {
 TEST_F(DocFilterTest, SaysWhatCannotBeReadOrWritten) {
     EXPECT_EQ(filter.filterFile(folder.path("none.pdf"), text, error), DocFilter::kFailed);
     EXPECT_EQ(error, "Can't open input file");
-    for (const std::string& path : {folder.path("none.txt"), folder.path(), "/dev/zero"s}) {
+    const test::Watchdog watchdog;
+    std::vector<std::string> paths = {folder.path("none.txt"), folder.path(), "/dev/zero"s};
+    for (const test::NotAFile kind : test::kNotFiles) {
+        paths.push_back(test::placeNotAFile(folder.path(test::describe(kind) + ".txt"s), kind));
+    }
+    for (const std::string& path : paths) {
         EXPECT_EQ(filter.filterFile(path, text, error), DocFilter::kFailed);
         EXPECT_EQ(error, "Could not open file: " + path);
     }
     EXPECT_EQ(filter.filterFileToFile(folder.write("a.txt", "text"), "/dev/full", error), DocFilter::kFailed);
     EXPECT_NE(error, "");
+}
+
+TEST_F(DocFilterTest, AFileTooLargeForMemoryFailsAlone) {
+    const std::string huge = test::placeSparseFile(folder.path("huge.txt"));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(filter.filterFile(huge, text, error), DocFilter::kFailed);
+    EXPECT_EQ(error, "Error reading file:  " + huge);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(filter.filterFileToUTF8(huge, text, error, kEncodingAuto, kEncodingWindows1252, used),
+              DocFilter::kFailed);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), error + "\n" + error + "\n");
+    EXPECT_EQ(filter.filterFile(folder.write("a.txt", "text"), text, error), DocFilter::kReadRaw);
+    EXPECT_EQ(text, "text");
 }
 
 TEST_F(DocFilterTest, ConvertsRawBytesToUtf8) {

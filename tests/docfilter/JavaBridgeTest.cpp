@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include "docfilter/DocFilter.h"
+#include "docfilter/JvmLibrary.h"
 #include "platform/FileSystem.h"
 #include "platform/SharedLibrary.h"
 #include "support/TempFolder.h"
@@ -82,6 +83,68 @@ TEST_F(JavaBridgeTest, ThreadsConvertSideBySideOnlyWhilePrepared) {
             EXPECT_EQ(convert(name, name), "!");
         });
     }
+}
+
+/// The home of the JDK that the tests run on.
+std::string javaHome() {
+    std::string home = JVM_LIBRARY;
+    for (int folders = 0; folders < 3; ++folders) home.resize(home.rfind('/'));
+    return home;
+}
+
+TEST(JvmLibrary, IsLookedForInJavaHomeAndTheSystemsJdks) {
+    const test::TempFolder jdks;
+    jdks.write("b/lib/server/libjvm.so", "");
+    jdks.write("a/lib/server/libjvm.so", "");
+    jdks.write("c/lib/libjvm.so", "");
+    EXPECT_EQ(
+        jvmLibraryCandidates("libjvm.so", "/home/jdk", jdks.path()),
+        (std::vector<std::string>{"libjvm.so", "/home/jdk/lib/server/libjvm.so",
+                                  jdks.path("a/lib/server/libjvm.so"), jdks.path("b/lib/server/libjvm.so")}));
+    EXPECT_EQ(jvmLibraryCandidates("libjvm.so", "", jdks.path() + "/missing"),
+              std::vector<std::string>{"libjvm.so"});
+    EXPECT_EQ(jvmLibraryCandidates("/opt/libjvm.so", "/home/jdk", jdks.path()),
+              std::vector<std::string>{"/opt/libjvm.so"});
+}
+
+TEST(JvmLibrary, IsLoadedFromJavaHomeOrSaysWhereItLooked) {
+    const test::TempFolder jdks;
+    jdks.write("broken/lib/server/libnojvm.so", "no library");
+    std::string problem;
+    ASSERT_EQ(setenv("JAVA_HOME", "/no/jdk", 1), 0);
+    EXPECT_EQ(loadJvmLibrary("libnojvm.so", problem, jdks.path()), nullptr);
+    EXPECT_EQ(problem, "Can't load the Java VM from libnojvm.so, /no/jdk/lib/server/libnojvm.so, " +
+                           jdks.path("broken/lib/server/libnojvm.so"));
+    ASSERT_EQ(unsetenv("JAVA_HOME"), 0);
+    EXPECT_EQ(loadJvmLibrary("libnojvm.so", problem, jdks.path() + "/missing"), nullptr);
+    EXPECT_EQ(problem, "Can't load the Java VM from libnojvm.so (JAVA_HOME is not set)");
+
+    ASSERT_EQ(setenv("JAVA_HOME", javaHome().c_str(), 1), 0);
+    const auto jvm = loadJvmLibrary("libjvm.so", problem, jdks.path());
+    ASSERT_NE(jvm, nullptr);
+    jvm->keepLoaded();
+    EXPECT_NE(jvm->find<decltype(JNI_CreateJavaVM)>("JNI_CreateJavaVM"), nullptr);
+}
+
+TEST_F(JavaBridgeTest, AConversionSaysWhereTheJvmWasLookedFor) {
+    platform::SharedLibrary jvm(JVM_LIBRARY);
+    jvm.keepLoaded();  // unloaded, it would leave what it allocated to the leak checker
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    ASSERT_EQ(jvm.find<decltype(JNI_GetCreatedJavaVMs)>("JNI_GetCreatedJavaVMs")(&vm, 1, &count), JNI_OK);
+    if (count > 0) GTEST_SKIP() << "an earlier test of this process started the VM";
+
+    ASSERT_EQ(unsetenv("JAVA_HOME"), 0);
+    DocFilter::setJVMPath("/no/jdk/libjvm.so", folder.path("lib").c_str(), nullptr);
+    const DocFilter::ThreadScope scope;
+    EXPECT_EQ(convert("not converted"), "!Can't load the Java VM from /no/jdk/libjvm.so");
+}
+
+TEST_F(JavaBridgeTest, ConvertsWithTheJvmOfJavaHome) {
+    ASSERT_EQ(setenv("JAVA_HOME", javaHome().c_str(), 1), 0);
+    DocFilter::setJVMPath("libjvm.so", folder.path("lib").c_str(), nullptr);
+    const DocFilter::ThreadScope scope;
+    EXPECT_EQ(convert("found through JAVA_HOME"), kMark + "found through JAVA_HOME");
 }
 
 TEST_F(JavaBridgeTest, LeavesAThreadOfTheHostAttached) {

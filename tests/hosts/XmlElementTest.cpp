@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/common/XmlElement.h"
+#include "support/HostileXml.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -35,6 +36,8 @@ TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
          {std::string(), std::string("<a><b></a>"), std::string("<a>\xFF</a>"), deep}) {
         EXPECT_THROW(XmlElement::parse(xml), XmlError) << xml.substr(0, 20);
     }
+    for (const auto kind : test::kHostileDoctypes)
+        EXPECT_THROW(XmlElement::parse(test::hostileDoctype(kind)), XmlError) << kind;
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ TEST(KsiftCharMap, FoldsAsTheFlagsAndTheEncodingSay) {
         {6, "windows-1252", "A\xC9\xE9\xD8\xFF", "aee0y"},
         {6, "windows-1250", "\xC8\xE8\xA3", "ccl"},
         {4, "iso-8859-2", "A\xC8", "Ac"},
-        {6, "Windows-1250", "\xC8\xA3", "e\xA3"},
+        {6, "Windows-1250", "\xC8\xA3", "cl"},  // any name that opens the converter
+        {6, "cp1250", "\xC8\xA3", "cl"},
+        {6, "latin2", "\xC8", "c"},
     };
     for (const auto& c : cases) {
         const KsiftCharMap map(c.flags, c.encoding);

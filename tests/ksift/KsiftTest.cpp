@@ -217,7 +217,26 @@ TEST(Ksift, HostileTextsTakeNoLongerThanTheirLength) {
 
     std::string set = "\"";
     for (int number = 1; number <= 41; ++number) set += std::to_string(number) + ' ';
-    EXPECT_EQ(CompiledText(repeated("a\n", 40) + "b\n" + set + "\"").run(repeated("a ", 45)), 0);
+    CompiledText unordered(repeated("a\n", 40) + "b\n" + set + "\"");
+    EXPECT_EQ(unordered.run(repeated("a ", 20)), 0);
+    // Each word starts 10,000 partial chains.
+    for (const int words : {45, 1000}) {
+        EXPECT_EQ(unordered.run(repeated("a ", words)), kSearchTooLong);
+        EXPECT_EQ(unordered.result.order, KsiftResult::kNoRule);
+        EXPECT_EQ(unordered.find("b " + repeated("a ", 40)), "1:b/" + repeated("a/", 39) + "a");
+    }
+
+    // Runs from different words are in different states wherever they meet, and none comes to anything.
+    EXPECT_EQ(CompiledText("a " + repeated("@{1000} ", 8) + "b").run(repeated("a ", 40'000)), kSearchTooLong);
+}
+
+TEST(Ksift, ASentenceNeverRunsOutOfSteps) {
+    // The most that the text-link patterns ask: every pattern runs from every word to the end.
+    std::string text = repeated("a @* z\n", kMaxSubExpressions);
+    for (int rule = 1; rule <= kMaxSubExpressions; ++rule) text += "'" + std::to_string(rule) + "'\n";
+    CompiledText compiled(text);
+    EXPECT_EQ(compiled.run(repeated("a ", 200) + "a"), 0);
+    EXPECT_EQ(compiled.find(repeated("a ", 200) + "z"), "1:" + repeated("a ", 200) + "z");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "nodes/NodeDriver.h"
 #include "platform/FileSystem.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::test {
@@ -103,6 +104,22 @@ TEST_F(DirListerNode, SkipsAFileThatCannotBeReadAndStopsAtOneThatIsRefused) {
                 ElementsAre("information: " + vanishing + ": Could not open file: " + vanishing,
                             "error: " + refused));
     EXPECT_EQ(result.details.back().code, "9");
+}
+
+TEST_F(DirListerNode, SkipsAFileTooLargeForMemoryAndPassesOverPipesAndDevices) {
+    const Watchdog watchdog;
+    const std::string first = folder_.write("a.txt", "first");
+    const std::string huge = placeSparseFile(folder_.path("b.txt"));
+    for (const NotAFile kind : kNotFiles)
+        placeNotAFile(folder_.path(std::string(describe(kind)) + ".txt"), kind);
+    const std::string last = folder_.write("c.txt", "last");
+
+    testing::internal::CaptureStdout();
+    const NodeRun result = run();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result.status, kVantoextOk);
+    EXPECT_THAT(result.records, ElementsAre(Record{first, "first"}, Record{last, "last"}));
+    EXPECT_THAT(result.messages, ElementsAre("information: " + huge + ": Error reading file:  " + huge));
 }
 
 TEST_F(DirListerNode, ReportsEveryTwoHundredFiles) {

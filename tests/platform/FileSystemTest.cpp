@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/FileSystem.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::platform {
@@ -29,6 +30,48 @@ TEST(FileSystem, FailuresAreReported) {
     EXPECT_EQ(readFile(folder.write("a", "text") + "\0b"s), std::nullopt);
     EXPECT_FALSE(writeFile(folder.path("missing/a"), "text"));
     EXPECT_FALSE(writeFile("/dev/full", "text"));
+}
+
+TEST(FileSystem, ReadsWholeFilesWhateverSizeTheyClaim) {
+    const test::TempFolder folder;
+    std::string large(3 << 20, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 4093) large[i] = static_cast<char>(i);
+    EXPECT_EQ(readFile(folder.write("large", large)), large);
+    EXPECT_EQ(readFile(folder.path("large"), 5000), large.substr(0, 5000));
+
+    std::string room(1 << 20, 'r');
+    EXPECT_EQ(readFileInto(room, folder.write("small", "text")), ReadResult::Read);
+    EXPECT_EQ(room, "text");
+
+    // The system's own files claim to be empty.
+    const std::optional<std::string> status = readFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_THAT(*status, testing::HasSubstr("Pid:"));
+}
+
+TEST(FileSystem, RefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+    const test::TempFolder folder;
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string path = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        std::string content = "room";
+        EXPECT_EQ(readFileInto(content, path), ReadResult::Unreadable) << test::describe(kind);
+        EXPECT_EQ(content, "");
+        EXPECT_EQ(readFile(path, 10), std::nullopt) << test::describe(kind);
+    }
+    std::string content;
+    EXPECT_EQ(readFileInto(content, folder.path()), ReadResult::Unreadable);
+    EXPECT_EQ(readFileInto(content, folder.path("missing")), ReadResult::Unreadable);
+}
+
+TEST(FileSystem, AFileLargerThanTheBoundIsRefusedUnlessOnlyItsStartIsAsked) {
+    const test::TempFolder folder;
+    const std::string huge = test::placeSparseFile(folder.path("huge"));
+    std::string content = "room";
+    EXPECT_EQ(readFileInto(content, huge), ReadResult::TooLarge);
+    EXPECT_EQ(content, "");
+    EXPECT_EQ(readFile(huge), std::nullopt);
+    EXPECT_EQ(readFile(huge, 10), std::string(10, '\0'));
 }
 
 TEST(FileSystem, RemovingATreeFollowsNoLink) {

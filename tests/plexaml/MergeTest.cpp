@@ -62,6 +62,11 @@ TEST(Merge, Services) {
              "<parameters name='p'><param name='B'/><param name='a'><val v='2'/></param></parameters>",
              "<parameters name='p'><param name='a'><val v='2'/></param><param name='c'/><param "
              "name='B'/></parameters>"},
+            {"an incoming object that two incoming ones meet in stays as it came", "<parameters name='p'/>",
+             "<parameters name='p'><param name='b'><val v='1'/></param></parameters><parameters "
+             "name='P'><param name='B'><val v='2'/></param></parameters>",
+             "<parameters name='P'><param name='b'><val v='1'/></param><param name='B'><val "
+             "v='2'/></param></parameters>"},
             {"reports merge by name", "<report name='r' cpu='1'/>",
              "<report name='R' value='2'/><report name='s'/>",
              "<report name='R' value='2'/><report name='s'/>"},

@@ -3,6 +3,8 @@
 
 #include "ModelText.h"
 #include "support/ErrorCode.h"
+#include "support/HostileXml.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::test {
@@ -115,7 +117,10 @@ TEST(Reader, RejectsBadInputWithACode) {
                                      "<a></b>",
                                      "<a b='\x01'/>",
                                      std::string("<a>\0</a>", 8),
-                                     "<a>" + nestedCategories(100000) + "</a>"};
+                                     "<a>" + nestedCategories(100000) + "</a>",
+                                     hostileDoctype(kDefaultOfManyEntities),
+                                     hostileDoctype(kDefaultOnManyElements),
+                                     hostileDoctype(kParameterEntityUsedOften)};
     for (const auto& xml : malformed) EXPECT_EQ(errorOfParsing(xml), kXmlFatalError) << xml.substr(0, 20);
     EXPECT_TRUE(errorOfParsing("<a b='caf\xE9'/>"));
     EXPECT_TRUE(errorOfParsing("<?xml version='1.0' encoding='none'?><a/>"));
@@ -124,7 +129,10 @@ TEST(Reader, RejectsBadInputWithACode) {
     }
 
     const TempFolder folder;
-    for (const auto& path : {folder.path("missing"), folder.write("empty", ""), folder.path()}) {
+    const Watchdog watchdog;
+    std::vector<std::string> paths = {folder.path("missing"), folder.write("empty", ""), folder.path()};
+    for (const NotAFile kind : kNotFiles) paths.push_back(placeNotAFile(folder.path(describe(kind)), kind));
+    for (const auto& path : paths) {
         EXPECT_EQ(errorCodeOf([&] { PlexaML().parseFromFile(path, kEncodingUtf8); }), kModelFileError)
             << path;
     }

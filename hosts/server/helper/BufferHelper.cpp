@@ -9,6 +9,8 @@ StatusException::StatusException(int status, int detail, std::string_view operat
       status_(status),
       detail_(detail) {}
 
+StatusException::~StatusException() = default;
+
 void require(std::string_view operation, const std::function<int(int*)>& call) {
     int detail = 0;
     if (const int status = call(&detail); status != ZQ_OK) throw StatusException(status, detail, operation);

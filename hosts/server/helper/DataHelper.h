@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Export.h"
 #include "hosts/server/helper/BufferHelper.h"
 #include "hosts/server/helper/FieldInfo.h"
 #include "mrxscoringzqmodule/ZqHost.h"
@@ -14,7 +15,7 @@
 namespace ZqCppHelperV1 {
 
 /// Reads the records of one input, and holds the values of the current output row.
-class DataHelper {
+class OVEX_API DataHelper {
 public:
     using DataHelperException = StatusException;
 

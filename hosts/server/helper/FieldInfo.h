@@ -5,12 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/Export.h"
 #include "hosts/server/helper/HostHelper.h"
 
 namespace WQZQ_940 {
 
 /// A field of a data model.
-class FieldInfo {
+class OVEX_API FieldInfo {
 public:
     enum Storage {
         STORAGE_UNKNOWN,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Export.h"
 #include "hosts/common/XmlElement.h"
 #include "mrxscoringzqmodule/ZqHost.h"
 
@@ -15,7 +16,7 @@ using XMLDocument = OVEX::hosts::XmlElement;
 using XMLException = OVEX::hosts::XmlError;
 
 /// A component's access to its host and to the host's XML documents.
-class HostHelper {
+class OVEX_API HostHelper {
 public:
     /// Nothing for a null host. The host must outlive the helper.
     static std::optional<HostHelper> create(ZQHost* host);

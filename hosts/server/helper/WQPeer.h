@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Export.h"
 #include "hosts/server/helper/DataHelper.h"
 #include "hosts/server/helper/FieldInfo.h"
 #include "hosts/server/helper/HostHelper.h"
@@ -18,7 +19,7 @@ namespace WQZQ_940 {
 
 /// The base of a server component: its context, its messages and the state of its run. Operations
 /// that call the host throw StatusException, or XMLException for a document that does not parse.
-class WQPeer {
+class OVEX_API WQPeer {
 public:
     enum MessageType { kWarning = 2, kError = 3 };
 

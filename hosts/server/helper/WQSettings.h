@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Export.h"
 #include "hosts/server/helper/HostHelper.h"
 
 namespace WQXML_940 {
 
 /// A component's settings. Each name has a list of values.
-class WQSettings {
+class OVEX_API WQSettings {
 public:
     WQSettings() = default;
     /// Takes the Parameter elements of a settings document.

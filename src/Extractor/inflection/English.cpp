@@ -29,7 +29,8 @@ constexpr EndingRule kEnglishSuffixRules[] = {
     {"ses", "s"},                // gases
     {"ss", "sses"},              // class
     {"us", "uses"},              // bus
-    {"h", "hes"},                // church
+    {"sh", "shes"},              // bush, but month and death take "s"
+    {"ch", "ches"},              // church
     {"x", "xes"},                // box
     {"y", "ys", endsWithVowel},  // day
     {"y", "ies"},                // city

@@ -47,6 +47,17 @@ constexpr WordPair kFrenchExceptionList[] = {
     {.singular = "coach", .plural = "coaches", .oneWay = true},
 };
 
+// The commonest words of the language: articles, determiners, pronouns, conjunctions and prepositions.
+// The number of a noun must not turn into one of them, as mois would into moi and mai into mais.
+constexpr std::string_view kFrenchStopWords[] = {
+    "le",    "la",    "les",   "un",   "une",   "des",       "du",    "au",  "aux",  "de",   "ce",  "cet",
+    "cette", "ces",   "mon",   "ma",   "mes",   "ton",       "ta",    "tes", "son",  "sa",   "ses", "notre",
+    "nos",   "votre", "vos",   "leur", "leurs", "plusieurs", "je",    "tu",  "il",   "elle", "on",  "nous",
+    "vous",  "ils",   "elles", "me",   "te",    "se",        "moi",   "toi", "soi",  "lui",  "eux", "en",
+    "qui",   "que",   "quoi",  "dont", "où"_w,  "et",        "ou",    "ni",  "mais", "donc", "ne",  "à"_w,
+    "avec",  "dans",  "par",   "pour", "sur",   "chez",      "entre",
+};
+
 bool notAfterVowel(std::string_view stem) { return !endsWithVowel(stem); }
 bool notAfterA(std::string_view stem) { return !stem.ends_with('a'); }
 
@@ -92,14 +103,19 @@ constexpr EndingRule kFrenchGenderTable[] = {
 };
 // clang-format on
 
+/// A word that is itself a stop word keeps its partner: un, des.
+void addFormOfWord(FlexionContext& ctx, const std::string& word, const std::string& form) {
+    if (!isListed(kFrenchStopWords, form) || isListed(kFrenchStopWords, word)) addForm(ctx, form);
+}
+
 void addFrenchGenderForms(FlexionContext& ctx, const std::string& word) {
     Words forms;
     appendEndingForms(kFrenchGenderTable, word, forms);
-    for (const std::string& form : forms) addForm(ctx, form);
+    for (const std::string& form : forms) addFormOfWord(ctx, word, form);
 }
 
 void inflectFrenchOneWord(FlexionContext& ctx, const std::string& word) {
-    if (std::string other = word; inflectFrenchWord(other, ctx.minLength)) addForm(ctx, other);
+    if (std::string other = word; inflectFrenchWord(other, ctx.minLength)) addFormOfWord(ctx, word, other);
     addFrenchGenderForms(ctx, word);
 }
 

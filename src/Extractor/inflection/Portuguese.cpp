@@ -32,6 +32,7 @@ constexpr EndingRule kPortugueseNumberRules[] = {
 // For a word on its own.
 constexpr EndingRule kPortugueseWordTable[] = {
     {"ao", "ão ões"_w},  // cartao, written without its tilde
+    {"ão"_w, "ões"_w},   // região
     {"s", "ses"},        // país
     {"il", "is"},        // barril
     {"l", "is"},         // canal

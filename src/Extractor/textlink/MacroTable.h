@@ -40,6 +40,9 @@ public:
     const std::string& formOfTypeName(const std::string& name) const;
     const std::string& typeNameOfForm(const std::string& form) const;
 
+    /// Counts what macros add to the expansions of texts that use this table; returns the total so far.
+    std::size_t countExpanded(std::size_t bytes) const { return expandedBytes_ += bytes; }
+
     /// The text with every name known so far in its form.
     std::string joinNames(std::string_view text) const;
     /// The same for references to macros alone, which may have been added after the text.
@@ -58,6 +61,7 @@ private:
     NameMap macroForms_;
     NameMap typeForms_;
     NameMap typeNames_;
+    mutable std::size_t expandedBytes_ = 0;
 };
 
 }  // namespace OVEX

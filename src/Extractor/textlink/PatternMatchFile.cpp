@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/EncodingConverter.h"
 #include "common/Paths.h"
 #include "common/Strings.h"
@@ -68,11 +68,17 @@ private:
 };
 
 bool copyRewritten(const std::string& from, const std::string& to, LineRewriter& rewriter) {
-    std::ifstream in(from, std::ios::binary);
+    // The engine wrote the file, but the user named it: a pipe or a device there is left alone.
+    const std::optional<std::string> text = platform::readFile(from);
+    if (!text) return false;
     std::ofstream out(to, std::ios::binary);
-    for (std::string line; out && std::getline(in, line);) out << rewriter.rewrite(line);
+    for (std::string_view rest = *text; out && !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        out << rewriter.rewrite(std::string(rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
     out.close();
-    return in.eof() && !in.bad() && !out.fail();
+    return !out.fail();
 }
 
 void rewriteFile(const std::string& path, LineRewriter rewriter) {

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::string_view kReferenceEnds = "*? <>.;,|/(){}\\\t\n";
 
-// A cycle of macros shows as nesting without end.
-constexpr int kMaxMacroDepth = 200;
-constexpr std::size_t kMaxExpandedSize = 16 << 20;
-
 /// Apostrophes become blanks, and the blanks that the pattern language would reject go.
 std::string tidyBlanks(std::string_view text) {
     std::string tidy;
@@ -26,6 +22,10 @@ std::string tidyBlanks(std::string_view text) {
     return tidy;
 }
 
+ExpansionError endlessExpansion(const std::string& reference) {
+    return ExpansionError("TLA macro \"" + reference.substr(1) + "\" expands without end");
+}
+
 }  // namespace
 
 PtnExpansable::PtnExpansable(const MacroTable& macros, std::string_view text)
@@ -37,10 +37,15 @@ const std::string& PtnExpansable::expand(int depth) const {
     for (const std::string& token :
          splitKeepingSeparators(macros_->joinReferences(rawText_), kReferenceEnds)) {
         const PtnExpansable* macro = token.starts_with('$') ? macros_->findMacro(token) : nullptr;
-        if (macro && (depth == kMaxMacroDepth || text.size() > kMaxExpandedSize)) {
-            throw ExpansionError("TLA macro \"" + token.substr(1) + "\" expands without end");
+        if (!macro) {
+            text += token;
+            continue;
         }
-        text += macro ? macro->expand(depth + 1) : token;
+        if (depth == kMaxDepth) throw endlessExpansion(token);
+        const std::string& expanded = macro->expand(depth + 1);
+        text += expanded;
+        if (text.size() > kMaxExpandedSize || macros_->countExpanded(expanded.size()) > kMaxExpandedTotal)
+            throw endlessExpansion(token);
     }
     return expandedText_.emplace(tidyBlanks(text));
 }

@@ -19,6 +19,14 @@ struct ExpansionError : std::runtime_error {
 /// Expansion belongs to compilation, and so to one thread.
 class PtnExpansable {
 public:
+    /// How deep macros may nest; a cycle of macros shows as nesting without end.
+    static constexpr int kMaxDepth = 200;
+    /// How long a text may grow once its macros are replaced.
+    static constexpr std::size_t kMaxExpandedSize = 16 << 20;
+    /// How much the macros may add to all the texts of one table together, counted as they are added:
+    /// each macro's expansion is kept, and a text that is being expanded holds what it has so far.
+    static constexpr std::size_t kMaxExpandedTotal = 4 * kMaxExpandedSize;
+
     /// `macros` must outlive the text.
     PtnExpansable(const MacroTable& macros, std::string_view text);
 

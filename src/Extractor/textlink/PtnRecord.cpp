@@ -73,12 +73,14 @@ private:
     void addNumberedRows() {
         for (const PtnMatch& hit : source_.hits) {
             const auto& outputs = hit.getPattern().getOutputList();
+            // A relation is numbered by the place of its template, as in the legend.
             int k = 0;
             for (const PtnOutputTemplate& output : outputs) {
+                ++k;
                 const std::string relation = rendered(hit, output);
                 if (relation.empty()) continue;
                 add('\t' + std::to_string(source_.segmentNumber) + '\t' +
-                    makeRelationId(hit.getPattern().getOrder(), outputs.size(), ++k) + '\t' + utf8(relation) +
+                    makeRelationId(hit.getPattern().getOrder(), outputs.size(), k) + '\t' + utf8(relation) +
                     '\n');
             }
         }
@@ -178,10 +180,12 @@ private:
 std::string relationLegend(const TlaSetMatcher& set) {
     std::string legend;
     for (const auto& [orderKey, pattern] : set.getPatterns()) {
+        // A null template has no line, but keeps its number from the one after it.
         int k = 0;
         for (const PtnOutputTemplate& output : pattern.getOutputList()) {
+            ++k;
             if (output.isNull()) continue;
-            legend += makeRelationId(pattern.getOrder(), pattern.getOutputList().size(), ++k) + '\t' +
+            legend += makeRelationId(pattern.getOrder(), pattern.getOutputList().size(), k) + '\t' +
                       pattern.getName() + '\t' + output.getText() + '\n';
         }
     }

@@ -1,8 +1,8 @@
 #include "Extractor/textlink/TlaPatternSet.h"
 
 #include "Extractor/textlink/VariableWords.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmRepository.h"
 #include "vyrcore/IVyrmResource.h"
@@ -71,7 +71,7 @@ int TlaPatternSet::compileSets() {
 }
 
 void TlaPatternSet::loadPseudoTerms(VyrmDico& dico) {
-    IVyrmProject& project = *dico.getProject();
+    IProjectServices& project = *dico.getProject();
     IVyrmRepository* repository = project.getInputRepository();
     const std::unique_ptr<IRepositoryTermsIterator> terms(repository ? repository->createPseudoTermsIterator()
                                                                      : nullptr);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Extractor/vyrmIndexComponent/DocumentPass.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/ParseProgress.h"
 #include "common/Reporting.h"

@@ -69,6 +69,8 @@ VyrMineImp0::~VyrMineImp0() = default;
 IVyrmProject* VyrMineImp0::getProject() { return project_.get(); }
 IVyrmResource* VyrMineImp0::getResource() { return project_->getResource(); }
 IDocumentProcessor& VyrMineImp0::documents() { return *project_->getDocumentProcessor(); }
+IDocumentProcessor* VyrMineImp0::getDocumentProcessor() { return &documents(); }
+void VyrMineImp0::isolateDocuments() { project_->isolateDocuments(); }
 
 VyrmDico& VyrMineImp0::getDictionary() {
     if (!dictionary_) dictionary_ = std::make_unique<VyrmDico>(project_.get());

@@ -98,6 +98,8 @@ public:
     void prepareDictionaryChecked() override;
     void prepareDictionary() override;
     void fillOutputRepository(int summaryValue, int& errors, int& documents) override;
+    IDocumentProcessor* getDocumentProcessor() override;
+    void isolateDocuments() override;
 
 private:
     IDocumentProcessor& documents();

@@ -11,7 +11,7 @@ class DocumentProcessorItemIteratorImp final : public IDocumentProcessorItemIter
 public:
     explicit DocumentProcessorItemIteratorImp(DocumentPass& pass) : pass_(pass) {}
 
-    bool hasMore() override { return more_ = more_ && pass_.hasMore(); }
+    bool hasMore() override { return more_ = more_ && pass_.findNextOrFinish(); }
     IDocumentProcessorItem* next(IDocumentProcessorItem* item) override {
         pass_.next(dynamic_cast<DocumentProcessorItemUser&>(*item));
         return item;

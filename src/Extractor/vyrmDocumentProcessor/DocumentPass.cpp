@@ -69,7 +69,7 @@ void DocumentPass::reset() {
     languageCounts_ = keptLanguageCounts_ = {};
 }
 
-bool DocumentPass::hasMore() {
+bool DocumentPass::findNextOrFinish() {
     if (!running_) return false;
     if (nextChunk_ < preparation_.chunker().getTextChunks().size()) return true;
     for (; nextKeptItem_ < keptItems_.size(); ++nextKeptItem_) {
@@ -88,7 +88,7 @@ void DocumentPass::next(DocumentProcessorItemUser& item) try {
     Record& record = item.record();
     record = {};
     item.text().clear();
-    if (!hasMore()) {
+    if (!findNextOrFinish()) {
         record.errorCode = kDocumentEmptyRecord;
     } else if (nextChunk_ == preparation_.chunker().getTextChunks().size() &&
                nextKeptItem_ < keptItems_.size()) {

@@ -39,7 +39,9 @@ public:
     void setCallback(ICallback* callback);
 
     void begin(const Options& options);
-    bool hasMore();
+    /// Moves on to the next item that the pass would make. When there is none, it ends the pass, which
+    /// then keeps its items, and answers false.
+    bool findNextOrFinish();
     void next(DocumentProcessorItemUser& item);
 
     /// Keeps an item that was made elsewhere. Its input, if any, is not read for further ones.

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "Extractor/textlink/PtnMatcherOutput.h"
-#include "Extractor/textlink/TlaPatternSet.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
-#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
 #include "Extractor/vyrmExtractComponent/dictionary/SequenceIterator.h"
+#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmExtractComponent/matcher/Separators.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "common/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmResource.h"
@@ -48,13 +46,12 @@ bool isKnownType(int typeId) { return typeId != kNoTypeId && typeId != kUnknownT
 
 }  // namespace
 
-VyrmDico::VyrmDico(IVyrmProject* project)
+VyrmDico::VyrmDico(IProjectServices* project)
     : project_(project),
       termMatcher_(project->getResource()->getLanguage()),
       pseudoTypes_(std::make_unique<PseudoTypeTable>()),
       relations_(std::make_unique<RelationStore>(*this)),
-      tlaPatterns_(std::make_unique<TlaPatternSet>()),
-      ptnOutput_(std::make_unique<PtnMatcherOutput>()) {
+      patterns_(project->createSentencePatterns()) {
     for (const Separator& separator : kSeparators) {
         separators_.push_back(conceptFactory_.create(separator.kind, *this, separator.form, kNoTypeId));
     }
@@ -77,14 +74,14 @@ void VyrmDico::initialize() {
     termMatcher_.enableTokens();
 
     if (resource.isApplyTla()) {
-        const int status = tlaPatterns_->compile(resource, *this, false);
-        if (status == TlaPatternSet::kTooManyPatterns) throw engineError(kTooManyPatterns, kSource);
+        const int status = patterns_->compile(resource, *this, false);
+        if (status == ISentencePatterns::kTooManyPatterns) throw engineError(kTooManyPatterns, kSource);
         if (status < 0) throw engineError(kPatternsDoNotCompile, kSource);
 
         if (!resource.getTlaOutputMode().empty()) {
-            ptnOutput_->open(resource.getTlaOutputMode(),
-                             project_->getWorkDir() + resource.getTlaOutputFile(), resource.isTlaHitOnly(),
-                             "windows-1252", project_->getCallback());
+            patterns_->openOutput(resource.getTlaOutputMode(),
+                                  project_->getWorkDir() + resource.getTlaOutputFile(),
+                                  resource.isTlaHitOnly(), project_->getCallback());
         }
     }
     initialized_ = true;
@@ -99,7 +96,7 @@ bool VyrmDico::compileTlaPatterns() {
     IVyrmResource& resource = *project_->getResource();
     if (resource.isApplyTla()) {
         resource.initTypeInfo();
-        tlaPatterns_->compile(resource, *this, true);
+        patterns_->compile(resource, *this, true);
     }
     return true;
 }
@@ -107,8 +104,7 @@ bool VyrmDico::compileTlaPatterns() {
 void VyrmDico::releaseResource() {
     initialized_ = false;
     setTypeSets(nullptr, nullptr);
-    tlaPatterns_ = std::make_unique<TlaPatternSet>();
-    ptnOutput_->close();
+    patterns_->clear();
 }
 
 void VyrmDico::setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB) {
@@ -166,7 +162,10 @@ VyrmConcept* VyrmDico::findOrAddTerm(const std::string& form, int typeId, int id
 
     VyrmConcept* term = findTermOfTypes567(form);
     if (term == nullptr) {
-        term = addConcept(conceptFactory_.create(kind, *this, form, typeId, id));
+        VyrmConcept* made = conceptFactory_.create(kind, *this, form, typeId, id);
+        term = addConcept(made);
+        // A pseudo or rare term that holds the form becomes the term asked for, type and all.
+        if (term != made && !isBreak(term->getMatchType()) && isKnownType(typeId)) term->setTypeId(typeId);
     } else {
         conceptFactory_.reserveId(id);
         if (isKnownType(typeId)) term->setTypeId(typeId);
@@ -262,40 +261,44 @@ void VyrmDico::addTermOccurrence(Document* document, VyrmConcept* term) {
     document->addTermOccurrence(term);
 }
 
-void VyrmDico::matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber) {
-    // Reused from sentence to sentence, so that one without hits allocates nothing.
-    thread_local struct {
-        SentenceForPtnmatching prepared;
-        PtnMatchList hits;
-        std::string rendering;
-    } scratch;
-
-    scratch.hits.clear();
-    tlaPatterns_->prepareSentence(*sentence, scratch.prepared, threadNumber);
-    tlaPatterns_->matchSentence(scratch.prepared, scratch.hits, threadNumber);
-    if (ptnOutput_->isOpen()) {
-        ptnOutput_->writeSentenceHits(threadNumber, *tlaPatterns_, sentence->getNumber(), scratch.prepared,
-                                      scratch.hits, document->getName(), document->getCurrentSegmentNumber());
-    }
-
-    for (const PtnMatch& hit : scratch.hits) {
-        for (const PtnOutputTemplate& output : hit.getPattern().getOutputList()) {
-            hit.renderOutput(output, scratch.rendering, TermForm::Lead, TypeForm::Id);
-            if (!scratch.rendering.empty())
-                indexRelationHit(document, scratch.rendering, hit.getPattern().getName());
-        }
-    }
-}
-
 void VyrmDico::indexRelationHit(Document* document, const std::string& rendering,
                                 const std::string& patternName) {
     relations_->countHit(*document, rendering, patternName);
+}
+
+int VyrmDico::findOrAddPseudoType(const std::string& name, const IVyrmResource& resource) {
+    return pseudoTypes_->findOrAdd(name, resource);
+}
+
+void VyrmDico::restoreCounts(RelationStore::Counts relations, DocumentCounts::KeptTerms keptDocuments) {
+    relations_->restoreCounts(std::move(relations));
+    documentCounts_.setKept(std::move(keptDocuments));
 }
 
 bool VyrmDico::isNonLingEntityType(int typeId) const { return project_->isNonLingEntityType(typeId); }
 
 const char* VyrmDico::normalizeNonLingEntity(const std::string& text, int typeId, std::string& out) const {
     return project_->normalizeNonLingEntity(text, typeId, out);
+}
+
+std::optional<ExclusionForms> VyrmDico::getExclusionForms(std::string_view text, LanguageWordSets& wordSets,
+                                                          int language) {
+    std::string stem;
+    wordSets.stemWord(language, text, stem);
+    if (stem.empty() || !wordSets.hasWordEntry(stem)) return std::nullopt;
+
+    VyrmConcept term(*this, 0, std::string(text), kUnknownTypeId);
+    ExclusionForms forms;
+    term.computeSortedKey(forms.key, true, false);
+    std::map<std::string, std::string_view> wordsByStem;
+    for (const VyrmWord& word : term.getWordsList()) {
+        word.computeNormalizedForm(*this, stem, false, "", 0);
+        if (!stem.empty()) wordsByStem.emplace(stem, word.getForm());
+    }
+    for (const auto& entry : wordsByStem)
+        forms.words.append(forms.words.empty() ? "" : " ").append(entry.second);
+    LanguageWordSets::foldSpelling(language, forms.words);
+    return forms;
 }
 
 IVyrmConceptIterator* VyrmDico::createConceptIterator(bool withType5) {

@@ -9,43 +9,44 @@
 
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "Extractor/vyrmExtractComponent/dictionary/ExtractedConceptsManager.h"
+#include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
+#include "Extractor/vyrmExtractComponent/dictionary/SentencePatterns.h"
 #include "Extractor/vyrmExtractComponent/dictionary/VyrmConceptFactory.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/IVyrmExtract.h"
 
 namespace OVEX {
 
 class CTypeSet;
 class Document;
-class IVyrmProject;
+class IProjectServices;
 class PseudoTypeTable;
-class PtnMatcherOutput;
-class RelationStore;
 class Sentence;
-class TlaPatternSet;
 
 /// The engine's store: its concepts in a term matcher, the relations, pseudo terms and pseudo types
 /// that text-link analysis finds, the compiled patterns and the numbering of segments. Concepts and
 /// relations keep their addresses until the dictionary is destroyed.
 ///
 /// While documents are analysed, many threads may use the lookups, assignType() and the operations
-/// under "Analysis". Before they start, the project's normalization context must exist and, in
-/// one-pass mode, pseudo-term merges must be held. Everything else needs the dictionary to itself.
-/// The caller deletes every iterator.
-class VyrmDico final : public IVyrmExtract {
+/// under "Analysis". Before they start, the pass's context must have built the project's shared
+/// components and, in one-pass mode, pseudo-term merges must be held. Everything else needs the
+/// dictionary to itself. Its parts are changed through its own operations only. The caller deletes every
+/// iterator.
+class VyrmDico final : public IVyrmExtract, public IFuzzyExclusionTerms {
 public:
     /// The project must have a resource, and must outlive the dictionary.
-    explicit VyrmDico(IVyrmProject* project);
+    explicit VyrmDico(IProjectServices* project);
     ~VyrmDico() override;
 
-    IVyrmProject* getProject() const { return project_; }
-    TermMatcher& getTermMatcher() { return termMatcher_; }
-    VyrmConceptFactory& getConceptFactory() { return conceptFactory_; }
-    ExtractedConceptsManager& getExtractedConcepts() { return extractedConcepts_; }
-    DocumentCounts& getDocumentCounts() { return documentCounts_; }
-    PtnMatcherOutput& getPtnOutput() { return *ptnOutput_; }
-    RelationStore& getRelations() { return *relations_; }
-    PseudoTypeTable& getPseudoTypes() { return *pseudoTypes_; }
+    IProjectServices* getProject() const { return project_; }
+    const TermMatcher& getTermMatcher() const { return termMatcher_; }
+    /// The concepts that extraction meets before they become terms.
+    const ExtractedConceptsManager& getExtractedConcepts() const { return extractedConcepts_; }
+    const DocumentCounts& getDocumentCounts() const { return documentCounts_; }
+    PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
+    const RelationStore& getRelations() const { return *relations_; }
+    const PseudoTypeTable& getPseudoTypes() const { return *pseudoTypes_; }
 
     // Set-up
 
@@ -61,6 +62,10 @@ public:
     void setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB);
     void setTermContainerDepth(std::uint16_t depth) { termMatcher_.setDepth(depth); }
     void setStrictHyphens(bool strict) { termMatcher_.setStrictHyphens(strict); }
+    /// Whether lookups step over the marks that extraction leaves in the text.
+    void setSkipMarks(bool skip) { termMatcher_.setSkipMarks(skip); }
+    /// Makes room for that many more terms.
+    void reserveTerms(std::size_t count) { termMatcher_.reserve(count); }
 
     // Inputs
 
@@ -92,6 +97,17 @@ public:
 
     // Terms
 
+    /// A new concept of this dictionary, numbered but stored nowhere. Safe to call from many threads.
+    VyrmConcept* createConcept(MATCH_TYPE kind, const std::string& form, int typeId,
+                               int id = kNextConceptId) {
+        return conceptFactory_.create(kind, *this, form, typeId, id);
+    }
+    /// As ExtractedConceptsManager::find(): the candidate of the form, made when there is none.
+    ExtractedConceptsManager::Found findCandidate(std::string_view form, int typeId, int documentNumber) {
+        return extractedConcepts_.find(*this, form, typeId, documentNumber);
+    }
+    /// Forgets the candidates of a pass that failed; they stay allocated. Not while other threads add any.
+    void clearCandidates() { extractedConcepts_.clear(); }
     /// The concept of the form, made when there is none; null for an empty form. It takes the type
     /// unless that is missing or "Unknown". A separator is returned as it is.
     VyrmConcept* findOrAddTerm(const std::string& form, int typeId, int id = kNextConceptId);
@@ -132,14 +148,39 @@ public:
     void addTermOccurrence(Document* document, VyrmConcept* term);
     /// Applies the text-link patterns, writes the hits to the pattern output and counts the
     /// relations that they give.
-    void matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber);
+    void matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber) {
+        patterns_->matchSentence(*this, *document, *sentence, threadNumber);
+    }
     /// Counts the relation of one rendered hit, unless it is empty or holds an excluded term.
     void indexRelationHit(Document* document, const std::string& rendering, const std::string& patternName);
+    /// As RelationStore::countPseudoTerm(), for the relations' own use while a hit is counted.
+    VyrmConcept* countRelationPseudoTerm(const std::string& form, int typeId, int documentNumber) {
+        return relations_->countPseudoTerm(form, typeId, documentNumber);
+    }
+    /// As PseudoTypeTable::findOrAdd().
+    int findOrAddPseudoType(const std::string& name, const IVyrmResource& resource);
+
+    /// Counts one document in its distinct terms, as DocumentCounts::count(). Safe to call from many threads.
+    void countDocument(std::span<VyrmConcept* const> terms, bool keep,
+                       std::span<VyrmConcept* const> candidates = {}) {
+        documentCounts_.count(terms, keep, candidates);
+    }
+    /// Ends a pass's counting, as ExtractedConceptsManager::settleCounts().
+    void settleCandidateCounts() { extractedConcepts_.settleCounts(documentCounts_); }
+    /// Counts the kept documents anew in the groups as they are now.
+    void recountGroupDocuments() { documentCounts_.recountGroups(); }
+    /// Puts back what a pass had counted when it began: the relations' counts and the kept documents.
+    void restoreCounts(RelationStore::Counts relations, DocumentCounts::KeptTerms keptDocuments);
 
     // Non-linguistic entities
 
     bool isNonLingEntityType(int typeId) const;
     const char* normalizeNonLingEntity(const std::string& text, int typeId, std::string& out) const;
+
+    // Fuzzy-grouping exclusions
+
+    std::optional<ExclusionForms> getExclusionForms(std::string_view text, LanguageWordSets& wordSets,
+                                                    int language) override;
 
     // Iterators
 
@@ -167,7 +208,7 @@ private:
     void addSeparators();
     void clearCounters();
 
-    IVyrmProject* project_;
+    IProjectServices* project_;
     VyrmConceptFactory conceptFactory_;
     std::vector<VyrmConcept*> separators_;
     TermMatcher termMatcher_;
@@ -182,8 +223,7 @@ private:
     std::unique_ptr<PseudoTypeTable> pseudoTypes_;
     std::unique_ptr<RelationStore> relations_;
 
-    std::unique_ptr<TlaPatternSet> tlaPatterns_;
-    std::unique_ptr<PtnMatcherOutput> ptnOutput_;
+    std::unique_ptr<ISentencePatterns> patterns_;
     bool initialized_ = false;
     std::atomic<int> segmentCounter_{0};
 };

@@ -1,20 +1,19 @@
 #include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
 #include "Extractor/vyrmExtractComponent/passes/CounterSnapshot.h"
 #include "Extractor/vyrmExtractComponent/passes/Forcing.h"
 #include "Extractor/vyrmExtractComponent/passes/Merging.h"
 #include "Extractor/vyrmExtractComponent/passes/ResourceLoader.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/DocumentPass.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/WorkerCount.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "common/Messages.h"
 #include "common/TextFiles.h"
 #include "vyrcore/IDocumentProcessor.h"
@@ -33,89 +32,99 @@ void inform(ICallback* callback, int code) {
 
 }  // namespace
 
-/// Extracts the next document when the segments of the previous one have been shown.
-class IVyrmDocumentIteratorExtractorImp final : public IVyrmDocumentIterator {
+/// Extraction's share of a walk: a parser for each thread, and the analysis of each document.
+class VyrmExtractImp0::Extracting final : public IDocumentAnalysis {
 public:
-    explicit IVyrmDocumentIteratorExtractorImp(VyrmExtractImp0& driver)
+    Extracting(VyrmExtractImp0& driver, DocumentWalk& walk)
         : driver_(driver),
-          settings_(driver.readPassSettings()),
-          items_(driver.openDocuments()),
-          item_(driver.dico_.getProject()->getDocumentProcessor()->createUserItem()) {}
+          walk_(walk),
+          parsers_(static_cast<std::size_t>(std::max(1, walk.context().threads))) {}
 
-    bool hasMore() override {
-        if (segments_.hasMore()) return true;
-        if (!items_->hasMore()) return false;
-        items_->next(item_.get());
-
-        // The caller may have ended the pass since the last document, which voids any parser.
-        driver_.loadResources();
-        const auto parser = driver_.dictionary_.createParser(settings_.maxWordLength);
-        driver_.beginPatternOutput(kThread, *item_, settings_);
-        driver_.extractDocument(kThread, document_, *item_, *parser, settings_);
-        segments_ = document_.createSegmentIterator();
-        return true;
+    bool writesPatterns(const IDocumentProcessorItem& item) const override {
+        return walk_.context().oneParse && !item.hasError();
     }
 
-    IVyrmDocument* next() override {
-        view_.show(document_, segments_.hasMore() ? segments_.next() : nullptr, *item_);
-        return &view_;
+    /// The caller of an iterator may have ended the pass since the last document, which voids any parser.
+    void prepare() override {
+        driver_.loadResources();
+        parsers_.front() = createParser();
+    }
+
+    int analyze(int thread, Document& document, IDocumentProcessorItem& item) override {
+        // Made by its own thread, so that no two parsers share a cache line.
+        auto& parser = parsers_[static_cast<std::size_t>(thread)];
+        if (!parser) parser = createParser();
+        const PassContext& context = walk_.context();
+        if (!item.hasError())
+            analyzeText(document, driver_.store_, walk_.progress(), thread, item, *parser,
+                        driver_.posPatterns_, context);
+        return context.oneParse ? walk_.store(document, item, DocumentWalk::Segments::Current) : 0;
     }
 
 private:
-    static constexpr int kThread = 0;
+    std::unique_ptr<LanguageDictionnaryParser> createParser() const {
+        return driver_.languageDictionary_.createParser(walk_.context().maxWordLength);
+    }
 
     VyrmExtractImp0& driver_;
-    VyrmExtractImp0::PassSettings settings_;
-    std::unique_ptr<IDocumentProcessorItemIterator> items_;
-    std::unique_ptr<IDocumentProcessorItem> item_;
-    Document document_;
-    IIndexedSegmentIterator segments_;
-    VyrmDocumentImp view_;
+    DocumentWalk& walk_;
+    std::vector<std::unique_ptr<LanguageDictionnaryParser>> parsers_;
+};
+
+/// What an iterator of the driver walks.
+struct VyrmExtractImp0::IteratorWalk {
+    explicit IteratorWalk(VyrmExtractImp0& driver)
+        : context(driver.project_, kPassExtraction, PassContext::Threads::Caller),
+          walk(context, driver.progress_, driver.store_.getPtnOutput()),
+          analysis(driver, walk) {}
+
+    PassContext context;
+    DocumentWalk walk;
+    Extracting analysis;
 };
 
 VyrmExtractImp0::VyrmExtractImp0(VyrmDico& dico)
-    : dico_(dico), progress_(dico.getProject()->getCallback(), kPhaseExtraction) {}
+    : store_(dico), project_(*dico.getProject()), progress_(project_.getCallback(), kPhaseExtraction) {}
 
-VyrmExtractImp0::~VyrmExtractImp0() { dico_.setTypeSets(nullptr, nullptr); }
+VyrmExtractImp0::~VyrmExtractImp0() { store_.setTypeSets(nullptr, nullptr); }
 
 void VyrmExtractImp0::loadResources() {
     if (loaded_) return;
-    dico_.initialize();
-    const IVyrmResource& resource = *dico_.getProject()->getResource();
-    dico_.setTermContainerDepth(static_cast<std::uint16_t>(resource.getTermContainerDepth()));
-    dico_.refuseJapanese(kSource);
+    store_.initialize();
+    const IVyrmResource& resource = *project_.getResource();
+    store_.setTermContainerDepth(static_cast<std::uint16_t>(resource.getTermContainerDepth()));
+    store_.refuseJapanese(kSource);
 
     try {
-        ResourceLoader(dico_, dictionary_, posPatterns_).load();
+        ResourceLoader(store_, languageDictionary_, posPatterns_).load();
     } catch (...) {
         releaseResources();
         throw;
     }
-    dico_.holdPseudoTermMerges();
+    store_.holdPseudoTermMerges();
     loaded_ = true;
 }
 
 void VyrmExtractImp0::releaseResources() {
     loaded_ = false;
-    dico_.setTypeSets(nullptr, nullptr);
+    store_.setTypeSets(nullptr, nullptr);
     posPatterns_.clear();
-    dictionary_.clear();
+    languageDictionary_.clear();
 }
 
 int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
-    IVyrmProject& project = *dico_.getProject();
-    throwIfCancelled(project.getCallback(), kSource);
+    throwIfCancelled(project_.getCallback(), kSource);
     loadResources();
 
-    const CounterSnapshot counters(dico_);
+    const CounterSnapshot counters(store_);
     int stored = 0;
     try {
-        reportProgress(project.getCallback(), kPhaseExtraction, 0);
+        reportProgress(project_.getCallback(), kPhaseExtraction, 0);
         addInput(input, inputKind);
         stored = analyzeDocuments();
     } catch (...) {
         counters.restore();
-        dico_.getExtractedConcepts().clear();
+        store_.clearCandidates();
         releaseResources();
         throw;
     }
@@ -126,7 +135,7 @@ int VyrmExtractImp0::extractDocuments(const std::string& input, int inputKind) {
 
 void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
     if (input.empty()) return;
-    IDocumentProcessor& processor = *dico_.getProject()->getDocumentProcessor();
+    IDocumentProcessor& processor = *project_.getDocumentProcessor();
     if (inputKind == kDocumentListInput) {
         processor.addDocumentList(input, true, false);
     } else {
@@ -135,87 +144,26 @@ void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
 }
 
 int VyrmExtractImp0::analyzeDocuments() {
-    IVyrmProject& project = *dico_.getProject();
-    const PassSettings settings = readPassSettings();
-    const auto items = openDocuments();
-    const int threads = workerCount(*project.getResource());
-
-    DocumentTally tally(project.getCallback());
-    std::vector<std::unique_ptr<LanguageDictionnaryParser>> parsers(static_cast<std::size_t>(threads));
-    std::atomic<int> stored = 0;
-    analyzeInParallel(
-        project, *items, threads,
-        [&](int thread, IDocumentProcessorItem& item) {
-            tally.count(item);
-            beginPatternOutput(thread, item, settings);
-        },
-        [&](int thread, Document& document, IDocumentProcessorItem& item) {
-            // Made by its own thread, so that no two parsers share a cache line.
-            auto& parser = parsers[static_cast<std::size_t>(thread)];
-            if (!parser) parser = dictionary_.createParser(settings.maxWordLength);
-            extractDocument(thread, document, item, *parser, settings);
-            stored += document.getStoredCount();
-        });
+    const PassContext context(project_, kPassExtraction, PassContext::Threads::Team);
+    DocumentWalk walk(context, progress_, store_.getPtnOutput());
+    Extracting extracting(*this, walk);
+    DocumentTally tally(context.callback);
+    const auto stored = static_cast<int>(walk.analyzeInParallel(extracting, &tally));
     tally.reportSummary();
     return stored;
 }
 
-VyrmExtractImp0::PassSettings VyrmExtractImp0::readPassSettings() const {
-    const IVyrmResource& resource = *dico_.getProject()->getResource();
-    PassSettings settings;
-    settings.minCharPerExtract = static_cast<unsigned>(std::max(0, resource.getMinCharPerExtract()));
-    settings.maxWordLength = resource.getMaxWordLength();
-    settings.oneParse = resource.isOneParseSolution();
-    settings.applyTlaInOneParse = settings.oneParse && resource.isApplyTla();
-    if (settings.oneParse && resource.isSaveResultInRepository() && resource.isSaveMatchInRepository()) {
-        settings.repository = dico_.getProject()->getOutputRepository();
-    }
-    return settings;
-}
-
-std::unique_ptr<IDocumentProcessorItemIterator> VyrmExtractImp0::openDocuments() {
-    IVyrmResource& resource = *dico_.getProject()->getResource();
-    IDocumentProcessor& processor = *dico_.getProject()->getDocumentProcessor();
-    std::unique_ptr<IDocumentProcessorItemIterator> items{
-        processor.createItemIterator(&resource, kPassExtraction, true, resource.getLanguage())};
-    progress_.setTotals(processor.getTotalSize(), processor.getInputCount());
-    progress_.begin();
-    return items;
-}
-
-/// The analysis of the item ends what this begins.
-void VyrmExtractImp0::beginPatternOutput(int thread, const IDocumentProcessorItem& item,
-                                         const PassSettings& settings) {
-    PtnMatcherOutput& output = dico_.getPtnOutput();
-    if (settings.oneParse && output.isOpen() && !item.hasError() && item.getLanguage() != kJapanese)
-        output.beginDocument(thread);
-}
-
-void VyrmExtractImp0::extractDocument(int thread, Document& document, IDocumentProcessorItem& item,
-                                      LanguageDictionnaryParser& parser, const PassSettings& settings) {
-    document.reset(item);
-    if (!item.hasError()) {
-        document.analyzeText(dico_, progress_, thread, item, parser, posPatterns_, settings.minCharPerExtract,
-                             settings.oneParse, settings.applyTlaInOneParse);
-    }
-    if (settings.repository == nullptr) return;
-
-    VyrmDocumentImp view;
-    view.show(document, document.getCurrentSegment(), item);
-    const std::lock_guard lock(repositoryWrite_);
-    document.setStoredCount(static_cast<int>(settings.repository->storeDocumentMatches(view)));
-}
-
 void VyrmExtractImp0::mergeExtractedConcepts() {
-    const IVyrmResource& resource = *dico_.getProject()->getResource();
+    const IVyrmResource& resource = *project_.getResource();
     std::vector<std::string> keywords;
     if (loaded_) resource.getSubstitutionKeywords(keywords);
 
-    addStructuredValues(dico_);
-    mergeCandidates(dico_, listEntries(std::move(keywords), true));
+    store_.settleCandidateCounts();
+    addStructuredValues(store_);
+    mergeCandidates(store_, listEntries(std::move(keywords), true));
     // Only now, or a pseudo term would take the place of the term with its form.
-    dico_.releasePseudoTermMerges();
-    if (!resource.isOneParseSolution()) dico_.getTermMatcher().setSkipMarks(true);
+    store_.releasePseudoTermMerges();
+    if (!resource.isOneParseSolution()) store_.setSkipMarks(true);
     releaseResources();
     progress_.end();
 }
@@ -223,29 +171,29 @@ void VyrmExtractImp0::mergeExtractedConcepts() {
 /// Types of one name are one type, whatever lists they came from.
 void VyrmExtractImp0::unifyTypeIds() {
     std::map<int, int> firstIds;
-    dico_.getProject()->getTypes(CTypeSet::kAllWords)->mapDuplicateTypeIds(firstIds);
+    project_.getTypes(CTypeSet::kAllWords)->mapDuplicateTypeIds(firstIds);
     if (firstIds.empty()) return;
-    for (VyrmConcept* term : dico_.getConcepts(kSelectTerms)) {
+    for (VyrmConcept* term : store_.getConcepts(kSelectTerms)) {
         if (const auto first = firstIds.find(term->getTypeId()); first != firstIds.end())
             term->setTypeId(first->second);
     }
 }
 
 IVyrmDocumentIterator* VyrmExtractImp0::createDocumentIterator() {
-    throwIfCancelled(dico_.getProject()->getCallback(), kSource);
+    throwIfCancelled(project_.getCallback(), kSource);
     loadResources();
-    return new IVyrmDocumentIteratorExtractorImp(*this);
+    return new DocumentWalkIterator<IteratorWalk>(nullptr, *this);
 }
 
 void VyrmExtractImp0::runForcing() {
-    if (dico_.getProject()->getResource()->getLanguage() == kJapanese) return;
-    ICallback* callback = dico_.getProject()->getCallback();
+    if (project_.getResource()->getLanguage() == kJapanese) return;
+    ICallback* callback = project_.getCallback();
     throwIfCancelled(callback, kSource);
     reportProgress(callback, kPhaseForcing, 0);
 
-    forcePositiveDictionaries(dico_);
+    forcePositiveDictionaries(store_);
     inform(callback, kPositiveDictionariesMessage);
-    forceSynonyms(dico_);
+    forceSynonyms(store_);
     inform(callback, kForcedSynonymsMessage);
 
     throwIfCancelled(callback, kSource);
@@ -253,17 +201,17 @@ void VyrmExtractImp0::runForcing() {
 }
 
 void VyrmExtractImp0::runTyping() {
-    if (dico_.getProject()->getResource()->getLanguage() != kJapanese) return;
+    if (project_.getResource()->getLanguage() != kJapanese) return;
     for (const int percent : {0, 100}) {
-        throwIfCancelled(dico_.getProject()->getCallback(), kSource);
-        reportProgress(dico_.getProject()->getCallback(), kPhaseTyping, percent);
+        throwIfCancelled(project_.getCallback(), kSource);
+        reportProgress(project_.getCallback(), kPhaseTyping, percent);
     }
 }
 
 void VyrmExtractImp0::addDocumentList(const std::string& text, bool keepConcepts, bool flag) {
-    dico_.addDocumentList(text, keepConcepts, flag);
+    store_.addDocumentList(text, keepConcepts, flag);
 }
 
-VyrmConcept* VyrmExtractImp0::findTerm(const std::string& text) const { return dico_.findTerm(text); }
+VyrmConcept* VyrmExtractImp0::findTerm(const std::string& text) const { return store_.findTerm(text); }
 
 }  // namespace OVEX

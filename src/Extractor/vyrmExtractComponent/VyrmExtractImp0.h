@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
@@ -10,11 +8,8 @@
 
 namespace OVEX {
 
-class Document;
-class IDocumentProcessorItem;
-class IDocumentProcessorItemIterator;
+class IProjectServices;
 class IVyrmDocumentIterator;
-class IVyrmRepository;
 class VyrmConcept;
 class VyrmDico;
 
@@ -29,16 +24,6 @@ public:
     static constexpr const char* kSource = "VyrmExtractImp0";
     /// The kind of an input that is the text of a document list.
     static constexpr int kDocumentListInput = 3;
-
-    /// What extractDocument() needs of the resource, read once for a pass.
-    struct PassSettings {
-        unsigned minCharPerExtract = 0;
-        int maxWordLength = 0;
-        bool oneParse = false;
-        bool applyTlaInOneParse = false;
-        /// Where each analysed document goes; usually null.
-        IVyrmRepository* repository = nullptr;
-    };
 
     /// The dictionary must outlive the driver.
     explicit VyrmExtractImp0(VyrmDico& dico);
@@ -72,23 +57,19 @@ public:
     VyrmConcept* findTerm(const std::string& text) const;
 
 private:
-    friend class IVyrmDocumentIteratorExtractorImp;
+    class Extracting;
+    struct IteratorWalk;
 
-    PassSettings readPassSettings() const;
-    std::unique_ptr<IDocumentProcessorItemIterator> openDocuments();
-    void beginPatternOutput(int thread, const IDocumentProcessorItem& item, const PassSettings& settings);
-    void extractDocument(int thread, Document& document, IDocumentProcessorItem& item,
-                         LanguageDictionnaryParser& parser, const PassSettings& settings);
     void addInput(const std::string& input, int inputKind);
     int analyzeDocuments();
     void unifyTypeIds();
 
-    VyrmDico& dico_;
+    VyrmDico& store_;
+    IProjectServices& project_;
     bool loaded_ = false;
-    LanguageDictionnary dictionary_;
+    LanguageDictionnary languageDictionary_;
     PosPatternSet posPatterns_;
     ParseProgress progress_;
-    std::mutex repositoryWrite_;
 };
 
 }  // namespace OVEX

@@ -8,7 +8,7 @@
 
 namespace OVEX {
 
-class IVyrmProject;
+class IProjectServices;
 class VyrmConcept;
 class VyrmDico;
 
@@ -30,7 +30,7 @@ void applySynonymRules(VyrmDico& dico, const Terms& termsAndPseudo, TargetCounts
 void groupHyphenVariants(VyrmDico& dico, const Terms& terms, const TargetCounts& targetCounts);
 
 /// Joins the concepts that share a key. Reports the progress from 30 towards 90 per cent.
-void groupTermWithKeys(IVyrmProject& project, const Terms& terms, const TargetCounts& targetCounts,
+void groupTermWithKeys(IProjectServices& project, const Terms& terms, const TargetCounts& targetCounts,
                        bool fuzzy);
 
 /// Lets an untyped word follow the person whose surname it is, when one such person stands out.

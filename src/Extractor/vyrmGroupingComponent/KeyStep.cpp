@@ -12,9 +12,9 @@
 
 #include <omp.h>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Reporting.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -67,7 +67,7 @@ void computeKeys(VyrmConcept& term, bool fuzzy, Keys& keys) {
     computeGluedKeys(term, fuzzy, false, keys[kGlued], keys[kGluedShort]);
 }
 
-KeyTable computeKeyTable(IVyrmProject& project, const Terms& terms, bool fuzzy) {
+KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuzzy) {
     int lastPercent = kFirstPercent;
     const auto report = [&](std::size_t term) {
         const auto percent = static_cast<int>(kFirstPercent + term * kPercentRange / terms.size());
@@ -142,7 +142,7 @@ VyrmConcept* electLeadTerm(const TargetCounts& targetCounts, VyrmConcept* a, Vyr
     return compareLeadCandidates(targetCounts, a, b);
 }
 
-void groupTermWithKeys(IVyrmProject& project, const Terms& terms, const TargetCounts& targetCounts,
+void groupTermWithKeys(IProjectServices& project, const Terms& terms, const TargetCounts& targetCounts,
                        bool fuzzy) {
     const KeyTable keys = computeKeyTable(project, terms, fuzzy);
     std::array<std::vector<Group>, kKeyKinds> groupsByKind;

@@ -2,12 +2,12 @@
 #include <memory>
 #include <optional>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmConceptIterator.h"
 #include "vyrcore/IVyrmResource.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
@@ -75,7 +75,11 @@ bool SynoTable::addPattern(Node& node, std::string_view token) {
     const bool openStart = token.starts_with('*') && token.size() > 1;
     const bool openEnd = token.ends_with('*');
     if (!openStart && !openEnd) return false;
-    (!openStart ? node.prefixPatterns : openEnd ? node.infixPatterns : node.suffixPatterns).emplace(token);
+    if (!openStart) {
+        node.prefixPatterns.emplace(token);
+    } else {
+        (openEnd ? node.infixPatterns : node.suffixPatterns).emplace(token);
+    }
     return true;
 }
 

@@ -53,8 +53,10 @@ public:
 private:
     struct Node {
         StringMap<std::size_t> children;
-        /// The children's keys that have stars, in the order in which they are tried.
-        std::set<std::string, std::greater<>> prefixPatterns, suffixPatterns, infixPatterns;
+        /// The children's keys that have stars, in the order in which they are tried: the longest of
+        /// nested prefixes comes first, while suffixes and infixes go in plain text order.
+        std::set<std::string, std::greater<>> prefixPatterns;
+        std::set<std::string, std::less<>> suffixPatterns, infixPatterns;
         std::optional<Rule> rule;
     };
 

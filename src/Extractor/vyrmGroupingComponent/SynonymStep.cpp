@@ -1,12 +1,12 @@
 #include <map>
 #include <optional>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/CharClassTable.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmResource.h"
@@ -68,8 +68,10 @@ public:
             lead = made;
             if (!lead) return;
         }
-        if (rewriting.fullySubstituted) term.setIsFullySubstitued();
+        // Marked only once it follows its lead: the mark keeps a concept that already has a lead where it
+        // is, as a pseudo term that leads itself from the start.
         term.setLeadTerm(lead, false, true);
+        if (rewriting.fullySubstituted) term.setIsFullySubstitued();
         lead->setLeadTerm(lead, false, true);
         if (rewriting.fullySubstituted) lead->setIsFullySubstitued();
     }
@@ -93,8 +95,7 @@ private:
         VyrmConcept* lead = dico_.findTermOfAnyType(text);
         if (!lead) {
             const bool pseudo = term.getMatchType() == kMatchPseudoTerm;
-            return dico_.getConceptFactory().create(pseudo ? kMatchPseudoTerm : kMatchLeadTerm, dico_, text,
-                                                    term.getTypeId());
+            return dico_.createConcept(pseudo ? kMatchPseudoTerm : kMatchLeadTerm, text, term.getTypeId());
         }
         if (isBreak(lead->getMatchType())) return nullptr;
         if (lead->getMatchType() == kMatchPseudoTerm) {
@@ -126,7 +127,7 @@ void applySynonymRules(VyrmDico& dico, const Terms& termsAndPseudo, TargetCounts
             termsAndPseudo[i]->isNonLingEntity() || rules.mayRewrite(termsAndPseudo[i]->getSurface());
     });
 
-    const StrictHyphensScope strictHyphens(dico.getTermMatcher());
+    const StrictHyphensScope strictHyphens(dico);
     SynonymLeads leads(dico);
     for (std::size_t i = 0; i < concerned.size(); ++i) {
         VyrmConcept& term = *termsAndPseudo[i];

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 
 namespace OVEX {
 

@@ -1,12 +1,12 @@
 #include <fstream>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "common/Reporting.h"
 #include "common/TextFiles.h"
 #include "vyrcore/IVyrmGrouping.h"
@@ -76,8 +76,7 @@ public:
 private:
     /// Derives the stems and the fuzzy exclusions from the words that the dictionary has now.
     void prepareWords(IVyrmResource& resource, const Terms& terms) {
-        // Threads must find the entities built.
-        if (resource.isExtractNonLing()) project_.getNonLingEntities();
+        project_.buildSharedComponents();
         parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) { terms[i]->getWordsList(); });
 
         const int language = resource.getLanguage();
@@ -121,7 +120,7 @@ private:
         processIndirectLeadTerms(dico_, termsAndPseudo);
         checkpoint(90);
         attachFollowTerms(termsAndPseudo);
-        dico_.getDocumentCounts().recountGroups();
+        dico_.recountGroupDocuments();
         project_.getLanguageWordSets().clearGroupingMaps();
         processDicoSup(dico_, terms);
         checkpoint(100);
@@ -148,7 +147,7 @@ private:
     }
 
     VyrmDico& dico_;
-    IVyrmProject& project_;
+    IProjectServices& project_;
     GroupingJournal journal_;
 };
 

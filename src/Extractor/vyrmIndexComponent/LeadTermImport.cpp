@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmRepository.h"
 
@@ -34,13 +34,13 @@ VyrmConcept* importTerm(VyrmDico& dico, const IRepositoryTerm& source) {
 }  // namespace
 
 void VyrmIndexImp0::setLeadTermsFromRepository(int minOccurrences, int minDocuments) {
-    IVyrmProject& project = *dico_.getProject();
+    IProjectServices& project = *dico_.getProject();
     IVyrmRepository* repository = project.getInputRepository();
     if (!repository) return;
     const std::unique_ptr<IRepositoryTermsIterator> terms{repository->createLeadFollowTermsIterator()};
     if (!terms) return;
 
-    const StrictHyphensScope strictHyphens(dico_.getTermMatcher());
+    const StrictHyphensScope strictHyphens(dico_);
     VyrmConcept* lead = nullptr;
     int leadId = kNoLeadTermId;
     while (terms->hasMore()) {

@@ -1,20 +1,17 @@
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 
-#include <atomic>
-#include <new>
-
 #include "Extractor/textlink/PatternMatchFile.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmIndexComponent/DocumentPass.h"
-#include "Extractor/vyrmIndexComponent/TextWalk.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "Extractor/vyrmResource/WorkerCount.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentAnalysis.h"
+#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
+#include "Extractor/vyrmExtractComponent/analysis/TextWalk.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "common/Messages.h"
+#include "common/ParseProgress.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
-#include "vyrcore/IVyrmRepository.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -22,77 +19,65 @@ namespace {
 
 constexpr const char* kSource = "../Extractor/src/vyrmIndexComponent/VyrmIndexImp0";
 
+/// The index's share of a walk.
+class Indexing final : public IDocumentAnalysis {
+public:
+    Indexing(VyrmDico& dico, DocumentWalk& walk) : dico_(dico), walk_(walk) {}
+
+    bool writesPatterns(const IDocumentProcessorItem&) const override { return true; }
+
+    int analyze(int thread, Document& document, IDocumentProcessorItem& item) override {
+        const OutputDocumentScope outputDocument(dico_.getPtnOutput(), thread);
+        if (!item.hasError() && item.getLanguage() != kJapanese)
+            analyzeIndexText(document, dico_, walk_.progress(), thread, item, walk_.context());
+        return walk_.store(document, item, DocumentWalk::Segments::All);
+    }
+
+private:
+    VyrmDico& dico_;
+    DocumentWalk& walk_;
+};
+
 }  // namespace
 
-/// Indexes the next document when the segments of the previous one have been shown.
-class IVyrmDocumentIteratorIndexerImp final : public IVyrmDocumentIterator {
-public:
-    explicit IVyrmDocumentIteratorIndexerImp(VyrmIndexImp0& index)
-        : index_(index),
-          pass_(index),
-          item_(index.dico_.getProject()->getDocumentProcessor()->createUserItem()) {}
+/// One pass over the documents. The caller ends the progress.
+struct VyrmIndexImp0::Walk {
+    Walk(VyrmIndexImp0& index, PassContext::Threads threads)
+        : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing),
+          context(index.initialized(), kPassIndexing, threads),
+          walk(context, progress, index.dico_.getPtnOutput()),
+          analysis(index.dico_, walk) {}
 
-    ~IVyrmDocumentIteratorIndexerImp() override {
+    ParseProgress progress;
+    PassContext context;
+    DocumentWalk walk;
+    Indexing analysis;
+};
+
+/// The pass of an iterator, which ends its progress.
+struct VyrmIndexImp0::IteratorWalk : Walk {
+    explicit IteratorWalk(VyrmIndexImp0& index) : Walk(index, PassContext::Threads::Caller) {}
+    IteratorWalk(const IteratorWalk&) = delete;
+    IteratorWalk& operator=(const IteratorWalk&) = delete;
+    ~IteratorWalk() {
         try {
-            pass_.progress.end();
+            progress.end();
         } catch (...) {
             // The callback threw, and nothing is left to stop.
         }
     }
-
-    bool hasMore() override {
-        if (segments_.hasMore()) return true;
-        try {
-            if (!pass_.items->hasMore()) return false;
-            index_.beginPatternOutput(kThread, *pass_.items->next(item_.get()));
-            index_.indexDocument(pass_, kThread, document_, *item_);
-        } catch (const std::bad_alloc&) {
-            throw engineError(kOutOfMemoryCode, kSource);
-        }
-        segments_ = document_.createSegmentIterator();
-        return true;
-    }
-
-    IVyrmDocument* next() override {
-        view_.show(document_, segments_.hasMore() ? segments_.next() : nullptr, *item_);
-        return &view_;
-    }
-
-private:
-    /// The caller is the engine's only thread, whatever team of its own it belongs to.
-    static constexpr int kThread = 0;
-
-    VyrmIndexImp0& index_;
-    VyrmIndexImp0::Pass pass_;
-    std::unique_ptr<IDocumentProcessorItem> item_;
-    Document document_;
-    IIndexedSegmentIterator segments_;
-    VyrmDocumentImp view_;
 };
-
-VyrmIndexImp0::Pass::Pass(VyrmIndexImp0& index)
-    : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing) {
-    index.initialize();
-    IVyrmProject& project = *index.dico_.getProject();
-    IVyrmResource& resource = *project.getResource();
-    applyTla = resource.isApplyTla();
-    if (project.getOutputRepository() && resource.isSaveResultInRepository() &&
-        resource.isSaveMatchInRepository())
-        repository = project.getOutputRepository();
-    // The threads must find the context built.
-    project.getNormalizationContext();
-
-    IDocumentProcessor& processor = *project.getDocumentProcessor();
-    items.reset(processor.createItemIterator(&resource, kPassIndexing, true, resource.getDocumentLanguage()));
-    progress.setTotals(processor.getTotalSize(), processor.getInputCount());
-    progress.begin();
-}
 
 VyrmIndexImp0::~VyrmIndexImp0() { rewritePatternMatchFile(dico_, dico_.getPtnOutput()); }
 
 void VyrmIndexImp0::initialize() {
     dico_.refuseJapanese(kSource);
     dico_.initialize();
+}
+
+IProjectServices& VyrmIndexImp0::initialized() {
+    initialize();
+    return *dico_.getProject();
 }
 
 bool VyrmIndexImp0::compileTlaPatterns() { return dico_.compileTlaPatterns(); }
@@ -107,49 +92,15 @@ void VyrmIndexImp0::addDocumentList(const std::string& text, bool keep, bool raw
 }
 
 unsigned VyrmIndexImp0::indexDocuments() {
-    IVyrmProject& project = *dico_.getProject();
-    Pass pass(*this);
-    if (project.getResource()->isOptimiseSpeed()) dico_.setStrictHyphens(true);
-
-    std::atomic<unsigned> stored = 0;
-    analyzeInParallel(
-        project, *pass.items, workerCount(*project.getResource()),
-        [this](int thread, IDocumentProcessorItem& item) { beginPatternOutput(thread, item); },
-        [&](int thread, Document& document, IDocumentProcessorItem& item) {
-            stored += indexDocument(pass, thread, document, item);
-        });
+    Walk pass(*this, PassContext::Threads::Team);
+    if (pass.context.optimiseSpeed) dico_.setStrictHyphens(true);
+    const unsigned stored = pass.walk.analyzeInParallel(pass.analysis, nullptr);
     pass.progress.end();
     return stored;
 }
 
 IVyrmDocumentIterator* VyrmIndexImp0::createDocumentIterator() {
-    return new IVyrmDocumentIteratorIndexerImp(*this);
-}
-
-void VyrmIndexImp0::beginPatternOutput(int thread, const IDocumentProcessorItem& item) {
-    PtnMatcherOutput& output = dico_.getPtnOutput();
-    if (output.isOpen() && item.getLanguage() != kJapanese) output.beginDocument(thread);
-}
-
-int VyrmIndexImp0::indexDocument(Pass& pass, int thread, Document& document, IDocumentProcessorItem& item) {
-    const OutputDocumentScope outputDocument(dico_.getPtnOutput(), thread);
-    document.reset(item);
-    if (!item.hasError() && item.getLanguage() != kJapanese)
-        document.analyzeIndexText(dico_, pass.progress, thread, item, pass.applyTla);
-    return pass.repository ? storeSegments(*pass.repository, document, item) : 0;
-}
-
-int VyrmIndexImp0::storeSegments(IVyrmRepository& repository, Document& document,
-                                 const IDocumentProcessorItem& item) {
-    int stored = 0;
-    VyrmDocumentImp view;
-    for (IIndexedSegmentIterator segments = document.createSegmentIterator(); segments.hasMore();) {
-        view.show(document, segments.next(), item);
-        const std::lock_guard lock(repositoryWrite_);
-        stored += static_cast<int>(repository.storeDocumentMatches(view));
-    }
-    document.setStoredCount(stored);
-    return stored;
+    return new DocumentWalkIterator<IteratorWalk>(kSource, *this);
 }
 
 IVyrmConceptIterator* VyrmIndexImp0::createLeadTermsIterator() { return dico_.createLeadTermsIterator(); }

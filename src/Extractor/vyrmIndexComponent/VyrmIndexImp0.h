@@ -1,22 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
-
-#include "common/ParseProgress.h"
 
 namespace OVEX {
 
-class Document;
-class IDocumentProcessorItem;
-class IDocumentProcessorItemIterator;
+class IProjectServices;
 class IVyrmConceptIterator;
 class IVyrmDocumentIterator;
 class IVyrmIndexedRelationsIterator;
 class IVyrmPseudoTermsIterator;
 class IVyrmPseudoTypesIterator;
-class IVyrmRepository;
 class VyrmDico;
 
 /// Counts the dictionary's concepts in the project's documents, and finds their text links.
@@ -53,26 +47,13 @@ public:
     IVyrmPseudoTypesIterator* createPseudoTypesIterator();
 
 private:
-    friend class IVyrmDocumentIteratorIndexerImp;
+    struct Walk;
+    struct IteratorWalk;
 
-    /// One pass over the documents, with what it needs of the resource.
-    struct Pass {
-        explicit Pass(VyrmIndexImp0& index);
-
-        ParseProgress progress;
-        bool applyTla;
-        /// Where each segment goes; usually null.
-        IVyrmRepository* repository = nullptr;
-        std::unique_ptr<IDocumentProcessorItemIterator> items;
-    };
-
-    void beginPatternOutput(int thread, const IDocumentProcessorItem& item);
-    /// Returns what the output repository stored.
-    int indexDocument(Pass& pass, int thread, Document& document, IDocumentProcessorItem& item);
-    int storeSegments(IVyrmRepository& repository, Document& document, const IDocumentProcessorItem& item);
+    /// Initialized, before a pass begins.
+    IProjectServices& initialized();
 
     VyrmDico& dico_;
-    std::mutex repositoryWrite_;
 };
 
 class VyrmIndexFactory {

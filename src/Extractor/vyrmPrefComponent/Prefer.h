@@ -29,6 +29,8 @@ public:
     const std::string& loadedFilePath() const { return loadedFilePath_; }
     /// The outputs that the last change of the output mode selected.
     OutputMask outputMask() const { return outputMask_; }
+    /// Every value, the options without a getter included.
+    const PreferenceOptions& options() const { return options_; }
     /// What the last parseCommandLine did not consume.
     const std::vector<std::string>& keptArguments() const { return keptArguments_; }
 

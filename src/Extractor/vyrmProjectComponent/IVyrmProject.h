@@ -3,33 +3,20 @@
 #include <set>
 #include <string>
 
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 
 namespace OVEX {
 
-class CNonLingEntities;
-class CTypeSet;
-class FuzzyKeyBuilder;
-class ICallback;
-class IDocumentProcessor;
-class IVyrmRepository;
-class IVyrmResource;
-class LanguageWordSets;
 class PlexaML;
 
-/// What the stages of one engine share: folders, callback, resource, repositories and documents, and the
-/// language components, which are built from the resource on first use.
-///
-/// The project owns what it hands out, createTypes() aside. It has no lock: ask for a component once before
-/// threads share it. Whatever needs the resource throws CException 1211 when none is loaded.
-class IVyrmProject {
+/// The engine's project: besides what it serves the stages, the folders, resource loads and repositories
+/// that the facade sets up. The same rules hold as for IProjectServices.
+class IVyrmProject : public IProjectServices {
 public:
-    virtual ~IVyrmProject() = default;
-
     virtual void setRootDir(const std::string& path) = 0;
-    virtual const std::string& getRootDir() = 0;
     virtual void setLogDir(const std::string& path) = 0;
-    /// When none was set, a folder found above the work folder; empty when there is none.
+    /// The folder set, or else the first of "../../log" and "../.." above the work folder that exists when
+    /// asked, which is kept from then on; empty while there is none.
     virtual const std::string& getLogDir() = 0;
     /// Creates the folder, or throws CException 1105.
     virtual void setTranslationDir(const std::string& path) = 0;
@@ -58,40 +45,13 @@ public:
     virtual void onLanguageChanged() = 0;
     /// Deletes the type set, the managers, the entities and the normalization context.
     virtual void releaseLanguageComponents() = 0;
-    /// The type set of a CTypeSet mode; it lives until another mode is asked for.
-    virtual CTypeSet* getTypes(int mode) = 0;
-    /// A new type set, which the caller deletes.
-    virtual CTypeSet* createTypes(int mode) = 0;
     virtual xt::CAbbreviationManager* getAbbreviationManager() = 0;
     virtual xt::CNormalizationManager* getNormalizationManager() = 0;
-    virtual CNonLingEntities* getNonLingEntities() = 0;
-    virtual bool isNonLingEntityType(int typeId) = 0;
-    /// Puts the entity's normal form into `out`, or nothing when it has none, and returns that text.
-    virtual const char* normalizeNonLingEntity(const std::string& text, int typeId, std::string& out) = 0;
-    virtual NormalizationContext* getNormalizationContext() = 0;
 
-    virtual IDocumentProcessor* getDocumentProcessor() = 0;
-    virtual ICallback* getCallback() = 0;
     virtual bool isInitialized() = 0;
-    virtual LanguageWordSets& getLanguageWordSets() = 0;
-    virtual FuzzyKeyBuilder& getFuzzyKeyBuilder() = 0;
-    virtual IVyrmResource* getResource() = 0;
-    /// May be null.
-    virtual IVyrmRepository* getInputRepository() = 0;
-    /// May be null.
-    virtual IVyrmRepository* getOutputRepository() = 0;
-    virtual std::string getWorkDir() = 0;
     virtual std::set<std::string>& getWords() = 0;
     /// Adds words, separated by blanks, tabs, commas or colons, to getWords().
     virtual void addWords(const std::string& text) = 0;
-
-    /// From now on each document types the pseudo terms of its relations anew, so that it is read the same
-    /// whatever came before it. The documents must then be indexed one at a time.
-    void isolateDocuments() { isolatesDocuments_ = true; }
-    bool isolatesDocuments() const { return isolatesDocuments_; }
-
-private:
-    bool isolatesDocuments_ = false;
 };
 
 /// A new project, which the caller deletes. The callback must outlive it.

@@ -2,12 +2,13 @@
 #include <memory>
 #include <utility>
 
+#include "Extractor/textlink/SentencePatterns.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/ResourceFactory.h"
 #include "Extractor/vyrmResource/repository/VyrmRepositoryImpPMML.h"
@@ -46,11 +47,9 @@ public:
     }
     const std::string& getRootDir() override { return rootDir_; }
     void setLogDir(const std::string& path) override { logDir_ = path; }
-
+    /// Looked for at each call until one is found, which is then kept whatever becomes of it.
     const std::string& getLogDir() override {
-        for (const char* relative : {"/../../log", "/../.."}) {
-            if (logDir_.empty() && platform::pathExists(workDir_ + relative)) logDir_ = workDir_ + relative;
-        }
+        if (logDir_.empty()) logDir_ = findLogDir();
         return logDir_;
     }
 
@@ -192,6 +191,9 @@ public:
     bool isInitialized() override { return true; }
     LanguageWordSets& getLanguageWordSets() override { return wordSets_; }
     FuzzyKeyBuilder& getFuzzyKeyBuilder() override { return fuzzyKeyBuilder_; }
+    std::unique_ptr<ISentencePatterns> createSentencePatterns() override {
+        return std::make_unique<TlaSentencePatterns>();
+    }
 
     IVyrmResource* getResource() override {
         if (!resource_) throw engineError(kNoResourceError, kSource);
@@ -205,6 +207,15 @@ public:
     void addWords(const std::string& text) override { splitIntoWordSet(text, words_); }
 
 private:
+    /// The first folder of the log's two usual places above the work folder that exists; empty when none
+    /// does.
+    std::string findLogDir() const {
+        for (const char* relative : {"/../../log", "/../.."}) {
+            if (platform::pathExists(workDir_ + relative)) return workDir_ + relative;
+        }
+        return {};
+    }
+
     template <typename Load>
     void replaceResource(ResourceKind kind, Load load) {
         releaseLanguageComponents();

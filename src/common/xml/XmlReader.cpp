@@ -5,17 +5,18 @@
 
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-// Xerces counts the entity expansions of the content only. A DTD expands entities in parameter
-// entities and in attribute defaults, and the scanner copies every default into each element that lacks
-// the attribute, so a small DTD could make gigabytes. Each of these is measured where Xerces lets us see
-// it: an entity as it is declared, a default while it is being expanded and once it is, the defaults as
-// they reach the elements.
+// Xerces counts the entity expansions of the content only. A DTD expands entities where parameter entities
+// are referred to and in attribute defaults, and the scanner copies every default into each element that
+// lacks the attribute, so a small DTD could make gigabytes, or take minutes. Each of these is measured where
+// Xerces lets us see it: an entity as it is declared and each time the DTD brings one in, a default while it
+// is being expanded and once it is, the defaults as they reach the elements.
 namespace OVEX {
 namespace {
 
@@ -88,9 +89,12 @@ public:
     }
 
     void* allocate(XMLSize_t size) override {
-        if (inDtd_ && size > kMaxDtdAllocation) {
-            inDtd_ = false;
-            refuse(*reader_, DeclarationLimit::kDefaultTooLong);
+        if (inDtd_ && size > kMaxDtdAllocation) refuseInDtd(DeclarationLimit::kDefaultTooLong);
+        // Each entity that the DTD brings in is read by a reader of its own, and nothing else there is as
+        // large. References cost the document a few bytes and the scanner a whole entity each.
+        if (inDtd_ && size >= sizeof(xercesc::XMLReader) &&
+            ++expansions_ > XmlReaderLimits::kMaxDoctypeExpansions) {
+            refuseInDtd(u"The DTD brings in entities too often");
         }
         return xercesc::XMLPlatformUtils::fgMemoryManager->allocate(size);
     }
@@ -98,8 +102,15 @@ public:
     void deallocate(void* p) override { xercesc::XMLPlatformUtils::fgMemoryManager->deallocate(p); }
 
 private:
+    [[noreturn]] void refuseInDtd(const XMLCh* reason) {
+        // The refusal itself allocates.
+        inDtd_ = false;
+        refuse(*reader_, reason);
+    }
+
     const xercesc::SAX2XMLReader* reader_ = nullptr;
     bool inDtd_ = false;
+    std::size_t expansions_ = 0;
 };
 
 /// Built before the reader, which allocates through it from its first moment.

@@ -24,6 +24,8 @@ struct XmlReaderLimits {
     static constexpr std::size_t kMaxAttributeDefaultSize = 10'000;
     /// The names and values of all defaulted attributes of the document's elements together.
     static constexpr std::size_t kMaxDefaultedText = 1'000'000;
+    /// How often the DTD may bring in an entity by reference: a parameter entity, or one in a default.
+    static constexpr std::size_t kMaxDoctypeExpansions = 1'000;
 };
 
 /// A namespace-aware, non-validating reader that is safe on outside input: it fetches no external

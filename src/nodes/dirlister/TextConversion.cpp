@@ -17,8 +17,7 @@ EncodingId requestedEncoding(const std::string& setting) {
 
 EncodingId fallbackEncoding(const std::string& setting) {
     if (setting == kAutoJapanese) return kEncodingShiftJis;
-    const std::string machine = toLowerCopy(readDefaultEncoding());
-    return machine == "windows-1250" || machine == "iso-8859-2" ? kEncodingLatin2 : kEncodingWindows1252;
+    return isCentralEuropean(readDefaultEncoding()) ? kEncodingLatin2 : kEncodingWindows1252;
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void mergeLexGroups(SharedList<lexGroup_>& list, SharedList<lexGroup_> incoming)
         if (!targets.place(*group)) continue;
         const auto candidates = groupsWithKey.find(lexGroupKey(*group));
         if (candidates == groupsWithKey.end() || isNeverMerged(*group)) {
-            list.push_back(std::move(group));
+            targets.append(list, std::move(group));
         } else {
             mergeIntoFirstOfSameContent(candidates->second, group);
         }

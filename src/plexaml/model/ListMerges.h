@@ -2,9 +2,10 @@
 
 // Merges of one list of model objects into another. Each incoming object is merged into the first object
 // that the list held before with its key, or is appended. An appended object receives none of the later
-// ones, and neither does an object that the incoming list holds itself: the incoming document stays as it
-// was, and two of its objects whose keys meet ("tags" and "Tags") stay two. The list is indexed once, so the
-// time is linear.
+// ones, at whatever depth (two incoming containers "p" and "P" fold into one, but the parameters that the
+// first brought in receive none of the second's), and neither does an object that the incoming list holds
+// itself: the incoming document stays as it was, and two of its objects whose keys meet ("tags" and "Tags")
+// stay two. The list is indexed once, so the time is linear.
 //
 // The incoming list is taken by value: earlier merges leave documents sharing objects, so it may be the very
 // list that is being changed.
@@ -19,8 +20,32 @@
 
 namespace OVEX {
 
-/// Which objects of a list may receive incoming ones: those that it held before and that are not incoming
-/// themselves. It also tells an incoming object that the list holds already, which is left where it is.
+/// The objects that the merge under way has appended, at every depth of it. Merges of nested lists run
+/// inside the merge of the objects that hold them, so the outermost list merge keeps the record for the
+/// thread, and the nested ones add to it.
+class AppendedObjects {
+public:
+    AppendedObjects() : outermost_(current_ == nullptr) {
+        if (outermost_) current_ = &appended_;
+    }
+    ~AppendedObjects() {
+        if (outermost_) current_ = nullptr;
+    }
+    AppendedObjects(const AppendedObjects&) = delete;
+    AppendedObjects& operator=(const AppendedObjects&) = delete;
+
+    bool holds(const void* object) const { return current_->contains(object); }
+    void add(const void* object) { current_->insert(object); }
+
+private:
+    inline static thread_local std::unordered_set<const void*>* current_ = nullptr;
+    std::unordered_set<const void*> appended_;
+    const bool outermost_;
+};
+
+/// Which objects of a list may receive incoming ones: those that it held before the merge began and that
+/// are not incoming themselves. It also tells an incoming object that the list holds already, which is left
+/// where it is.
 template <class T>
 class MergeTargets {
 public:
@@ -29,11 +54,17 @@ public:
         for (const auto& object : list) placed_.insert(object.get());
     }
 
-    bool receives(const T& object) const { return !incoming_.contains(&object); }
+    bool receives(const T& object) const { return !incoming_.contains(&object) && !appended_.holds(&object); }
     /// False for an object that is in the list already.
     bool place(const T& object) { return placed_.insert(&object).second; }
+    /// Appends an incoming object, which from now on receives nothing in this merge.
+    void append(SharedList<T>& list, boost::shared_ptr<T> object) {
+        appended_.add(object.get());
+        list.push_back(std::move(object));
+    }
 
 private:
+    AppendedObjects appended_;
     std::unordered_set<const T*> incoming_;
     std::unordered_set<const T*> placed_;
 };
@@ -52,7 +83,7 @@ void mergeByKey(SharedList<T>& list, SharedList<T> incoming, KeyOf keyOf, Merge 
         if (const auto match = firstWithKey.find(keyOf(*object)); match != firstWithKey.end()) {
             merge(*match->second, object);
         } else {
-            list.push_back(std::move(object));
+            targets.append(list, std::move(object));
         }
     }
 }

@@ -28,22 +28,11 @@ void expectForms(eLang language, std::initializer_list<std::string_view> cases) 
 
 TEST(Flexion, EnglishWords) {
     expectForms(kEnglish, {
-                              "city; cities",
-                              "day; days",
-                              "status; statuses",
-                              "women; woman",
-                              "boxes; box",
-                              "potato; potatoes",
-                              "mice; mouse",
-                              "these; this",
-                              "classes; class",
-                              "church; churches",
-                              "cities; city",
-                              "gases; gas",
-                              "graph; graphs",
-                              "series",
-                              "united",
-                              "mp3",
+                              "city; cities",   "day; days",        "status; statuses", "women; woman",
+                              "boxes; box",     "potato; potatoes", "mice; mouse",      "these; this",
+                              "classes; class", "church; churches", "bush; bushes",     "month; months",
+                              "death; deaths",  "months; month",    "cities; city",     "gases; gas",
+                              "graph; graphs",  "series",           "united",           "mp3",
                           });
 }
 
@@ -151,6 +140,11 @@ TEST(Flexion, FrenchWords) {
                              "u; us; ue; ues",
                              "l'eau; l'eaux",
                              "cheval blanc; chevaux blancs",
+                             "mois; moise; moises",
+                             "quiz",
+                             "nez",
+                             "mai; maie; maies",
+                             "leur; leurs; leuse; leuses",
                          });
 }
 
@@ -245,6 +239,7 @@ TEST(Flexion, Portuguese) {
                                  "livro; livros; livra; livras",
                                  "lei; leis",
                                  "cao; cão; cões",
+                                 "região; regiões",
                                  "carro novo; carros novos",
                                  "cartão de crédito; cartões de crédito",
                                  "casa da moeda; casas da moeda; casas das moedas; casa das moedas",

@@ -39,6 +39,43 @@ TEST(Macros, CyclesAndExplosionsAreErrors) {
     EXPECT_THROW(PtnExpansable(macros, "$huge").getExpandedText(), ExpansionError);
 }
 
+/// Macros "d1" to "d22", each twice the one before: "d22" expands to 12 MB.
+void addDoublings(MacroTable& macros) {
+    macros.addMacro("d0", "ab", -1);
+    for (int k = 1; k <= 22; ++k) {
+        const std::string half = "$d" + std::to_string(k - 1);
+        macros.addMacro("d" + std::to_string(k), half + " " + half, -1);
+    }
+}
+
+TEST(Macros, AllThatMacrosAddIsBounded) {
+    struct Case {
+        const char* chain;  // the macros "c1", "c2", ..., where "c0" is "$d22"
+        int length;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"$d22 $c", 1, false},  // grows past the limit of one text
+        {"$d22 $c", 16, false},
+        {"x $c", 3, false},  // each macro keeps a copy
+        {"x $c", 1, true},
+    };
+    for (const auto& [chain, length, fits] : cases) {
+        MacroTable macros;
+        addDoublings(macros);
+        macros.addMacro("c0", "$d22", -1);
+        for (int link = 1; link <= length; ++link) {
+            macros.addMacro("c" + std::to_string(link), std::string(chain) + std::to_string(link - 1), -1);
+        }
+        const PtnExpansable text(macros, "$c" + std::to_string(length));
+        if (fits) {
+            EXPECT_GT(text.getExpandedText().size(), 12U << 20) << chain << length;
+        } else {
+            EXPECT_THROW(text.getExpandedText(), ExpansionError) << chain << length;
+        }
+    }
+}
+
 TEST(Pattern, PartsAreItsTopLevelElements) {
     MacroTable macros;
     macros.addTypeName("Job Title");

@@ -107,6 +107,14 @@ TEST_F(PtnMatcherOutputTest, DocumentsAreWrittenAndNumberedInTheOrderTheyBegan) 
                                     "2\tsecond\n\n2\t5\t101\tc\tT~\n2\t5\t102\tc\tQ~\n"));
 }
 
+TEST_F(PtnMatcherOutputTest, ARelationHasOneNumberInTheLegendAndTheRows) {
+    addPattern("a", {"", "Null", "$1\tT"});
+    ASSERT_EQ(compile(), 0);
+    const std::string file = written("B", "a");
+    EXPECT_THAT(file, testing::StartsWith("103\tp1\t$1\tT\n\n"));
+    EXPECT_THAT(file, EndsWith("\n1\t5\t102\t~\tNull\tNull\n1\t5\t103\ta\tT~\n"));
+}
+
 TEST_F(PtnMatcherOutputTest, ThreadsMatchAndWriteAtOnce) {
     addVariable("good", "list", "top notch");
     addPattern("$Product is $good");

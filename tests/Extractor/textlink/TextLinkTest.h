@@ -4,9 +4,10 @@
 
 #include "Extractor/textlink/TlaPatternSet.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Strings.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/ProjectStandIn.h"
+#include "support/TextLinkPatterns.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX::test {
@@ -34,14 +35,17 @@ struct TextLinkTest : testing::Test {
             ini += "output(" + std::to_string(++count) + ")=" + output + "\n";
     }
 
+    /// Writes the resource, and makes the project and the dictionary, once.
+    void prepare() {
+        if (project) return;
+        resources.file("ptnmatcher.ini", ini).file("TermTypingConf.txt", "J\tJob Title\tjob\tany\t0\t0\n");
+        project = std::make_unique<ProjectStandIn>(resources.callback, textLinkPatterns());
+        project->loadNativeResources(resources.directory());
+        dico = std::make_unique<VyrmDico>(project.get());
+    }
+
     int compile(bool check = false) {
-        if (!project) {
-            resources.file("ptnmatcher.ini", ini)
-                .file("TermTypingConf.txt", "J\tJob Title\tjob\tany\t0\t0\n");
-            project.reset(createVyrmProject(&resources.callback));
-            project->loadNativeResources(resources.directory(), {}, {});
-            dico = std::make_unique<VyrmDico>(project.get());
-        }
+        prepare();
         return patterns.compile(*project->getResource(), *dico, check);
     }
 
@@ -89,7 +93,7 @@ struct TextLinkTest : testing::Test {
     std::string ini;
     int patternCount = 0;
     NativeResourceBuilder resources;
-    std::unique_ptr<IVyrmProject> project;
+    std::unique_ptr<ProjectStandIn> project;
     std::unique_ptr<VyrmDico> dico;
     TlaPatternSet patterns;
     SentenceForPtnmatching prepared;

@@ -1,5 +1,6 @@
 #include "TextLinkTest.h"
 #include "platform/FileSystem.h"
+#include "support/ErrorCode.h"
 
 namespace OVEX::test {
 namespace {
@@ -113,6 +114,14 @@ TEST_F(TlaPatternSetTest, AMacroCycleFailsTheCompilation) {
 TEST_F(TlaPatternSetTest, ASetHoldsAtMost1024Patterns) {
     for (int i = 0; i < 1025; ++i) addPattern("a");
     EXPECT_EQ(compile(), TlaPatternSet::kTooManyPatterns);
+}
+
+TEST_F(TlaPatternSetTest, PatternsThatDoNotCompileFailEveryInitializationOfTheDictionary) {
+    addSet("set 1");
+    for (int count = 1; count <= 1025; ++count) addPattern("word" + std::to_string(count));
+    resources.preferences.setApplyTla(true);
+    prepare();
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(errorCodeOf([&] { dico->initialize(); }), 1116);
 }
 
 TEST_F(TlaPatternSetTest, ACheckLeavesNothingBehind) {

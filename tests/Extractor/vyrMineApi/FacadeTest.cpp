@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <omp.h>
 
 #include "common/Reporting.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
+#include "support/NotAFile.h"
 #include "support/TestEngine.h"
 #include "vyrcore/IVyrmDocument.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
@@ -37,6 +39,23 @@ TEST(Facade, NeedsResourcesAndRefusesJapanese) {
     EXPECT_THAT(engine.leadTerms(), ElementsAre("cats/Unknown 2 1"));
 }
 
+// Only a pass over many threads settles the resource's thread count, which becomes the process's too.
+TEST(Facade, DocumentIteratorsLeaveTheThreadCountUnsettled) {
+    const int usualThreads = omp_get_max_threads();
+    TestEngine engine;
+    ModelBuilder model;
+    model.parameter("ExtractionSettings", "NbThreads", {std::to_string(usualThreads + 1)});
+    engine->loadResourcesFromModel(model.model);
+    engine.add({"some text"});
+    for (IVyrmDocumentIterator* iterator :
+         {engine->createExtractDocumentIterator(), engine->createDocumentIterator()}) {
+        iterator->hasMore();
+        delete iterator;
+    }
+    EXPECT_EQ(omp_get_max_threads(), usualThreads);
+    omp_set_num_threads(usualThreads);
+}
+
 TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {
     TestEngine engine;
     engine.load();
@@ -56,6 +75,30 @@ TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {
     engine.callback.cancel = true;
     EXPECT_EQ(errorCodeOf([&] { engine->preprocessDocuments(); }), 0);
     EXPECT_THAT(engine.callback.messages, IsEmpty());
+}
+
+TEST(Facade, AFileTooLargeForMemoryIsOneSkippedDocument) {
+    const auto leadTermsOf = [](const std::vector<std::string>& names) {
+        TestEngine engine;
+        engine.preferences.setCheckValidExtension(false);
+        engine.load();
+        engine.folder.write("docs/a.txt", "The owner of the shop came late.");
+        engine.folder.write("docs/c.txt", "The shop owner was sorry.");
+        Lines warnings;
+        for (const std::string& name : names) {
+            const std::string huge = placeSparseFile(engine.folder.path("docs/" + name));
+            warnings.push_back("Skipped document: " + huge + "- Bad filtering");
+        }
+        engine->addDirectory(engine.folder.path("docs"));
+        testing::internal::CaptureStdout();
+        engine.run();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(engine.callback.texts(1188), warnings);
+        return engine.leadTerms();
+    };
+    const Lines expected = leadTermsOf({});
+    EXPECT_THAT(expected, testing::Contains("owner/Unknown 2 2"));
+    EXPECT_EQ(leadTermsOf({"b.txt"}), expected);
 }
 
 TEST(Facade, AutomaticLanguageStillExtracts) {

@@ -7,6 +7,7 @@
 #include "common/StructuredText.h"
 #include "common/Unicode.h"
 #include "common/Windows1252.h"
+#include "support/NotAFile.h"
 
 namespace OVEX {
 namespace {
@@ -33,11 +34,26 @@ TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
     add(folder.write("binary.txt", std::string(40, '\xF0')));
     add(folder.write("unconverted.pdf", "no converter is set up"));
     add(folder.write("open.txt", "markup that <!-- never closes"));
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles)
+        add(test::placeNotAFile(folder.path(test::describe(kind)), kind));
+    const std::string huge = test::placeSparseFile(folder.path("huge.txt"));
+    add(huge);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     for (int round = 0; round < 2; ++round) {
-        EXPECT_THAT(texts(), ElementsAre("!1202", "!1199", "!1204", "!1200", "markup that "));
+        EXPECT_THAT(texts(), ElementsAre("!1202", "!1199", "!1204", "!1200", "markup that ", "!1200", "!1200",
+                                         "!1200"));
     }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error reading file:  " + huge + "\n");
+    const std::string pipe = folder.path(test::describe(test::NotAFile::Pipe));
+    const std::string device = folder.path(test::describe(test::NotAFile::EndlessDevice));
     EXPECT_THAT(callback.texts(1192),
-                ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - "));
+                ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - ",
+                            "Filtering issue (" + pipe + ") - Could not open file: " + pipe,
+                            "Filtering issue (" + device + ") - Could not open file: " + device,
+                            "Filtering issue (" + huge + ") - Error reading file:  " + huge));
     EXPECT_EQ(pass()[3].getErrorMessage(), "Bad filtering");
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "ProcessorFixture.h"
+#include "support/NotAFile.h"
 
 namespace OVEX {
 namespace {
@@ -38,6 +39,13 @@ TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {
     EXPECT_EQ(add(""), -1);
     EXPECT_EQ(add(folder.path("none/*.txt")), -1);
     EXPECT_EQ(add(folder.path("none.lst"), kInputListFile), -1);
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string list = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(add(list, kInputListFile), -1) << test::describe(kind);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open  file: " + list + "\n");
+    }
     for (const int kind : {int{kInputNothing}, int{kInputRepository}, 9})
         EXPECT_EQ(add(folder.path(), kind), 0);
     EXPECT_EQ(processor->getInputCount(), 0);

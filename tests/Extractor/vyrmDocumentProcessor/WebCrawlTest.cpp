@@ -80,6 +80,25 @@ TEST_F(WebCrawl, FetchedPagesBecomeInputs) {
     EXPECT_STREQ(items[0].getText(), "GET /a/b;$(x).txt");
 }
 
+TEST_F(WebCrawl, PagesAreFoundUnderTheNamesThatWgetGaveThem) {
+    installProgram();
+    installConfiguration();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/my%20docs/page", "my docs/page"},
+        {"/q/page?to=a/b#part/x", "q/page?to=a%2Fb"},
+        {"/s%2ft/./p", "s%2Ft/p"},
+        {"/c/100%25/p", "c/100%/p"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [path, stored] : cases) {
+        EXPECT_EQ(add("http://" + server.host() + path), 0) << path;
+        expected.push_back(folder.path("crawl/" + server.host() + "/" + stored));
+    }
+    std::vector<std::string> paths;
+    for (const auto& item : pass()) paths.push_back(item.getPath());
+    EXPECT_EQ(paths, expected);
+}
+
 TEST_F(WebCrawl, FailuresAreReportedAndAddNothing) {
     const std::string root = "http://" + server.host();
     EXPECT_EQ(add(root), -1);

@@ -7,22 +7,22 @@
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Iterators.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/ProjectStandIn.h"
 
 namespace OVEX::test {
 
 using Texts = std::vector<std::string>;
 
-/// A project on a native resource, and its dictionary. Describe the resource before using either.
+/// A stand-in project on a native resource, and its dictionary. Describe the resource before using either.
 class ExtractionTest : public testing::Test {
 protected:
-    IVyrmProject& project() {
+    ProjectStandIn& project() {
         if (!project_) {
-            project_.reset(createVyrmProject(&resources.callback));
+            project_ = std::make_unique<ProjectStandIn>(resources.callback, makePatterns);
             project_->setRootDir(resources.folder.path());
-            project_->loadNativeResources(resources.directory(), {}, {});
+            project_->loadNativeResources(resources.directory());
             project_->getResource()->initTypeInfo();
             project_->getNormalizationContext();
         }
@@ -39,9 +39,11 @@ protected:
     }
 
     NativeResourceBuilder resources;
+    /// None, unless the test sets them before the project is made.
+    ProjectStandIn::MakePatterns makePatterns;
 
 private:
-    std::unique_ptr<IVyrmProject> project_;
+    std::unique_ptr<ProjectStandIn> project_;
     std::unique_ptr<VyrmDico> dico_;
 };
 

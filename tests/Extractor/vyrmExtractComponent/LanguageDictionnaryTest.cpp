@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "DictionaryWriter.h"
+#include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermIterator.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::test {
@@ -62,6 +63,16 @@ TEST(SourceDictionary, ReadsUpToTheFirstBadEntry) {
         EXPECT_EQ(recordsOf<SourceLanguageDictionnaryTermIterator>(file), records) << file;
 }
 
+TEST(Dictionaries, APipeOrADeviceGivesNoRecords) {
+    const TempFolder folder;
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const std::string path = placeNotAFile(folder.path(describe(kind)), kind);
+        EXPECT_FALSE(CompiledLanguageDictionnaryTermIterator(path).next()) << describe(kind);
+        EXPECT_FALSE(SourceLanguageDictionnaryTermIterator(path).next()) << describe(kind);
+    }
+}
+
 struct LanguageDictionnaryTest : testing::Test {
     LanguageDictionnaryTest() { dictionary.borrow(&context, nullptr); }
 
@@ -114,6 +125,27 @@ TEST(PosPatternSet, AWildcardStandsForUnknownOrNoun) {
     for (const char* codes : {"uZu", "uZn", "nZu", "nZn"}) EXPECT_TRUE(accepts(codes)) << codes;
     for (const char* codes : {"mZm", "uZ", "uZuu", ""}) EXPECT_FALSE(accepts(codes)) << codes;
     EXPECT_EQ(patterns.getLongestPattern(), 3U);
+}
+
+TEST(PosPatternSet, WildcardsOpenABoundedNumberOfPathsInAll) {
+    PosPatternSet patterns;
+    const std::string wildcards(PosPatternSet::kMostWildcards, 'm');
+    const auto accepts = [&](const std::string& codes) {
+        const PoSNode* node = &patterns.getRoot();
+        for (const char code : codes) node = node != nullptr ? node->findChild(code) : nullptr;
+        return node != nullptr && node->endsPattern();
+    };
+    for (const char* last : {"", "a", "p", ""}) EXPECT_TRUE(patterns.addPattern(wildcards + last)) << last;
+    for (const std::string& more : {wildcards + "s", wildcards + std::string(100'000, 'n'),
+                                    std::string(PosPatternSet::kMostNodes, 'a')}) {
+        EXPECT_FALSE(patterns.addPattern(more)) << more.size();
+    }
+    const std::string nouns(PosPatternSet::kMostWildcards, 'n');
+    EXPECT_TRUE(accepts(nouns + "p"));
+    EXPECT_FALSE(accepts(nouns + "s"));
+    EXPECT_EQ(patterns.getRoot().findChild('a'), nullptr);
+    EXPECT_EQ(patterns.getLongestPattern(), PosPatternSet::kMostWildcards + 1U);
+    EXPECT_TRUE(patterns.addPattern(wildcards + "a"));  // takes no new node
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
 #include "common/eLang.h"
 #include "vyrcore/VyrmConcept.h"
 

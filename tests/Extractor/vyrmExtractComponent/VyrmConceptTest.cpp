@@ -1,6 +1,6 @@
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX::test {

@@ -2,8 +2,7 @@
 #include <thread>
 
 #include "ExtractionTest.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "support/ErrorCode.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 
 namespace OVEX::test {
 namespace {
@@ -55,6 +54,19 @@ TEST_F(VyrmDicoTest, OnlyAKnownTypeReplacesATermsType) {
     EXPECT_EQ(dico().findTerm("thing"), nullptr);
     EXPECT_EQ(formsOf(dico().createConceptIterator(false)), Texts{"berlin"});
     EXPECT_EQ(formsOf(dico().createConceptIterator(true)), (Texts{"berlin", "thing"}));
+}
+
+TEST_F(VyrmDicoTest, ATermAskedForTakesTheTypeOfAPseudoOrRareTermWithItsForm) {
+    resources.preferences.setApplyTla(true);  // one pass, so that pseudo terms join the trie
+    VyrmConcept* pseudo = dico().addPseudoTerm("wine", kPersonTypeId);
+    VyrmConcept& rare = term("rome", kPersonTypeId);
+    rare.setMatchType(kMatchRareTerm);
+    for (VyrmConcept* held : {pseudo, &rare}) {
+        VyrmConcept& asked = term(held->getSurface(), kLocationTypeId);
+        EXPECT_EQ(&asked, held);
+        EXPECT_EQ(asked.getTypeId(), kLocationTypeId) << asked.getSurface();
+        EXPECT_EQ(asked.getMatchType(), kMatchTerm);
+    }
 }
 
 TEST_F(VyrmDicoTest, SeparatorsNeverBecomeTermsAndOutliveThem) {
@@ -123,21 +135,20 @@ TEST_F(VyrmDicoTest, TheEarliestDocumentDecidesWhateverComesFirst) {
         drain(dico().createIndexedRelationsIterator(), [](auto& relation) { return relation.getGrpName(); }),
         Texts{"early"});
 
-    ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
-    const VyrmConcept* may = candidates.getOrCreateConcept(dico(), "may", kPersonTypeId, 2);
-    candidates.getOrCreateConcept(dico(), "may", kNoTypeId, 1);
-    candidates.getOrCreateConcept(dico(), "may", kProductTypeId, 3);
+    const VyrmConcept* may = dico().findCandidate("may", kPersonTypeId, 2).term;
+    dico().findCandidate("may", kNoTypeId, 1);
+    dico().findCandidate("may", kProductTypeId, 3);
     EXPECT_EQ(may->getTypeId(), kUnknownTypeId);
 }
 
 TEST_F(VyrmDicoTest, ThreadsShareCandidatesAndRelations) {
     constexpr int kForms = 3000;
-    ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
+    const ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
     dico().holdPseudoTermMerges();
     runOnThreads([&](int thread) {
         for (int count = 0; count < kForms; ++count) {
             const std::string form = "form " + std::to_string((count + thread * 100) % kForms);
-            candidates.getOrCreateConcept(dico(), form, kNoTypeId, thread + 1)->incrementCounter();
+            dico().findCandidate(form, kNoTypeId, thread + 1).term->incrementCounter();
         }
         index(thread + 1, Texts(200, "a|Mood|b|Person"));
     });
@@ -150,17 +161,6 @@ TEST_F(VyrmDicoTest, ThreadsShareCandidatesAndRelations) {
     EXPECT_EQ(ids.size(), kForms + 2U);
     EXPECT_EQ(relations(), Texts{"tt_a_b 1600 8"});
     EXPECT_EQ(dico().findTerm("form 1"), nullptr);
-}
-
-TEST_F(VyrmDicoTest, PatternsThatDoNotCompileFailEveryInitialization) {
-    std::string ini = "[set 1]\n";
-    for (int count = 1; count <= 1025; ++count) {
-        const std::string number = std::to_string(count);
-        ini += "[pattern " + number + "]\nname=p" + number + "\nvalue=word" + number + "\noutput=$1\t#1\n";
-    }
-    resources.preferences.setApplyTla(true);
-    resources.file("ptnmatcher.ini", ini);
-    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(errorCodeOf([&] { dico().initialize(); }), 1116);
 }
 
 }  // namespace

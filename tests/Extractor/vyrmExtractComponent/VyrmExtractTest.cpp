@@ -4,8 +4,9 @@
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
 #include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "support/ErrorCode.h"
+#include "support/TextLinkPatterns.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
 
@@ -20,6 +21,7 @@ constexpr const char* kInLocationPattern =
 
 struct VyrmExtractTest : ExtractionTest {
     VyrmExtractTest() {
+        makePatterns = textLinkPatterns();
         resources.file("english.add", "the\ts\t0\nis\ts\t0\nin\ts\t0\nlike\ts\t1\nred\ta\t0\n")
             .file("english.ptr", "am\nmm\n");
     }
@@ -80,10 +82,10 @@ TEST_F(VyrmExtractTest, OnlyCandidatesThatLookLikeTermsAreMerged) {
     resources.file("subs.kw", "inc\nltd\n#as\n");
     driver().loadResources();
     for (const char* form : {"a (b", "a (b)", "a:b", "cat's", "inc ltd", "inc co", "#as"}) {
-        dico().getExtractedConcepts().getOrCreateConcept(dico(), form, kAntiLinkTypeId);
+        dico().findCandidate(form, kAntiLinkTypeId, 0);
     }
-    dico().getExtractedConcepts().getOrCreateConcept(dico(), "IBM", kUnknownTypeId)->setXtrCounter(2);
-    dico().getExtractedConcepts().getOrCreateConcept(dico(), "Ibm", kOrganizationTypeId)->setXtrCounter(4);
+    dico().findCandidate("IBM", kUnknownTypeId, 0).term->setXtrCounter(2);
+    dico().findCandidate("Ibm", kOrganizationTypeId, 0).term->setXtrCounter(4);
     driver().mergeExtractedConcepts();
     EXPECT_EQ(formsOf(dico().createConceptIterator(true)), (Texts{"#as", "a (b)", "Ibm", "inc co"}));
     EXPECT_EQ(driver().findTerm("ibm")->getTypeId(), kOrganizationTypeId);
@@ -133,14 +135,14 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
     resources.file("location.add", "paris\n")
         .file("english.add", "in\ts\t0\n")
         .file("ptnmatcher.ini", kInLocationPattern);
-    const std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
-    project->loadNativeResources(resources.directory(), {}, {});
-    project->getDocumentProcessor()->addText("wine in paris");
-    VyrmDico dico(project.get());
+    ProjectStandIn project(callback, textLinkPatterns());
+    project.loadNativeResources(resources.directory());
+    project.getDocumentProcessor()->addText("wine in paris");
+    VyrmDico dico(&project);
     VyrmExtractImp0 driver(dico);
 
     EXPECT_THROW(driver.extractDocuments({}, kInputFolder), std::runtime_error);
-    project->releaseLanguageComponents();
+    project.releaseLanguageComponents();
     driver.extractDocuments({}, kInputFolder);
     EXPECT_EQ(dico.findTerm("paris")->getXtrCounter(), 1);
     EXPECT_EQ(dico.findTerm("wine")->getXtrCounter(), 1);
@@ -163,6 +165,50 @@ TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
     omp_set_num_threads(usualThreads);
     EXPECT_EQ(results[0].size(), 22U);
     EXPECT_EQ(results[0], results[1]);
+}
+
+TEST_F(VyrmExtractTest, CountsDoNotDependOnTheOrderInWhichDocumentsAreMet) {
+    // The dictionary's phrase "foo bar" is left alone, unless an entity types it.
+    resources.file("english.add", "the\ts\t0\nfoo bar\ts\t0\n")
+        .file("NonLingEntitiesConf.txt", "Foo\t0\tF\ts")
+        .file("RegExp.ini", "[Foo]\nregexp1=foo bar(?= now)");
+    const std::string words = "the foo bar. ";
+    const std::string entity = "the foo bar now. ";
+    const std::string file = resources.folder.write("docs.txt", words + entity);
+    const auto addDocument = [&](int number, const std::string& text) {
+        const auto start = static_cast<int>(text == words ? 0 : words.size());
+        project().getDocumentProcessor()->addFileInput(file, number, 0, start, static_cast<int>(text.size()),
+                                                       nullptr, kEnglish, kEncodingLatin1, 0);
+    };
+    struct Case {
+        std::string first, second;  // the texts of documents 1 and 2
+        const char* counted;        // with the type of the first
+    };
+    const Case cases[] = {{words, entity, "type 0: 0 in 0/0"}, {entity, words, "type 5000: 2 in 2/2"}};
+    const int usualThreads = omp_get_max_threads();
+    for (const auto& [first, second, counted] : cases) {
+        for (const bool reversed : {false, true}) {
+            for (const int threads : {1, 4}) {
+                omp_set_num_threads(threads);
+                dico().clearTerms();
+                project().getDocumentProcessor()->reset();
+                if (reversed) addDocument(2, second);
+                addDocument(1, first);
+                if (!reversed) addDocument(2, second);
+                extract();
+                dico().recountGroupDocuments();  // as indexing does after grouping
+                const VyrmConcept* term = dico().findTermOfTypes567("foo bar");
+                ASSERT_NE(term, nullptr);
+                EXPECT_EQ("type " + std::to_string(term->getTypeId()) + ": " +
+                              std::to_string(term->getXtrCounter()) + " in " +
+                              std::to_string(term->getDocumentCounter()) + "/" +
+                              std::to_string(term->getDocumentGroupedCounter()),
+                          counted)
+                    << first << reversed << threads;
+            }
+        }
+    }
+    omp_set_num_threads(usualThreads);
 }
 
 TEST_F(VyrmExtractTest, APseudoTermDoesNotDisplaceTheTermWithItsForm) {

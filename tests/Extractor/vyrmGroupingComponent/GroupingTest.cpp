@@ -2,12 +2,12 @@
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/ProjectStandIn.h"
 #include "vyrcore/IVyrmGrouping.h"
 
 namespace OVEX::test {
@@ -27,7 +27,7 @@ struct Grouping : NativeResourceBuilder {
     void synonyms(std::string_view rules) { file("synonymConf.txt", "rules.add").file("rules.add", rules); }
 
     void fill(const std::vector<Term>& terms) {
-        project->loadNativeResources(directory(), {}, {});
+        project->loadNativeResources(directory());
         project->getResource()->initTypeInfo();
         dico = std::make_unique<VyrmDico>(project.get());
         dico->setStrictHyphens(true);
@@ -54,7 +54,7 @@ struct Grouping : NativeResourceBuilder {
         return join(terms, ", ");
     }
 
-    std::unique_ptr<IVyrmProject> project{createVyrmProject(&callback)};
+    std::unique_ptr<ProjectStandIn> project = std::make_unique<ProjectStandIn>(callback);
     std::unique_ptr<VyrmDico> dico;
     std::unique_ptr<IVyrmGrouping> grouping;
 };
@@ -96,6 +96,14 @@ TEST(Grouping, SynonymRulesRewriteTerms) {
         {"my *ware\tgear\nmy *oft*\tfluff",
          {{"my hardware"}, {"my softer"}},
          "fluff, gear, my hardware>gear, my softer>fluff"},
+        // Of the wildcards that fit a word, prefixes are tried from the last in text order, suffixes and
+        // infixes from the first.
+        {"sel*\ta\nse*\tb\nmy *ling\tc\nmy *ing\td\nmy *lli*\te\nmy *ell*\tf",
+         {{"selling"}, {"my sing"}, {"my spelling"}, {"our spilling"}},
+         "a, d, my sing>d, my spelling>d, our spilling, selling>a"},
+        {"our *lli*\te\nour *ell*\tf",
+         {{"our spelling"}, {"our spilling"}},
+         "e, f, our spelling>f, our spilling>e"},
         {"!cats\tpets",
          {{"cat"}, {"cats tail"}, {"cat food"}},
          "cat, cat food, cats tail>pets tail, pets tail"},
@@ -113,6 +121,23 @@ TEST(Grouping, SynonymRulesRewriteTerms) {
         test.synonyms(c.rules);
         EXPECT_EQ(test.group(c.terms), c.expected) << c.rules;
         EXPECT_THAT(test.callback.texts(kSynonymRuleMessage), IsEmpty()) << c.rules;
+    }
+}
+
+TEST(Grouping, SynonymRulesRegroupPseudoTerms) {
+    for (const char* rules : {"not clean\tfilthy", "^ not clean $\tfilthy"}) {
+        Grouping test;
+        test.preferences.setApplyTla(true);  // with fuzzy grouping, two passes
+        test.preferences.setFuzzyGrouping(true);
+        test.synonyms(rules);
+        test.fill({});
+        ASSERT_FALSE(test.project->getResource()->isOneParseSolution());
+        // Outside one-pass runs a pseudo term leads itself from the start; a model puts it in the dictionary.
+        VyrmConcept* pseudo = test.dico->addPseudoTerm("not clean", kUnknownTypeId);
+        ASSERT_TRUE(pseudo->isTermLeader());
+        test.dico->addConcept(pseudo);
+        test.grouping->group();
+        EXPECT_STREQ(pseudo->getLeadTerm(), "filthy") << rules;
     }
 }
 

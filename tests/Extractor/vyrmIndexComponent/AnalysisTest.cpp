@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Drivers.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "common/Strings.h"
 #include "plexaml/PlexaML.h"
-#include "support/TestEngine.h"
 #include "vyrcore/IVyrmDocument.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
 #include "vyrcore/IVyrmDocumentRelation.h"
@@ -31,7 +31,7 @@ Lines segmentsOf(IVyrmDocumentIterator* documents, bool leadTerms = false) {
     return segments;
 }
 
-void addLanguage(TestEngine& engine) {
+void addLanguage(Drivers& engine) {
     engine.file("english.add", "the\ts\t0\nis\ts\t0\nof\tp\t0\nbig\ta\t0\nrun\tvn\t0\nin spite of\ts\t0\n")
         .file("english.ptr", "mm\nmmm\nam\nmpm\n")
         .file("location.add", "new york\n")
@@ -54,17 +54,17 @@ TEST(ExtractionAnalysis, PatternsCutRunsOfWordsIntoTerms) {
         {"in spite of rain", "rain"},
         {"x", ""},  // no longer than the minimum
     };
-    TestEngine engine;
+    Drivers engine;
     addLanguage(engine);
     engine.load();
     for (const auto& [text, expected] : cases) {
-        engine->addExtractDocumentList(text, false);
-        EXPECT_THAT(segmentsOf(engine->createExtractDocumentIterator()), ElementsAre(expected)) << text;
+        engine.extractor().addDocumentList(text, false, false);
+        EXPECT_THAT(segmentsOf(engine.extractor().createDocumentIterator()), ElementsAre(expected)) << text;
     }
 }
 
 TEST(ExtractionAnalysis, TypesTermsAndExplainsItselfWhenVerbose) {
-    TestEngine engine;
+    Drivers engine;
     addLanguage(engine);
     engine.callback.setVerbose(true);
     engine.load();
@@ -98,25 +98,25 @@ protected:
     Lines index(TextualUnity unity, const Lines& texts, bool leadTerms = false) {
         engine.preferences.setTextualUnity(unity);
         engine.load();
-        engine->setInputModel(&model);
-        engine->setLeadTermsFromRepository(0, 0);
-        engine->clearDocuments();
-        for (const std::string& text : texts) engine->addIndexDocumentList(text, false, true, true);
-        return segmentsOf(engine->createDocumentIterator(), leadTerms);
+        engine.project.setInputModel(&model);
+        engine.index().setLeadTermsFromRepository(0, 0);
+        engine.project.getDocumentProcessor()->reset();
+        for (const std::string& text : texts) engine.index().addDocumentList(text, true, true);
+        return segmentsOf(engine.index().createDocumentIterator(), leadTerms);
     }
 
     PlexaML model;
-    TestEngine engine;
+    Drivers engine;
 };
 
 TEST_F(IndexAnalysis, FindsAModelsTermsSegmentBySegment) {
     const Lines texts = {"A car, the CAR's auto\n\nauto hit bus stop\n\ncar", "nothing here"};
     EXPECT_THAT(index(kUnityParagraph, texts), ElementsAre("car*2|auto", "auto|bus stop|R", "car", ""));
-    EXPECT_EQ(engine->findTerm("car")->getDocumentCounter(), 1);
-    EXPECT_EQ(engine->findTerm("auto")->getLeadTermId(), 112);
+    EXPECT_EQ(engine.extractor().findTerm("car")->getDocumentCounter(), 1);
+    EXPECT_EQ(engine.extractor().findTerm("auto")->getLeadTermId(), 112);
 
     EXPECT_THAT(index(kUnityDocument, texts, true), ElementsAre("car*5|bus stop|R", ""));
-    EXPECT_EQ(engine->findTerm("car")->getIdxGroupedCounter(), 5);
+    EXPECT_EQ(engine.extractor().findTerm("car")->getIdxGroupedCounter(), 5);
 }
 
 TEST_F(IndexAnalysis, SentencesDoNotReachAcrossBreaks) {

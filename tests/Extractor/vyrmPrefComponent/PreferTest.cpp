@@ -7,6 +7,7 @@
 #include "common/TextFiles.h"
 #include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -238,6 +239,12 @@ TEST_F(Preferences, FileFailuresAreReported) {
     const std::string nowhere = folder.path("missing/vyrmpref.txt");
     EXPECT_EQ(errorCodeOf([&] { prefer.loadFile(nowhere); }), 1136);
     EXPECT_EQ(errorCodeOf([&] { prefer.loadFile(folder.path()); }), 1137);
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const std::string path = test::placeNotAFile(folder.path(test::describe(kind)), kind);
+        EXPECT_EQ(errorCodeOf([&] { prefer.loadFile(path); }), 1137) << test::describe(kind);
+        EXPECT_EQ(prefer.readPreferenceFile(path), -1);
+    }
     EXPECT_EQ(errorCodeOf([&] { prefer.writeCommentedFile(nowhere); }), 1137);
     EXPECT_EQ(errorCodeOf([&] { prefer.writeValuesFile(nowhere); }), 1137);
     EXPECT_EQ(errorCodeOf([&] { prefer.saveFile(nowhere); }), 1137);

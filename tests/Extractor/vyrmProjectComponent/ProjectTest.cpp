@@ -38,6 +38,12 @@ TEST_F(Project, FindsTheLogFolderAboveTheWorkFolderOnce) {
     EXPECT_EQ(project->getLogDir(), folder.path("a/b") + "/../../log");
 }
 
+TEST_F(Project, LooksForTheLogFolderWhenAskedNotWhenTheWorkFolderIsSet) {
+    project->setWorkDir(folder.path("a/b"));
+    folder.write("log/file", "");
+    EXPECT_EQ(project->getLogDir(), folder.path("a/b") + "/../../log");
+}
+
 TEST_F(Project, HasNoResourceBeforeALoadOrAfterAFailedOne) {
     EXPECT_EQ(errorCodeOf([&] { project->getTypes(CTypeSet::kAllWords); }), 1211);
     load();

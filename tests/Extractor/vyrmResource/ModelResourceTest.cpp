@@ -3,6 +3,7 @@
 #include "ResourceListings.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -71,6 +72,23 @@ TEST(ModelOptions, ThreadCountIsPositiveAndSettledOnce) {
     EXPECT_EQ(openWith({{"ExtractionSettings", "NbThreads", "8"}, {"DocumentSettings", "Language", "jp"}})
                   ->getNbThreads(),
               1);
+}
+
+TEST(ModelOptions, MainLanguageIsTheDocumentsUnlessGiven) {
+    EXPECT_EQ(openWith({{"DocumentSettings", "Language", "fr"}})->getMainLanguage(), kFrench);
+    EXPECT_EQ(openWith({{"DocumentSettings", "Language", "fr"}, {"DocumentSettings", "MainLanguage", "de"}})
+                  ->getMainLanguage(),
+              kGerman);
+}
+
+TEST(ModelOptions, JapaneseAlgorithmListsReplaceTheCallersList) {
+    const auto resource = openWith({{"IndexationSettings", "TLAJapaneseAlgorithms", "a"}});
+    Lines list{"old"};
+    resource->getTlaJapaneseAlgorithms(list);
+    EXPECT_THAT(list, ElementsAre("a"));
+    resource->getGroupJapaneseAlgorithms(list);
+    EXPECT_THAT(list, IsEmpty());
+    EXPECT_EQ(resource->getMemoryMb(), 0);
 }
 
 TEST(ModelOptions, TextLinkOutputTurnsMatchSavingOff) {
@@ -174,6 +192,20 @@ TEST_F(ModelResource, BadInputIsTheParsersErrorAndABadDefaultIsTheResources) {
     folder.write("default_plexaml.xml", "<plexaml");
     EXPECT_EQ(errorCodeOf([&] { open(); }), 1180);
     EXPECT_THAT(callback.texts(1180), ElementsAre("Invalid PlexaML"));
+}
+
+TEST(ModelResourceFile, APipeOrADeviceInPlaceOfTheDefaultDocumentIsABadDefault) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        ModelBuilder builder;
+        placeNotAFile(builder.folder.path("default_plexaml.xml"), kind);
+        EXPECT_EQ(errorCodeOf([&] { builder.open(); }), 1180) << describe(kind);
+        EXPECT_EQ(errorCodeOf([&] {
+                      createResource(nullptr, kTextModelResource)
+                          ->loadFromFile(builder.folder.path("default_plexaml.xml"), {});
+                  }),
+                  kModelFileError);
+    }
 }
 
 TEST_F(ModelResource, GroupsAreChosenByLanguage) {

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "ResourceListings.h"
+#include "common/Strings.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
+#include "support/NotAFile.h"
 
 namespace OVEX::test {
 namespace {
@@ -48,12 +50,79 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     EXPECT_EQ(resource->getLanguage(), kGerman);
 }
 
+TEST_F(NativeResource, AnswersTheOptionsWithoutAPreferenceLineWithFixedValues) {
+    const auto resource = at(folder.path());
+    // These need no preference file.
+    EXPECT_EQ(resource->getSortDate(), "");
+    EXPECT_EQ(resource->getTranslationDirectory(), "");
+    EXPECT_EQ(resource->getShowJapaneseNativeResultOutputFile(), "");
+    EXPECT_EQ(resource->getTlaJapaneseSenseMode(), "");
+    EXPECT_FALSE(resource->isTlaManageDbl());
+    EXPECT_TRUE(resource->isCreateMinimalModel());
+    EXPECT_TRUE(resource->isOptimiseSpeed());
+    EXPECT_FALSE(resource->isShowJapaneseNativeResult());
+    Lines kept{"kept"};
+    resource->getTlaJapaneseAlgorithms(kept);
+    resource->getGroupJapaneseAlgorithms(kept);
+    EXPECT_THAT(kept, ElementsAre("kept"));
+
+    // These read it first.
+    using Flag = bool (R::*)() const;
+    using Number = int (R::*)() const;
+    testing::internal::CaptureStdout();
+    for (const Flag flag : {&R::isTlaHitOnly, &R::isPersonGrouping, &R::isSaveResultInRepository,
+                            &R::isSaveMatchInRepository}) {
+        EXPECT_EQ(errorCodeOf([&] { (*resource.*flag)(); }), 1101);
+    }
+    for (const Number number : {&R::getTermContainerDepth, &R::getNbThreads}) {
+        EXPECT_EQ(errorCodeOf([&] { (*resource.*number)(); }), 1101);
+    }
+    EXPECT_EQ(errorCodeOf([&] { resource->getParseSolution(); }), 1101);
+    testing::internal::GetCapturedStdout();
+
+    file("vyrmpref.txt", "DOCUMENT\n2\n");
+    EXPECT_TRUE(resource->isTlaHitOnly());
+    EXPECT_FALSE(resource->isPersonGrouping());
+    EXPECT_TRUE(resource->isSaveResultInRepository());
+    EXPECT_TRUE(resource->isSaveMatchInRepository());
+    EXPECT_EQ(resource->getTermContainerDepth(), 5);
+    EXPECT_EQ(resource->getNbThreads(), 0);
+    EXPECT_EQ(resource->getParseSolution(), "");
+    EXPECT_EQ(resource->getMemoryMb(), 150);
+}
+
 TEST_F(NativeResource, AShortPreferenceFileLeavesTheOtherOptionsAtTheirDefaults) {
     file("vyrmpref.txt", "DOCUMENT\n2\n").file("ptnmatcher.ini", "[macros]\nname=m\nvalue=x\n");
     const auto resource = at(folder.path());
     EXPECT_THAT(macrosOf(*resource), ElementsAre("m=x -1"));
     EXPECT_EQ(resource->getTlaOutputMode(), "text");
     EXPECT_EQ(resource->getTlaOutputFile(), "ptnmatcher.txt");
+}
+
+TEST_F(NativeResource, APipeOrADeviceIsReadAsAnUnreadableFile) {
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const TempFolder unreadable;
+        placeNotAFile(unreadable.path(Prefer::kFileName), kind);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(errorCodeOf([&] { at(unreadable.path())->isUpperCase(); }), 1101) << describe(kind);
+        testing::internal::GetCapturedStdout();
+
+        NativeResourceBuilder resources;
+        resources.file("TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n");
+        for (const char* name :
+             {"mtag.txt", "my.kw", "globalcat.txt", "NonLingEntitiesConf.txt", "RegExp.ini"}) {
+            placeNotAFile(resources.folder.path(name), kind);
+        }
+        const auto resource = resources.open();
+        EXPECT_THAT(listOf(*resource, &R::getTags), IsEmpty()) << describe(kind);
+        EXPECT_THAT(keywordsOf(*resource, 1000), IsEmpty());
+        EXPECT_THAT(forcedTermsOf(*resource), IsEmpty());
+        EXPECT_THAT(entitiesOf(*resource), IsEmpty());
+        testing::internal::CaptureStderr();
+        EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+    }
 }
 
 TEST_F(NativeResource, RootDirectoryComesFirstAndAGivenPreferenceFileBeforeIt) {
@@ -111,32 +180,54 @@ TEST_F(NativeResource, AnnouncesEachExistingFileOnceWhenVerbose) {
                                                   "Native file loaded: " + folder.path("location.add")));
 }
 
-// A callback, told of a file, may wait for another thread that asks the resource a question.
-TEST_F(NativeResource, ACallbackMayWaitForAThreadThatUsesTheResource) {
+// A callback, told of a file or warned of a setting, may wait for another thread that asks the resource
+// a question.
+TEST(NativeResourceLocks, ACallbackMayWaitForAThreadThatUsesTheResource) {
     struct Asking : RecordingCallback {
         void reportStatus(const StatusMessage& message) override {
             RecordingCallback::reportStatus(message);
-            if (ask) std::exchange(ask, nullptr)();
+            if (ask && contains(message.text, trigger)) std::exchange(ask, nullptr)();
         }
+        std::string trigger;
         std::function<void()> ask;
     };
-    Asking asking;
-    asking.setVerbose(true);
-    const auto resource = createResource(&asking, kNativeResource);
-    resource->setPaths(file("location.add", "Paris").directory(), {}, {});
-    std::promise<void> answer;
-    std::thread question;
-    bool answered = false;
-    asking.ask = [&] {
-        question = std::thread([&] {
-            listOf(*resource, &R::getTags);
-            answer.set_value();
-        });
-        answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    struct Case {
+        const char* trigger;
+        const char* textLinkOutputFile;
+        const char* file;
+        const char* content;
     };
-    addedTermsOf(*resource, kLocationTypeId);
-    question.join();
-    EXPECT_TRUE(answered);
+    for (const auto& [trigger, textLinkOutputFile, file, content] :
+         {Case{"vyrmpref.txt", "ptnmatcher.txt", "", ""}, Case{"../links.txt", "../links.txt", "", ""},
+          Case{"TermTypingConf.txt", "ptnmatcher.txt", "TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n"},
+          Case{"LangIdentifier.ini", "ptnmatcher.txt", "LangIdentifier.ini",
+               "[IDENTIFIER]\nNUM_CHARS=9\n"}}) {
+        NativeResourceBuilder resources;
+        resources.preferences.setTlaOutputFile(textLinkOutputFile);
+        if (*file) resources.file(file, content);
+        Asking asking;
+        asking.setVerbose(true);
+        asking.trigger = trigger;
+        const auto resource = createResource(&asking, kNativeResource);
+        resource->setPaths(resources.file("location.add", "Paris").directory(), {}, {});
+        std::promise<void> answer;
+        std::thread question;
+        bool answered = false;
+        asking.ask = [&] {
+            question = std::thread([&] {
+                listOf(*resource, &R::getTags);
+                resource->getUniqTypeId("X");
+                resource->getNumChars();
+                answer.set_value();
+            });
+            answered = answer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        };
+        addedTermsOf(*resource, kLocationTypeId);
+        resource->getNumChars();
+        ASSERT_TRUE(question.joinable()) << trigger;
+        question.join();
+        EXPECT_TRUE(answered) << trigger;
+    }
 }
 
 TEST_F(NativeResource, TypesComeInFourPhases) {

@@ -4,6 +4,7 @@
 #include "ResourceListings.h"
 #include "plexaml/PlexaML.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/RecordingCallback.h"
 #include "support/TempFolder.h"
 
@@ -51,6 +52,19 @@ TEST(Repository, ReadsItsFileOnceAndAgainAfterAFailure) {
                 ElementsAre("12 car type 3 leads 12", "14 auto type 5 follows 12", "13 bus type 4 leads 13"));
     folder.write("model.xml", "spoilt");
     EXPECT_THAT(termsOf(repository->createPseudoTermsIterator()), ElementsAre("15 made up type 6 leads 15"));
+}
+
+TEST(Repository, APipeOrADeviceIsAnUnreadableModel) {
+    RecordingCallback callback;
+    const TempFolder folder;
+    const Watchdog watchdog;
+    for (const NotAFile kind : kNotFiles) {
+        const std::unique_ptr<IVyrmRepository> repository{
+            VyrmRepositoryFactory::createRepository(callback, 1)};
+        repository->setPath(placeNotAFile(folder.path(describe(kind)), kind));
+        EXPECT_EQ(errorCodeOf([&] { termsOf(repository->createLeadFollowTermsIterator()); }), kModelFileError)
+            << describe(kind);
+    }
 }
 
 TEST(Repository, IteratorOutlivesRepositoryAndModel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nodes/FeedSourceNode/ServerConf.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::nodes {
@@ -24,6 +25,15 @@ TEST(ServerConf, TheDataDirectoryIsConfiguredOrTheMachinesOrTheServers) {
     for (const auto& [conf, directory] : cases) {
         server.write("conf/mrx_server.conf", conf);
         EXPECT_EQ(getServerDataDir(server.path()), directory) << conf;
+    }
+}
+
+TEST(ServerConf, APipeOrADeviceInPlaceOfTheFileGivesTheServersDirectory) {
+    const test::Watchdog watchdog;
+    for (const test::NotAFile kind : test::kNotFiles) {
+        const test::TempFolder server;
+        test::placeNotAFile(server.path("conf/mrx_server.conf"), kind);
+        EXPECT_EQ(getServerDataDir(server.path()), server.path()) << test::describe(kind);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/DigitNormalizer.h"
 #include "Extractor/vyrmDocumentProcessor/entities/TwoDigits.h"
+#include "common/CharClassTable.h"
 #include "common/Strings.h"
 
 namespace OVEX {
@@ -81,10 +82,14 @@ void DateNormalizer::init(const std::string& line) {
     for (std::size_t i = 1; i < pieces.size(); ++i) monthWords_.emplace(pieces[i], month);
 }
 
-/// Any beginning of a month word will do; 0 for none.
+/// Any beginning of a month word will do, in either case of any letter ("DÉC"); 0 for none.
 int DateNormalizer::findMonth(std::string_view word) const {
+    const CharClassTable& chars = CharClassTable::instance();
+    const auto sameLetter = [&](char a, char b) { return chars.toLower(a) == chars.toLower(b); };
     for (const auto& [monthWord, month] : monthWords_) {
-        if (startsWithNoCase(monthWord, word)) return month;
+        if (word.size() <= monthWord.size() &&
+            std::ranges::equal(word, std::string_view(monthWord).substr(0, word.size()), sameLetter))
+            return month;
     }
     return 0;
 }

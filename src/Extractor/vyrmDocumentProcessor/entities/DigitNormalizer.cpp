@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Extractor/vyrmDocumentProcessor/entities/NumberAccumulator.h"
+#include "common/CharClassTable.h"
 #include "common/Strings.h"
 
 namespace OVEX {
@@ -18,9 +19,11 @@ constexpr std::size_t kMaxWordLength = 31;
 constexpr std::size_t kMaxNumberLength = 31;
 constexpr std::string_view kNumericBytes = "0123456789,. +-";
 constexpr std::string_view kSeparators = ",.";
+/// Also the start of "deux": it goes only where no letter follows.
+constexpr std::string_view kFrenchDe = " de";
 constexpr std::string_view kOrdinalEndings[] = {"st", "nd", "rd", "th"};
-constexpr std::string_view kJoiners[] = {" and ", " a ",  " of ", " und ", " de ", " de",  " d' ",
-                                         " d'",   " et ", " y ",  " e ",   " di ", " en ", "-en-"};
+constexpr std::string_view kJoiners[] = {" and ", " a ",  " of ", " und ", " de ", kFrenchDe, " d' ",
+                                         " d'",   " et ", " y ",  " e ",   " di ", " en ",    "-en-"};
 
 bool isNumeric(std::string_view text) { return text.find_first_not_of(kNumericBytes) == text.npos; }
 
@@ -76,9 +79,27 @@ std::string normalizeDigits(std::string text, DecimalComma decimalComma) {
     return text.substr(keepsOneZero ? first - 1 : first);
 }
 
+void removeWord(std::string& text, std::string_view word) {
+    const CharClassTable& chars = CharClassTable::instance();
+    for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at)) {
+        const std::size_t end = at + word.size();
+        if (end < text.size() && chars.isLetter(text[end])) {
+            at = end;
+        } else {
+            text.erase(at, word.size());
+        }
+    }
+}
+
 /// Closes up the words of a number, without "and" and its like.
 void joinWords(std::string& text) {
-    for (const std::string_view joiner : kJoiners) replaceAll(text, joiner, "");
+    for (const std::string_view joiner : kJoiners) {
+        if (joiner == kFrenchDe) {
+            removeWord(text, joiner);
+        } else {
+            replaceAll(text, joiner, "");
+        }
+    }
     replaceAll(text, "tweeen", "twee");
     replaceAll(text, "drieen", "drie");
     removeBytes(text, " -");

@@ -133,13 +133,15 @@ void WeightMeasureNormalizer::addVariant(std::string variant, const std::string&
 }
 
 int WeightMeasureNormalizer::normalize(std::string& text) {
-    if (!symbolsSorted_) {
-        std::ranges::sort(symbols_);
-        symbolsSorted_ = true;
+    if (sortedSymbols_ != symbols_.size()) {
+        // The longest first, or the "m" of "5 km" would be taken for metres.
+        std::ranges::sort(symbols_, [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() > b.size() : a > b;
+        });
+        sortedSymbols_ = symbols_.size();
     }
     const std::string* symbol = takeVariant(text, variants_);
-    // Going backwards tries "mm" before "m".
-    if (!symbol) symbol = takeWholeSymbol(text, symbols_.rbegin(), symbols_.rend());
+    if (!symbol) symbol = takeWholeSymbol(text, symbols_.begin(), symbols_.end());
     if (!symbol) return normalizeBeforeLastWord(text, digits(), DecimalComma::Off);
     digits().normalize(text);
     text += *symbol;

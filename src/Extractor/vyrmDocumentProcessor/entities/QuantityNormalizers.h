@@ -80,7 +80,8 @@ private:
     void addVariant(std::string variant, const std::string& symbol) override;
 
     LongestFirst<std::string> variants_;
-    bool symbolsSorted_ = false;
+    /// How many of the symbols are in the order in which they are tried.
+    std::size_t sortedSymbols_ = 0;
 };
 
 }  // namespace OVEX

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <span>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/WordRules.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/IVyrmResource.h"
 #include "vyrcore/VyrmConcept.h"
 

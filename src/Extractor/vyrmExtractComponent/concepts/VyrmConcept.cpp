@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 

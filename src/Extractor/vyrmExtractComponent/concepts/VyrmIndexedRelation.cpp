@@ -1,10 +1,10 @@
 #include "vyrcore/VyrmIndexedRelation.h"
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
 #include "Extractor/vyrmExtractComponent/dictionary/PseudoTypeTable.h"
 #include "Extractor/vyrmExtractComponent/dictionary/RelationStore.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
@@ -52,7 +52,7 @@ void VyrmIndexedRelation::createEls(const std::string& rendering, Sentence*, int
         const bool pseudo = term == nullptr;
         if (pseudo) {
             const std::string form(slot.isEmpty() ? kEmptySlotTerm : slot.term);
-            term = dico_->getRelations().countPseudoTerm(form, typeId, documentNumber);
+            term = dico_->countRelationPseudoTerm(form, typeId, documentNumber);
         }
         if (fillSlots) els_.push_back({term->getId(), term->getTypeId(), pseudo});
     }
@@ -63,7 +63,7 @@ int VyrmIndexedRelation::getTypeId(VyrmDico& dico, const std::string& typeName) 
     if (const int id = readTypeId(resource, trim(typeName, " ")); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeId(typeName); id != kNoTypeId) return id;
     if (const int id = resource.getUniqTypeIdByName(typeName); id != kNoTypeId) return id;
-    return dico.getPseudoTypes().findOrAdd(spellOutTypeIds(resource, typeName), resource);
+    return dico.findOrAddPseudoType(spellOutTypeIds(resource, typeName), resource);
 }
 
 void VyrmIndexedRelation::getElsPairs(std::vector<std::pair<int, int>>& out) const {

@@ -1,9 +1,9 @@
 #include "Extractor/vyrmExtractComponent/concepts/WordRules.h"
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
-#include "Extractor/vyrmGroupingComponent/FuzzyKeyBuilder.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

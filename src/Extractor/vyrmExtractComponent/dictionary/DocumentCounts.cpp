@@ -12,8 +12,9 @@ VyrmConcept& endOfChain(VyrmConcept* term) {
 
 }  // namespace
 
-void DocumentCounts::count(std::span<VyrmConcept* const> terms, bool keep) {
-    if (terms.empty()) return;
+void DocumentCounts::count(std::span<VyrmConcept* const> terms, bool keep,
+                           std::span<VyrmConcept* const> candidates) {
+    if (terms.empty() && (candidates.empty() || !keep)) return;
     const std::lock_guard lock(mutex_);
     ++lastDocument_;
     for (VyrmConcept* term : terms) {
@@ -22,6 +23,7 @@ void DocumentCounts::count(std::span<VyrmConcept* const> terms, bool keep) {
     }
     if (!keep) return;
     kept_.insert(kept_.end(), terms.begin(), terms.end());
+    kept_.insert(kept_.end(), candidates.begin(), candidates.end());
     kept_.push_back(nullptr);
 }
 

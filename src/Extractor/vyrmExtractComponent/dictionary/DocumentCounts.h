@@ -19,8 +19,14 @@ public:
     using KeptTerms = std::vector<VyrmConcept*>;
 
     /// Counts one document in each of its terms and their lead terms. `keep` is for documents that are
-    /// read before grouping and not again. Safe to call from many threads.
-    void count(std::span<VyrmConcept* const> terms, bool keep);
+    /// read before grouping and not again; the kept document also holds `candidates`, which are counted
+    /// when their pass is settled. Safe to call from many threads.
+    void count(std::span<VyrmConcept* const> terms, bool keep, std::span<VyrmConcept* const> candidates = {});
+    /// Forgets the kept terms for which `drop` is true.
+    template <typename Drop>
+    void dropKept(Drop drop) {
+        std::erase_if(kept_, [&](const VyrmConcept* term) { return term != nullptr && drop(*term); });
+    }
     /// Counts the kept documents anew, in the groups as they are now.
     void recountGroups();
 

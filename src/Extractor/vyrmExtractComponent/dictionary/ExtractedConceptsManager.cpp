@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 
 namespace OVEX {
 namespace {
@@ -28,6 +29,7 @@ struct Entry {
     VyrmConcept* const term;
     int askedTypeId;  ///< what the first document said, before a missing type was assigned
     SharedValue<int> firstDocument;
+    CandidateTally tally;
 };
 
 class Table {
@@ -63,19 +65,20 @@ int resolveType(const VyrmDico& dico, std::string_view form, int typeId) {
 
 class ExtractedConceptsManager::Shard {
 public:
-    VyrmConcept* getOrCreate(VyrmDico& dico, std::size_t hash, std::string_view form, int typeId,
-                             int documentNumber) {
+    Entry& getOrCreate(VyrmDico& dico, std::size_t hash, std::string_view form, int typeId,
+                       int documentNumber) {
         Entry* entry = find(hash, form);
-        if (entry != nullptr && entry->firstDocument.get() <= documentNumber) return entry->term;
+        if (entry != nullptr && entry->firstDocument.get() <= documentNumber) return *entry;
 
         const std::lock_guard lock(mutex_);
         if (entry == nullptr) entry = find(hash, form);
         if (entry == nullptr) {
-            VyrmConcept* term = dico.getConceptFactory().create(kindOfTerm(typeId), dico, std::string(form),
-                                                                resolveType(dico, form, typeId));
+            VyrmConcept* term =
+                dico.createConcept(kindOfTerm(typeId), std::string(form), resolveType(dico, form, typeId));
             Table& table = makeRoom();
-            table.insert(entries_.emplace_back(hash, term, typeId, documentNumber));
-            return term;
+            Entry& made = entries_.emplace_back(hash, term, typeId, documentNumber);
+            table.insert(made);
+            return made;
         }
         if (documentNumber < entry->firstDocument.get()) {
             entry->firstDocument.set(documentNumber);
@@ -84,10 +87,11 @@ public:
                 entry->term->setTypeId(resolveType(dico, form, typeId));
             }
         }
-        return entry->term;
+        return *entry;
     }
 
     const std::deque<Entry>& entries() const { return entries_; }
+    std::deque<Entry>& entries() { return entries_; }
 
 private:
     Entry* find(std::size_t hash, std::string_view form) const {
@@ -116,11 +120,34 @@ ExtractedConceptsManager::ExtractedConceptsManager() { clear(); }
 
 ExtractedConceptsManager::~ExtractedConceptsManager() = default;
 
-VyrmConcept* ExtractedConceptsManager::getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId,
-                                                          int documentNumber) {
-    if (VyrmConcept* known = dico.findTermOfTypes567(form)) return known;
+ExtractedConceptsManager::Found ExtractedConceptsManager::find(VyrmDico& dico, std::string_view form,
+                                                               int typeId, int documentNumber) {
+    if (VyrmConcept* known = dico.findTermOfTypes567(form)) return {known, nullptr};
     const std::size_t hash = std::hash<std::string_view>{}(form);
-    return shards_[hash % kShardCount].getOrCreate(dico, hash / kShardCount, form, typeId, documentNumber);
+    Entry& entry =
+        shards_[hash % kShardCount].getOrCreate(dico, hash / kShardCount, form, typeId, documentNumber);
+    return {entry.term, &entry.tally};
+}
+
+void ExtractedConceptsManager::settleCounts(DocumentCounts& documents) {
+    bool excludedMet = false;
+    for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+        for (Entry& entry : shards_[shard].entries()) {
+            const int occurrences = entry.tally.occurrences.exchange(0, std::memory_order_relaxed);
+            const int documentCount = entry.tally.documents.exchange(0, std::memory_order_relaxed);
+            VyrmConcept& term = *entry.term;
+            if (term.getTypeId() == kAntiLinkTypeId) {
+                excludedMet = excludedMet || documentCount > 0;
+                continue;
+            }
+            term.incrementXtrCounter(occurrences);
+            term.setDocumentCounter(term.getDocumentCounter() + documentCount);
+            term.setDocumentGroupedCounter(static_cast<int>(term.getDocumentGroupedCounter()) +
+                                           documentCount);
+        }
+    }
+    if (excludedMet)
+        documents.dropKept([](const VyrmConcept& term) { return term.getTypeId() == kAntiLinkTypeId; });
 }
 
 std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) const {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Extractor/vyrmIndexComponent/record/CandidateTally.h"
+
 namespace OVEX {
 
+class DocumentCounts;
 class VyrmConcept;
 class VyrmDico;
 
@@ -23,7 +27,22 @@ public:
     /// Safe to call from many threads; only a new form takes a lock. When documents disagree on
     /// the type of a form, the one with the lowest number wins, whichever is analysed first.
     VyrmConcept* getOrCreateConcept(VyrmDico& dico, std::string_view form, int typeId,
-                                    int documentNumber = 0);
+                                    int documentNumber = 0) {
+        return find(dico, form, typeId, documentNumber).term;
+    }
+
+    struct Found {
+        VyrmConcept* term;
+        /// Null for a term of the dictionary.
+        CandidateTally* tally;
+    };
+    /// The same, with the candidate's tally.
+    Found find(VyrmDico& dico, std::string_view form, int typeId, int documentNumber);
+
+    /// Ends a pass: what was met of each candidate counts in it, unless its type is now "AntiLink";
+    /// such a candidate also leaves the documents kept in `documents`. The tallies start again at 0.
+    /// Not while other threads add concepts.
+    void settleCounts(DocumentCounts& documents);
 
     /// In ascending order of their forms. Not while other threads add concepts.
     std::vector<VyrmConcept*> getConcepts(int threads = 1) const;

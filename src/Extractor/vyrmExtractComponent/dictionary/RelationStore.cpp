@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/concepts/RelationRendering.h"
-#include "Extractor/vyrmIndexComponent/Document.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 
 namespace OVEX {
 namespace {

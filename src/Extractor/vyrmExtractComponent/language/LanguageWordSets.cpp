@@ -6,9 +6,9 @@
 #include <array>
 #include <span>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/BuiltInWordSets.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/CharClassTable.h"
 #include "common/Windows1252.h"
 #include "vyrcore/IVyrmResource.h"

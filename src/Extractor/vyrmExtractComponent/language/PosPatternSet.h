@@ -36,12 +36,18 @@ private:
 /// The sequences of parts of speech that make a term. Filled on one thread, then read by many.
 class PosPatternSet {
 public:
+    /// A pattern may hold this many wildcards, each of which doubles its paths.
+    static constexpr int kMostWildcards = 16;
+    /// The trie may hold this many nodes, for all patterns together: the search for the longest pattern
+    /// from a word may have to visit each of them.
+    static constexpr std::size_t kMostNodes = 1 << 18;
+
     PosPatternSet() = default;
     PosPatternSet(const PosPatternSet&) = delete;
     PosPatternSet& operator=(const PosPatternSet&) = delete;
 
-    /// Adds a sequence of codes, in which 'm' stands for 'u' or 'n'.
-    /// False, with nothing added, when it is empty or holds more than 16 of them.
+    /// Adds a sequence of codes, in which 'm' stands for 'u' or 'n'. False, with nothing added, when it is
+    /// empty, holds more than kMostWildcards of them, or would take the trie past kMostNodes.
     bool addPattern(std::string_view pattern);
     void clear();
 
@@ -53,7 +59,8 @@ public:
     void setCallback(ICallback* callback) { callback_ = callback; }
 
 private:
-    PoSNode* findOrAddChild(PoSNode& node, PartOfSpeech code);
+    /// Null when the trie is full. The nodes that gained a child are noted in `grown`.
+    PoSNode* findOrAddChild(PoSNode& node, PartOfSpeech code, std::vector<PoSNode*>& grown);
 
     ICallback* callback_ = nullptr;
     PoSNode root_;

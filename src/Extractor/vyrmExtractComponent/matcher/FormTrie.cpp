@@ -83,9 +83,9 @@ void FormTrie::addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t c
 /// more than the room in use.
 void FormTrie::growEdges(Node& node) {
     const auto capacity = static_cast<std::uint16_t>(std::max(2, 2 * node.edgeCapacity));
-    const std::uint32_t first = toIndex(edges_.size());
+    const std::uint32_t first = toIndex(edges_.empty() ? 0 : edges_.size() - kBlockSlack);
     const std::size_t wordsForBytes = (capacity + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
-    edges_.resize(edges_.size() + capacity + wordsForBytes);
+    edges_.resize(first + capacity + wordsForBytes + kBlockSlack);
     std::copy_n(childrenOf(node), node.edgeCount, &edges_[first]);
     std::memcpy(&edges_[first + capacity], bytesOf(node), node.edgeCount);
     node.firstEdge = first;

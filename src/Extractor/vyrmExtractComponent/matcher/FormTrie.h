@@ -1,11 +1,16 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace OVEX {
 
@@ -71,6 +76,10 @@ public:
 private:
     static constexpr std::uint32_t kRoot = 0;
     static constexpr std::uint32_t kNoChild = kRoot;
+    /// The bytes of a node's edges that are compared at once.
+    static constexpr std::size_t kBlockBytes = 16;
+    /// Words at the end of the edge array that a block may read past the last node's bytes.
+    static constexpr std::size_t kBlockSlack = kBlockBytes / sizeof(std::uint32_t);
 
     struct Node {
         MatchedElem* element = nullptr;
@@ -85,8 +94,18 @@ private:
         if (parent == kRoot) return rootChildren_[byte];
         const Node& node = nodes_[parent];
         if (node.edgeCount == 0) return kNoChild;
-        // A loop would end at a place that the processor cannot predict.
         const unsigned char* bytes = bytesOf(node);
+#if defined(__SSE2__)
+        // Most nodes have a few edges: one comparison of a whole block finds the byte without a call
+        // or a branch that the processor cannot predict. The edge array ends with room for the block.
+        if (node.edgeCount <= kBlockBytes) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+            const auto equal = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(byte)))));
+            const unsigned hits = equal & ((1U << node.edgeCount) - 1);
+            return hits != 0 ? childrenOf(node)[std::countr_zero(hits)] : kNoChild;
+        }
+#endif
         const auto* edge = static_cast<const unsigned char*>(std::memchr(bytes, byte, node.edgeCount));
         return edge != nullptr ? childrenOf(node)[edge - bytes] : kNoChild;
     }
@@ -103,7 +122,8 @@ private:
 
     std::vector<Node> nodes_{1};
     std::string labels_;
-    /// For each node its children and then their bytes, so that one cache line usually holds both.
+    /// For each node its children and then their bytes, so that one cache line usually holds both;
+    /// after the last node, kBlockSlack words that nothing uses.
     std::vector<std::uint32_t> edges_;
     /// The root's edges once more: every match starts there, and it has the most.
     std::array<std::uint32_t, 256> rootChildren_{};

@@ -5,8 +5,8 @@
 
 #include <utility>
 
+#include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
 #include "common/CharClassTable.h"
 #include "common/eLang.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
-#include "Extractor/vyrmProjectComponent/NormalizationContext.h"
 #include "common/CharClassTable.h"
 #include "common/Strings.h"
 #include "common/Windows1252.h"

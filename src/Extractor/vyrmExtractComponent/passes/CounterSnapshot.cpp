@@ -28,8 +28,7 @@ void CounterSnapshot::restore() const {
         counters.term->setDocumentCounter(counters.documents);
         counters.term->setDocumentGroupedCounter(counters.groupedDocuments);
     }
-    dico_.getRelations().restoreCounts(relations_);
-    dico_.getDocumentCounts().setKept(documentTerms_);
+    dico_.restoreCounts(relations_, documentTerms_);
 }
 
 }  // namespace OVEX

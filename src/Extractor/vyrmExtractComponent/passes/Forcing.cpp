@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "Extractor/inflection/Flexion.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/StringContainers.h"
 #include "common/StructuredText.h"
@@ -115,10 +115,10 @@ void addStructuredValues(VyrmDico& dico) {
 void mergeCandidates(VyrmDico& dico, const std::vector<std::string>& substitutionKeywords) {
     const IVyrmResource& resource = *dico.getProject()->getResource();
     const CandidateCheck check(resource, substitutionKeywords);
-    const StrictHyphensScope strictHyphens(dico.getTermMatcher());
+    const StrictHyphensScope strictHyphens(dico);
     const std::vector<VyrmConcept*> candidates =
         dico.getExtractedConcepts().getConcepts(workerCount(resource));
-    dico.getTermMatcher().reserve(candidates.size());
+    dico.reserveTerms(candidates.size());
     for (VyrmConcept* candidate : candidates) {
         if (candidate->getTypeId() <= kAntiLinkTypeId && !check.admit(*candidate)) continue;
         VyrmConcept* term = dico.mergePseudoTerm(candidate);

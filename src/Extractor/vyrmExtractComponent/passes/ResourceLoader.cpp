@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "Extractor/inflection/Flexion.h"
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
-#include "Extractor/vyrmGroupingComponent/SynonymesLoader.h"
-#include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
@@ -61,7 +61,7 @@ void ResourceLoader::load() {
     const LanguageDictionnary::TermMap typeTerms = collectTypeTerms(&IVyrmResourceType::getAddedTerms);
     dictionary_.addTerms(typeTerms);
     dictionary_.addTerms(collectForcedSynonyms());
-    dico_.getTermMatcher().setSkipMarks(false);
+    dico_.setSkipMarks(false);
     addTypedConcepts(typeTerms);
 
     loadKnownWords();
@@ -126,7 +126,7 @@ LanguageDictionnary::TermMap ResourceLoader::collectForcedSynonyms() const {
 }
 
 void ResourceLoader::addTypedConcepts(const LanguageDictionnary::TermMap& typeTerms) {
-    const StrictHyphensScope strictHyphens(dico_.getTermMatcher());
+    const StrictHyphensScope strictHyphens(dico_);
     for (const auto& [text, entry] : typeTerms) {
         VyrmConcept* term = dico_.findTerm(text);
         if (term != nullptr) {
@@ -170,7 +170,7 @@ void ResourceLoader::loadPatternLine(const std::string& line) {
         if (line.size() > kRewriteTo) dictionary_.replacePartOfSpeech(line[kRewriteFrom], line[kRewriteTo]);
     } else if (!patterns_.addPattern(line)) {
         reportMessage(resource_.getCallback(), 0, StatusMessage::kWarning,
-                      "part-of-speech pattern ignored (too many wildcards): '" + line + "'");
+                      "part-of-speech pattern ignored (too many wildcards or codes): '" + line + "'");
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace OVEX {
 
-class IVyrmProject;
+class IProjectServices;
 class PosPatternSet;
 class VyrmDico;
 
@@ -33,7 +33,7 @@ private:
     void applyForcedTypes();
 
     VyrmDico& dico_;
-    IVyrmProject& project_;
+    IProjectServices& project_;
     IVyrmResource& resource_;
     LanguageDictionnary& dictionary_;
     PosPatternSet& patterns_;

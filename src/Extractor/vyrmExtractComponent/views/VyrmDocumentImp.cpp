@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Extractor/vyrmIndexComponent/Document.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "vyrcore/IDocumentProcessorItem.h"
 #include "vyrcore/VyrmConcept.h"
 #include "vyrcore/VyrmIndexedRelation.h"

@@ -30,6 +30,17 @@ Parameter_* ExtractorService::findParameter(const std::string& setName, const st
     return set ? findByName(set->parameters, name) : nullptr;
 }
 
+const std::string& ExtractorService::firstValue(const std::string& setName, const std::string& name,
+                                                const std::string& absent) const {
+    const Parameter_* const parameter = findParameter(setName, name);
+    return parameter && !parameter->values.empty() ? parameter->values.front() : absent;
+}
+
+std::vector<std::string> ExtractorService::values(const std::string& setName, const std::string& name) const {
+    const Parameter_* const parameter = findParameter(setName, name);
+    return parameter ? parameter->values : std::vector<std::string>();
+}
+
 const SharedList<lexGroup_>& ExtractorService::lexGroups(const std::string& role, int typeId) const {
     static const SharedList<lexGroup_> kNone;
     const auto found = lexGroups_.find({role, typeId});

@@ -38,6 +38,11 @@ public:
     /// The first of that name, or null.
     ParameterContainer_* findParameterContainer(const std::string& setName) const;
     Parameter_* findParameter(const std::string& setName, const std::string& name) const;
+    /// The parameter's first value; `absent` when it is missing or has no value.
+    const std::string& firstValue(const std::string& setName, const std::string& name,
+                                  const std::string& absent) const;
+    /// Every value of the parameter; none when it is missing.
+    std::vector<std::string> values(const std::string& setName, const std::string& name) const;
 
     /// The groups of a role in document order, whatever their language; kNoId stands for every type.
     const SharedList<lexGroup_>& lexGroups(const std::string& role, int typeId = kNoId) const;

@@ -147,7 +147,9 @@ IVyrmResourceTlaMacrosIterator* VyrmPlexaMLResource::createTlaMacrosIterator() c
 IVyrmResourceTlaSetsIterator* VyrmPlexaMLResource::createTlaSetsIterator() const {
     const defGroup_* const textLinks = findDefGroup(Def::_PARAM_DEFGROUP_ROLE_TLA_STR);
     const defGroup_* const allSets = firstGroupIn(textLinks, Def::_PARAM_DEFGROUP_ROLE_PATTERN_SETS_STR);
-    const std::string& wanted = options_.applyTlaSetName;
+    const std::string& wanted =
+        service_.firstValue(Def::_PARAMETERS_NAME_INDEX_SETTINGS_STR, Def::_PARAM_NAME_APPLY_TLA_SETNAME,
+                            Def::_DEFAULT_PARAM_VAL_APPLY_TLA_SETNAME);
     std::vector<VyrmResourceTlaSetImp> sets;
     for (const defGroup_* set : groupsIn(allSets, Def::_PARAM_DEFGROUP_ROLE_PATTERN_SET_STR)) {
         if (wanted.empty() || set->getName() == wanted) sets.emplace_back(set->getName(), patternsOf(set));

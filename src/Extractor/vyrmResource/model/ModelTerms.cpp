@@ -110,7 +110,7 @@ std::vector<VyrmPlexaMLResourceType> VyrmPlexaMLResource::readTypes() const {
         for (const auto& type : container->types) descriptions.push_back(describe(*type, *container));
     }
     if (!document_.typeContainers.empty() && options_.documentType == kStructuredText) {
-        addKeyTypes(options_.keys, descriptions);
+        addKeyTypes(processorList(Def::_PARAM_NAME_KEYS_STR), descriptions);
     }
 
     std::vector<VyrmPlexaMLResourceType> types;

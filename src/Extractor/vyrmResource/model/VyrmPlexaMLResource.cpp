@@ -8,6 +8,7 @@
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
+#include "common/Strings.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {
@@ -16,6 +17,7 @@ namespace {
 using Def = PlexaMLDef;
 
 constexpr char kSource[] = "../Extractor/src/vyrmResource/VyrmPlexaMLResource";
+const std::string& kIdentifierSettings = Def::_PARAMETERS_NAME_LANGIDENTIFIERINI_STR;
 constexpr char kDefaultDocument[] = "default_plexaml.xml";
 constexpr int kInvalidPlexaML = 1180;
 /// OpenMP ends the process when it cannot start the threads that a model asks for.
@@ -76,7 +78,7 @@ void VyrmPlexaMLResource::loadFromString(const std::string& xml, const std::stri
 }
 
 void VyrmPlexaMLResource::cacheParameters() {
-    options_ = readModelOptions(service_);
+    options_ = modelOptions(service_);
     types_ = shareRecords(readTypes());
 }
 
@@ -117,9 +119,40 @@ void VyrmPlexaMLResource::recordLanguages() {
     }
 }
 
+bool VyrmPlexaMLResource::isUseFirstSupportedLanguage() const {
+    return stringToInt(service_.firstValue(kIdentifierSettings,
+                                           Def::_PARAM_NAME_USE_FIRST_SUPPORTED_LANGUAGE_STR,
+                                           Def::_DEFAULT_PARAM_VAL_USE_FIRST_SUPPORTED_LANGUAGE_STR)) != 0;
+}
+
+const std::string& VyrmPlexaMLResource::getFallbackLanguage() const {
+    return service_.firstValue(kIdentifierSettings, Def::_PARAM_NAME_FALLBACK_LANGUAGE_STR,
+                               Def::_DEFAULT_PARAM_VAL_FALLBACK_LANGUAGE_STR);
+}
+
+int VyrmPlexaMLResource::getNumChars() const {
+    return stringToInt(service_.firstValue(kIdentifierSettings, Def::_PARAM_NAME_NUM_CHARS_STR,
+                                           Def::_DEFAULT_PARAM_VAL_NUM_CHARS_STR));
+}
+
+bool VyrmPlexaMLResource::isVerbose() const {
+    return stringToInt(service_.firstValue(kIdentifierSettings, Def::_PARAM_NAME_VERBOSE_STR,
+                                           Def::_DEFAULT_PARAM_VAL_VERBOSE_STR)) != 0;
+}
+
+const std::string& VyrmPlexaMLResource::getLogFile() const {
+    return service_.firstValue(kIdentifierSettings, Def::_PARAM_NAME_LOGFILE_STR,
+                               Def::_DEFAULT_PARAM_VAL_LOGFILE_STR);
+}
+
 void VyrmPlexaMLResource::getLangIdentifierConfiguration(List& list) const {
-    const List& lines = options_.langIdentifierConfiguration;
-    list.insert(list.end(), lines.begin(), lines.end());
+    const ParameterContainer_* const set =
+        service_.findParameterContainer(Def::_PARAMETERS_NAME_LANGIDENTIFIERCONF_STR);
+    if (!set) return;
+    for (const auto& parameter : set->parameters) {
+        if (!parameter->values.empty())
+            list.push_back(parameter->getName() + '\t' + parameter->values.front());
+    }
 }
 
 eLang VyrmPlexaMLResource::getMainLanguage() const {

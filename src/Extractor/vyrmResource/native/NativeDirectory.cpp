@@ -46,10 +46,15 @@ void NativeDirectory::loadPreferences() const {
                   << " in " << read.loadedFilePath() << '\n';
         throw;
     }
-    read.setTlaOutputFile(textLinkOutputInWorkFolder(read.getTlaOutputFile(), callback_));
+    // The name is settled under the lock, and the callback warned of a refused one after it.
+    const std::string askedTextLinkOutput = read.getTlaOutputFile();
+    read.setTlaOutputFile(textLinkOutputInWorkFolder(askedTextLinkOutput, nullptr));
     preferences_ = read;
+    options_ = nativeOptions(read.options());
     preferencesLoaded_ = true;
     lock.unlock();
+    if (read.getTlaOutputFile() != askedTextLinkOutput)
+        textLinkOutputInWorkFolder(askedTextLinkOutput, callback_);
     noteFileLoaded(path);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
+#include "Extractor/vyrmResource/EngineOptions.h"
 #include "common/ConfigFile.h"
 
 namespace OVEX {
@@ -35,6 +36,11 @@ public:
         if (!preferencesLoaded_.load(std::memory_order_acquire)) loadPreferences();
         return preferences_;
     }
+    /// The engine options of the preferences, read as preferences() reads them.
+    const EngineOptions& options() const {
+        preferences();
+        return options_;
+    }
 
     /// Empty when the file is missing.
     const std::vector<std::string>& list(const std::string& name, HashLines hashLines) const;
@@ -56,11 +62,12 @@ private:
     std::string rootDir_;
     std::string preferenceFile_;
 
-    /// Guards the files kept and those announced. It is never held while the callback is told of a file,
-    /// since the callback may ask the resource a question, from any thread.
+    /// Guards the files kept and those announced. It is never held while the callback hears of a file or of
+    /// a refused setting, since the callback may ask the resource a question, from any thread.
     mutable std::mutex mutex_;
     mutable std::atomic<bool> preferencesLoaded_ = false;
     mutable Prefer preferences_;
+    mutable EngineOptions options_;
     mutable std::map<std::pair<std::string, HashLines>, std::vector<std::string>> lists_;
     mutable std::map<std::pair<std::string, bool>, ConfigFile> inis_;
     mutable std::set<std::string> reportedFiles_;

@@ -55,17 +55,30 @@ void VyrmNativeResource::setPaths(const std::string& resourceDir, const std::str
     typesByLanguage_.clear();
 }
 
+// Files are read outside the lock, since the callback hears of them and may wait for a thread that uses
+// the resource. Two threads may read them at once; the first to finish keeps its result.
 const VyrmNativeResource::IdentifierSettings& VyrmNativeResource::identifier() const {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (identifier_) return *identifier_;
+    }
+    IdentifierSettings read(directory_.ini(kIdentifierFile));
     const std::scoped_lock lock(mutex_);
-    if (!identifier_) identifier_ = IdentifierSettings(directory_.ini(kIdentifierFile));
+    if (!identifier_) identifier_ = std::move(read);
     return *identifier_;
 }
 
 const NativeTypes& VyrmNativeResource::types() const {
     loadPreferences();
     const eLang language = getLanguage();
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto kept = typesByLanguage_.find(language); kept != typesByLanguage_.end())
+            return kept->second;
+    }
+    NativeTypes read(directory_, language);
     const std::scoped_lock lock(mutex_);
-    return typesByLanguage_.try_emplace(language, directory_, language).first->second;
+    return typesByLanguage_.try_emplace(language, std::move(read)).first->second;
 }
 
 const VyrmNativeResource::List& VyrmNativeResource::listFile(const std::string& name,
@@ -146,14 +159,9 @@ IVyrmResourceTlaSetsIterator* VyrmNativeResource::createTlaSetsIterator() const 
     return newIterator<IVyrmResourceTlaSetsIterator>(readTlaSets(textLinkIni()));
 }
 
-int VyrmNativeResource::getNbThreads() const {
-    loadPreferences();
-    return 0;
-}
-
-const std::string& VyrmNativeResource::getParseSolution() const {
-    loadPreferences();
-    return emptyText_;
+const EngineOptions& VyrmNativeResource::presetOptions() const {
+    static const EngineOptions presets = nativeOptions(PreferenceOptions());
+    return presets;
 }
 
 }  // namespace OVEX

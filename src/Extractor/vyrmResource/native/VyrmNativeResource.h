@@ -4,17 +4,15 @@
 #include <mutex>
 #include <optional>
 
+#include "Extractor/vyrmResource/EngineOptionsResource.h"
 #include "Extractor/vyrmResource/native/NativeDirectory.h"
 #include "Extractor/vyrmResource/native/NativeTypes.h"
-#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 
 /// The resources in a directory of text, list and ini files, which docs/resource-directory.md describes.
-class VyrmNativeResource : public IVyrmResource {
+class VyrmNativeResource : public EngineOptionsResource {
 public:
-    using List = std::vector<std::string>;
-
     explicit VyrmNativeResource(ICallback* callback) : directory_(callback) {}
 
     void load(PlexaML&, const std::string&) override {}
@@ -61,65 +59,9 @@ public:
     const std::string& getLogFile() const override { return identifier().logFile; }
     void getLangIdentifierConfiguration(List& list) const override;
 
-    eLang getDocumentLanguage() const override { return preferences().getLanguage(); }
-    eLang getMainLanguage() const override { return preferences().getLanguage(); }
-    int getMinCharPerExtract() const override { return preferences().getMinCharPerExtract(); }
-    int getMaxCharPerExtract() const override { return preferences().getMaxCharPerExtract(); }
-    int getTextualUnity() const override { return preferences().getTextualUnity(); }
-    int getDocumentType() const override { return preferences().getDocumentType(); }
-    int getMaxWordLength() const override { return preferences().getMaxWordLength(); }
-    int getNbThreads() const override;
-    const std::string& getParseSolution() const override;
-    int getXtrFreqThreshold() const override { return preferences().getXtrFreqThreshold(); }
-    bool isUpperCase() const override { return preferences().isUpperCase(); }
-    bool isExtractDigit() const override { return preferences().isExtractDigit(); }
-    bool isExtractMailUrl() const override { return preferences().isExtractMailUrl(); }
-    bool isExtractNonLing() const override { return preferences().isExtractNonLing(); }
-    int getTextEncoding() const override { return preferences().getTextEncoding(); }
-    bool isExtractUniterms() const override { return preferences().isExtractUniterms(); }
-    int getExtractionPatterns() const override { return preferences().getExtractionPatterns(); }
-    int isNormalization() const override { return preferences().getNormalization(); }
-    bool isFuzzyGrouping() const override { return preferences().isFuzzyGrouping(); }
-    bool isPersonGrouping() const override { return preferences().isPersonGrouping(); }
-    int getFuzzyGroupingMinChar() const override { return preferences().getFuzzyGroupingMinChar(); }
-    int getNbPlainPermutedWords() const override { return preferences().getNbPlainPermutedWords(); }
-    int getMemoryMb() const override { return preferences().getMemoryMb(); }
-    bool isCheckValidExtension() const override { return preferences().isCheckValidExtension(); }
-    const std::string& getFilteringDir() const override { return emptyText_; }
-    const std::string& getSortDate() const override { return emptyText_; }
-    bool isGermanFiltering() const override { return preferences().isGermanFiltering(); }
-    bool isApplyTla() const override { return preferences().isApplyTla(); }
-    const std::string& getTlaOutputMode() const override { return preferences().getTlaOutputMode(); }
-    const std::string& getTlaOutputFile() const override { return preferences().getTlaOutputFile(); }
-    bool isTlaHitOnly() const override { return preferences().isTlaHitOnly(); }
-    bool isTlaManageDbl() const override { return false; }
-    bool isSaveResultInRepository() const override { return preferences().isSaveResultInRepository(); }
-    bool isSaveMatchInRepository() const override { return preferences().isSaveMatchInRepository(); }
-    int getTermContainerDepth() const override { return preferences().getTermContainerDepth(); }
-    const std::string& getLanguageWeaverHostname() const override {
-        return preferences().getLanguageWeaverHostname();
-    }
-    int getLanguageWeaverPort() const override { return preferences().getLanguageWeaverPort(); }
-    const std::string& getLanguageWeaverSourceLanguage() const override {
-        return preferences().getLanguageWeaverSourceLanguage();
-    }
-    const std::string& getLanguageWeaverTargetLanguage() const override {
-        return preferences().getLanguageWeaverTargetLanguage();
-    }
-    int getTranslationAccuracy() const override { return preferences().getTranslationAccuracy(); }
-    const std::string& getTranslationDirectory() const override { return emptyText_; }
-    bool isReUseTranslation() const override { return preferences().isReUseTranslation(); }
-    bool isSuspendInvalidChar() const override { return preferences().isSuspendInvalidChar(); }
-    int getLinkType() const override { return preferences().getLinkType(); }
-    bool isCharCodesStop() const override { return preferences().isCharCodesStop(); }
-    const std::string& getListCharCodesStop() const override { return preferences().getListCharCodesStop(); }
-    bool isCreateMinimalModel() const override { return true; }
-    bool isOptimiseSpeed() const override { return true; }
-    bool isShowJapaneseNativeResult() const override { return false; }
-    const std::string& getShowJapaneseNativeResultOutputFile() const override { return emptyText_; }
-    const std::string& getTlaJapaneseSenseMode() const override { return emptyText_; }
-    void getTlaJapaneseAlgorithms(List&) const override {}
-    void getGroupJapaneseAlgorithms(List&) const override {}
+protected:
+    const EngineOptions& options() const override { return directory_.options(); }
+    const EngineOptions& presetOptions() const override;
 
 private:
     struct IdentifierSettings {
@@ -146,9 +88,8 @@ private:
     const NativeTypes& types() const;
 
     NativeDirectory directory_;
-    const std::string emptyText_;
 
-    mutable std::recursive_mutex mutex_;
+    mutable std::mutex mutex_;  // guards the two caches below, never while a file is read
     mutable std::optional<IdentifierSettings> identifier_;
     mutable std::map<eLang, NativeTypes> typesByLanguage_;
 };

@@ -30,8 +30,10 @@ about:sub:0
 nil:prefix:0
 [french/Digit]
 un:num:1
+deux:num:2
 trois:num:3
 cinq:num:5
+vingt:num:20
 cent:powprefix:2
 cents:powprefix:2
 mille:powprefix:3
@@ -60,6 +62,7 @@ mm
 [french/Date]
 1:janvier
 5:mai
+12:décembre
 [german/Date]
 5:Mai
 )";
@@ -130,6 +133,9 @@ TEST_F(Normalizers, NumberWords) {
                  {"3.5 million", "3500000"},
                  {"1.25 hundred", "125"},
                  {"1.5 million 200 thousand", "1700000"}});
+    // "de" is a joiner only as a word of its own.
+    expectForms("Digit", kFrench,
+                {{"vingt deux", "22"}, {"cent deux", "102"}, {"trois millions de", "3000000"}});
 }
 
 TEST_F(Normalizers, PowersNest) {
@@ -184,6 +190,8 @@ TEST_F(Normalizers, Quantities) {
                  {"two square-metre", "2m2"},
                  {"3,5 yards", "3.5 yards"},
                  {"5 kmh", "5 kmh"},
+                 {"5 km", "5km"},
+                 {"20 m", "20m"},
                  {"5ft", kFails}});
 }
 
@@ -238,6 +246,8 @@ TEST_F(Normalizers, OtherDates) {
                  {"1er mai", "1 mai"},
                  {"janv 1998", "janvier 1998"},
                  {"5.5.1998", "05/05/1998"},
+                 {"5 DÉCEMBRE 1998", "05/12/1998"},
+                 {"5 Déc", "5 décembre"},
                  {"12/25/1998", "12/25/1998"},
                  {"1998 2004", "1998 2004"}});
     expectForms("Date", kGerman, {{"5. Mai 1998", "05/05/1998"}});

@@ -1,0 +1,50 @@
+#include "Extractor/textlink/SentencePatterns.h"
+
+#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmIndexComponent/record/Document.h"
+
+namespace OVEX {
+
+TlaSentencePatterns::TlaSentencePatterns() : patterns_(std::make_unique<TlaPatternSet>()) {}
+
+int TlaSentencePatterns::compile(IVyrmResource& resource, VyrmDico& dico, bool check) {
+    return patterns_->compile(resource, dico, check);
+}
+
+void TlaSentencePatterns::clear() {
+    patterns_ = std::make_unique<TlaPatternSet>();
+    output_.close();
+}
+
+void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, const Sentence& sentence,
+                                        int thread) {
+    // Reused from sentence to sentence, so that one without hits allocates nothing.
+    thread_local struct {
+        SentenceForPtnmatching prepared;
+        PtnMatchList hits;
+        std::string rendering;
+    } scratch;
+
+    scratch.hits.clear();
+    patterns_->prepareSentence(sentence, scratch.prepared, thread);
+    patterns_->matchSentence(scratch.prepared, scratch.hits, thread);
+    if (output_.isOpen()) {
+        output_.writeSentenceHits(thread, *patterns_, sentence.getNumber(), scratch.prepared, scratch.hits,
+                                  document.getName(), document.getCurrentSegmentNumber());
+    }
+
+    for (const PtnMatch& hit : scratch.hits) {
+        for (const PtnOutputTemplate& output : hit.getPattern().getOutputList()) {
+            hit.renderOutput(output, scratch.rendering, TermForm::Lead, TypeForm::Id);
+            if (!scratch.rendering.empty())
+                dico.indexRelationHit(&document, scratch.rendering, hit.getPattern().getName());
+        }
+    }
+}
+
+void TlaSentencePatterns::openOutput(std::string_view mode, const std::string& fileName, bool hitOnly,
+                                     ICallback* callback) {
+    output_.open(mode, fileName, hitOnly, "windows-1252", callback);
+}
+
+}  // namespace OVEX

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/textlink/TlaPatternSet.h"
+#include "Extractor/vyrmExtractComponent/dictionary/SentencePatterns.h"
+
+namespace OVEX {
+
+/// A dictionary's text-link patterns: a TlaPatternSet and the pattern-matcher output.
+class TlaSentencePatterns final : public ISentencePatterns {
+public:
+    TlaSentencePatterns();
+
+    int compile(IVyrmResource& resource, VyrmDico& dico, bool check) override;
+    void clear() override;
+    void matchSentence(VyrmDico& dico, Document& document, const Sentence& sentence, int thread) override;
+    PtnMatcherOutput& getOutput() override { return output_; }
+    void openOutput(std::string_view mode, const std::string& fileName, bool hitOnly,
+                    ICallback* callback) override;
+
+private:
+    static_assert(kTooManyPatterns == TlaPatternSet::kTooManyPatterns);
+
+    std::unique_ptr<TlaPatternSet> patterns_;
+    PtnMatcherOutput output_;
+};
+
+}  // namespace OVEX

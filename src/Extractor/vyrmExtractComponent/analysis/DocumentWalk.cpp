@@ -1,0 +1,162 @@
+#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
+
+#include <atomic>
+#include <new>
+
+#include <omp.h>
+
+#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "common/EncodingConverter.h"
+#include "common/FirstError.h"
+#include "common/Messages.h"
+#include "common/ParseProgress.h"
+#include "common/Paths.h"
+#include "common/Reporting.h"
+#include "docfilter/DocFilter.h"
+#include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmRepository.h"
+
+namespace OVEX {
+namespace {
+
+constexpr int kSkippedDocumentMessage = 1188;
+constexpr int kSummaryMessage = 1190;
+constexpr int kEmptyRecordError = 1198;
+constexpr std::size_t kMaxQuotedLength = 100;
+
+/// In UTF-8. A database record has no name but its text.
+std::string nameOf(const IDocumentProcessorItem& item) {
+    if (getFileExtension(item.getPath()) == "db") {
+        const std::string_view text = item.getInputText() ? item.getInputText() : "";
+        return "[" + defaultToUtf8(text.substr(0, kMaxQuotedLength)) +
+               (text.size() > kMaxQuotedLength ? "...]" : "]");
+    }
+    std::string name = item.getPath();
+    if (*item.getDocId()) name += "[" + defaultToUtf8(item.getDocId()) + "]";
+    return name;
+}
+
+}  // namespace
+
+void DocumentTally::count(const IDocumentProcessorItem& item) {
+    ++(item.hasError() ? skipped_ : kept_);
+    if (!item.hasError() || item.getErrorCode() == kEmptyRecordError) return;
+    reportMessage(callback_, kSkippedDocumentMessage, StatusMessage::kWarning,
+                  getEngineMessage(kSkippedDocumentMessage) + ": " + nameOf(item) + "- " +
+                      getEngineMessage(item.getErrorCode()),
+                  kUtf8Name);
+}
+
+void DocumentTally::reportSummary() const {
+    reportMessage(callback_, kSummaryMessage, StatusMessage::kInformation,
+                  getEngineMessage(kSummaryMessage) + ": " + std::to_string(kept_) + " documents kept - " +
+                      std::to_string(skipped_) + " documents skipped");
+}
+
+DocumentWalk::DocumentWalk(const PassContext& context, ParseProgress& progress, PtnMatcherOutput& output)
+    : context_(context), progress_(progress), output_(output) {
+    IDocumentProcessor& processor = context.processor;
+    items_.reset(processor.createItemIterator(&context.resource, context.mode, true, context.itemLanguage));
+    progress_.setTotals(processor.getTotalSize(), processor.getInputCount());
+    progress_.begin();
+}
+
+DocumentWalk::~DocumentWalk() = default;
+
+unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTally* tally) {
+    int allowed = context_.processor.getMaxDocuments();
+    std::mutex documentFetch;
+    FirstError error;
+    std::atomic<unsigned> stored = 0;
+
+    // The one serial step: items leave in input order, and so begin in the pattern output.
+    const auto fetch = [&](int thread, IDocumentProcessorItem& item) {
+        const std::lock_guard lock(documentFetch);
+        if (error.failed() || !items_->hasMore() || allowed < 1) return false;
+        --allowed;
+        items_->next(&item);
+        if (tally) tally->count(item);
+        beginPatternOutput(thread, item, analysis);
+        return true;
+    };
+
+#pragma omp parallel num_threads(context_.threads)
+    error.guard([&] {
+        const DocFilter::ThreadScope filterThread;
+        const int thread = omp_get_thread_num();
+        const std::unique_ptr<IDocumentProcessorItem> item{context_.processor.createUserItem()};
+        Document document;
+        while (fetch(thread, *item)) {
+            document.reset(*item);
+            stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
+        }
+    });
+    error.rethrow();
+    return stored;
+}
+
+bool DocumentWalk::take(IDocumentProcessorItem& item) {
+    if (!items_->hasMore()) return false;
+    items_->next(&item);
+    return true;
+}
+
+void DocumentWalk::beginPatternOutput(int thread, const IDocumentProcessorItem& item,
+                                      const IDocumentAnalysis& analysis) {
+    if (analysis.writesPatterns(item) && output_.isOpen() && item.getLanguage() != kJapanese)
+        output_.beginDocument(thread);
+}
+
+int DocumentWalk::store(Document& document, const IDocumentProcessorItem& item, Segments segments) {
+    if (context_.repository == nullptr) return 0;
+    int stored = 0;
+    VyrmDocumentImp view;
+    const auto storeSegment = [&](const IndexedSegment* segment) {
+        view.show(document, segment, item);
+        const std::lock_guard lock(repositoryWrite_);
+        stored += static_cast<int>(context_.repository->storeDocumentMatches(view));
+    };
+    if (segments == Segments::Current) {
+        storeSegment(document.getCurrentSegment());
+    } else {
+        for (IIndexedSegmentIterator each = document.createSegmentIterator(); each.hasMore();)
+            storeSegment(each.next());
+    }
+    document.setStoredCount(stored);
+    return stored;
+}
+
+DocumentSteps::DocumentSteps(DocumentWalk& walk, IDocumentAnalysis& analysis, const char* outOfMemorySource)
+    : walk_(walk),
+      analysis_(analysis),
+      outOfMemorySource_(outOfMemorySource),
+      item_(walk.context().processor.createUserItem()) {}
+
+DocumentSteps::~DocumentSteps() = default;
+
+bool DocumentSteps::hasMore() {
+    if (segments_.hasMore()) return true;
+    try {
+        if (!walk_.take(*item_)) return false;
+        analyzeNext();
+    } catch (const std::bad_alloc&) {
+        if (outOfMemorySource_ == nullptr) throw;
+        throw engineError(kOutOfMemoryCode, outOfMemorySource_);
+    }
+    segments_ = document_.createSegmentIterator();
+    return true;
+}
+
+void DocumentSteps::analyzeNext() {
+    analysis_.prepare();
+    walk_.beginPatternOutput(kThread, *item_, analysis_);
+    document_.reset(*item_);
+    analysis_.analyze(kThread, document_, *item_);
+}
+
+IVyrmDocument* DocumentSteps::next() {
+    view_.show(document_, segments_.hasMore() ? segments_.next() : nullptr, *item_);
+    return &view_;
+}
+
+}  // namespace OVEX

@@ -1,0 +1,40 @@
+#include "Extractor/vyrmExtractComponent/analysis/PassContext.h"
+
+#include <algorithm>
+
+#include "Extractor/vyrmExtractComponent/IProjectServices.h"
+#include "Extractor/vyrmResource/WorkerCount.h"
+#include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmResource.h"
+
+namespace OVEX {
+namespace {
+
+IVyrmRepository* matchRepository(IProjectServices& project, const IVyrmResource& resource) {
+    return resource.isSaveResultInRepository() && resource.isSaveMatchInRepository()
+               ? project.getOutputRepository()
+               : nullptr;
+}
+
+}  // namespace
+
+PassContext::PassContext(IProjectServices& project, int mode, Threads threads)
+    : resource(*project.getResource()),
+      callback(project.getCallback()),
+      processor(*project.getDocumentProcessor()),
+      normalization(*project.getNormalizationContext()),
+      nonLingEntities(mode == kPassExtraction && resource.isExtractNonLing() ? project.getNonLingEntities()
+                                                                             : nullptr),
+      mode(mode),
+      language(resource.getLanguage()),
+      itemLanguage(mode == kPassIndexing ? resource.getDocumentLanguage() : resource.getLanguage()),
+      threads(threads == Threads::Team ? workerCount(resource) : 1),
+      oneParse(resource.isOneParseSolution()),
+      applyTla(resource.isApplyTla()),
+      minCharPerExtract(static_cast<unsigned>(std::max(0, resource.getMinCharPerExtract()))),
+      maxWordLength(resource.getMaxWordLength()),
+      segmentsByParagraph(resource.getTextualUnity() == kUnityParagraph),
+      optimiseSpeed(resource.isOptimiseSpeed()),
+      repository(matchRepository(project, resource)) {}
+
+}  // namespace OVEX

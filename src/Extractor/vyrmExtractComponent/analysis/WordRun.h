@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vyrcore/TypeIds.h"
+
+namespace OVEX {
+
+class PoSNode;
+class PosPatternSet;
+
+/// The tagged words between two separators, from which part-of-speech patterns cut terms.
+///
+/// The forms lie in one buffer, joined as a term joins them, so that a term is a view of it. Once the
+/// buffers have grown to the longest run, nothing is allocated.
+class WordRun {
+public:
+    struct Word {
+        std::string_view form;
+        /// Its parts of speech, in the order in which they are tried; must outlive the run.
+        std::string_view codes;
+        /// A part of speech to try before the others, or 0.
+        char firstCode = 0;
+        /// Whether the part of speech of capitalised words is tried last.
+        bool capitalized = false;
+        bool lowerCase = false;
+        /// A term even when no pattern covers it.
+        bool forced = false;
+        int typeId = kNoTypeId;
+    };
+
+    /// A term or a plain word. Its form is valid until the run changes.
+    struct Piece {
+        std::string_view form;
+        bool isTerm;
+        int typeId;
+    };
+
+    explicit WordRun(const PosPatternSet& patterns);
+
+    void add(const Word& word);
+
+    /// Hands the pieces to `take` in text order and empties the run.
+    template <typename Take>
+    void cut(Take take) {
+        if (verbose_ && !elements_.empty()) reportWords();
+        for (std::size_t head = 0; head < elements_.size();) take(cutPiece(head));
+        elements_.clear();
+        forms_.clear();
+        codes_.clear();
+        distinctCodes_.clear();
+    }
+
+private:
+    struct Element {
+        std::size_t formBegin, formEnd;
+        std::size_t codesBegin, codesEnd;
+        /// The codes without repeats: a repeat would only find the paths of its first occurrence again.
+        std::size_t distinctBegin, distinctEnd;
+        bool forced;
+        int typeId;
+    };
+
+    /// A node on the path that the pattern search is trying, and the next code to try from it.
+    struct Step {
+        const PoSNode* node;
+        std::size_t nextCode;
+    };
+
+    std::string_view formOf(const Element& first, const Element& last) const;
+    std::string_view codesOf(const Element& element) const;
+    std::string_view distinctCodesOf(const Element& element) const;
+    Piece cutPiece(std::size_t& head);
+    Piece pieceWithoutPattern(const Element& element) const;
+    void findLongestPattern(std::size_t head);
+    void reportWords() const;
+    void reportTerm(std::size_t head) const;
+
+    const PosPatternSet& patterns_;
+    bool verbose_;
+    std::vector<Element> elements_;
+    std::string forms_;
+    std::string codes_;
+    std::string distinctCodes_;
+    /// The pattern search's path, and the codes on it and on its best one so far.
+    std::vector<Step> steps_;
+    std::string path_;
+    std::string longest_;
+};
+
+}  // namespace OVEX

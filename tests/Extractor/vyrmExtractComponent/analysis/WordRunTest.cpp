@@ -1,0 +1,142 @@
+// Checks the cutting of runs into terms against a model that tries every choice of parts of speech, in
+// order, and keeps the first of the longest choices that spell a pattern.
+
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
+#include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
+#include "common/Strings.h"
+#include "support/Repeated.h"
+
+namespace OVEX::test {
+namespace {
+
+/// The words' codes as the run tries them.
+struct TaggedWord {
+    std::string codes;
+    char firstCode = 0;
+    bool capitalized = false;
+
+    std::string tried() const {
+        return (firstCode ? std::string(1, firstCode) : "") + codes + (capitalized ? "Z" : "");
+    }
+};
+
+/// A term as its form, a plain word in parentheses.
+std::string cut(const PosPatternSet& patterns, const std::vector<TaggedWord>& words) {
+    std::vector<std::string> forms;
+    WordRun run(patterns);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        forms.push_back("w" + std::to_string(i));
+        run.add({.form = forms.back(),
+                 .codes = words[i].codes,
+                 .firstCode = words[i].firstCode,
+                 .capitalized = words[i].capitalized});
+    }
+    std::vector<std::string> pieces;
+    run.cut([&](const WordRun::Piece& piece) {
+        pieces.push_back(piece.isTerm ? std::string(piece.form) : "(" + std::string(piece.form) + ")");
+    });
+    return join(pieces, ",");
+}
+
+std::set<std::string> spelled(const std::vector<std::string>& patterns) {
+    std::set<std::string> all;
+    for (const std::string& pattern : patterns) {
+        std::vector<std::string> strings{""};
+        for (const char code : pattern) {
+            std::vector<std::string> longer;
+            for (const std::string& string : strings) {
+                for (const char each : code == 'm' ? std::string("un") : std::string(1, code))
+                    longer.push_back(string + each);
+            }
+            strings = std::move(longer);
+        }
+        all.insert(strings.begin(), strings.end());
+    }
+    return all;
+}
+
+class Model {
+public:
+    Model(const std::vector<std::string>& patterns, const std::vector<TaggedWord>& words)
+        : patterns_(spelled(patterns)), words_(words) {}
+
+    std::string cut() {
+        std::vector<std::string> pieces;
+        for (std::size_t head = 0; head < words_.size();) {
+            longest_.clear();
+            tryFrom(head);
+            const bool plain =
+                longest_.empty() || (longest_ == "Z" && words_[head].tried().find('u') == std::string::npos);
+            const std::size_t length = plain ? 1 : longest_.size();
+            std::vector<std::string> forms;
+            for (std::size_t i = head; i < head + length; ++i) forms.push_back("w" + std::to_string(i));
+            pieces.push_back(plain ? "(" + forms.front() + ")" : join(forms, " "));
+            head += length;
+        }
+        return join(pieces, ",");
+    }
+
+private:
+    void tryFrom(std::size_t next) {
+        if (patterns_.contains(path_) && path_.size() > longest_.size()) longest_ = path_;
+        if (next == words_.size()) return;
+        for (const char code : words_[next].tried()) {
+            path_ += code;
+            tryFrom(next + 1);
+            path_.pop_back();
+        }
+    }
+
+    std::set<std::string> patterns_;
+    std::vector<TaggedWord> words_;
+    std::string path_;
+    std::string longest_;
+};
+
+TEST(WordRun, CutsTheFirstOfTheLongestPatterns) {
+    std::mt19937 random(11);
+    const auto below = [&](int bound) { return static_cast<int>(random() % bound); };
+    const auto codes = [&](std::string_view alphabet, int most) {
+        std::string text;
+        for (int count = 1 + below(most); count > 0; --count) text += alphabet[below(alphabet.size())];
+        return text;
+    };
+    int terms = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> patterns;
+        PosPatternSet set;
+        for (int count = 1 + below(6); count > 0; --count) {
+            patterns.push_back(codes("aunZpm", 4));
+            set.addPattern(patterns.back());
+        }
+        std::vector<TaggedWord> words(1 + below(7));
+        for (TaggedWord& word : words) {
+            word = {codes("aunZp", 3), below(4) ? '\0' : 'n', below(4) == 0};
+        }
+        const std::string expected = Model(patterns, words).cut();
+        ASSERT_EQ(cut(set, words), expected) << join(patterns, " ");
+        terms += static_cast<int>(std::count(expected.begin(), expected.end(), ' '));
+    }
+    EXPECT_GT(terms, 1500);
+}
+
+TEST(WordRun, LongRunsAndRepeatedCodesTakeNoTimeAndNoStack) {
+    PosPatternSet patterns;
+    ASSERT_TRUE(patterns.addPattern(std::string(12, 'n')));
+    EXPECT_EQ(cut(patterns, std::vector<TaggedWord>(12, {"nnnnnnnnn"})),
+              "w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11");
+
+    constexpr std::size_t kLong = 200'000;
+    ASSERT_TRUE(patterns.addPattern(std::string(kLong, 'n')));
+    const std::string pieces = cut(patterns, std::vector<TaggedWord>(kLong + 1, {"n"}));
+    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), ','), 1);
+    EXPECT_TRUE(pieces.ends_with(",(w200000)"));
+}
+
+}  // namespace
+}  // namespace OVEX::test
