@@ -1,6 +1,8 @@
 #include "common/Paths.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/Strings.h"
 #include "platform/FileSystem.h"
@@ -17,8 +19,14 @@ constexpr std::string_view kMarkupExtensions[] = {"htm", "html",  "xml", "xsl", 
 std::string findEntry(const std::string& folder, std::string_view name) {
     std::string exact = joinPath(folder, name);
     if (platform::pathExists(exact)) return exact;
-    for (const platform::FolderEntry& entry : platform::listFolder(folder.empty() ? "." : folder)) {
-        if (equalsNoCase(entry.name, name)) return joinPath(folder, entry.name);
+    // Only an entry of the name is looked at: a resource folder is searched for every missing list.
+    for (const std::string& entry : platform::listFolderNames(folder.empty() ? "." : folder)) {
+        if (!equalsNoCase(entry, name)) continue;
+        std::string path = joinPath(folder, entry);
+        if (const auto kind = platform::fileInfo(path).kind;
+            kind == platform::FileKind::File || kind == platform::FileKind::Folder) {
+            return path;
+        }
     }
     return {};
 }
@@ -86,10 +94,19 @@ std::string findResourceFile(std::string_view root, std::string_view alternative
                              std::string_view languageFolder, std::string_view resourceFolder,
                              std::string_view fileName) {
     std::string candidate;
+    // The roots and the language folder are often the same, and the search of a missing file is long.
+    std::vector<std::pair<std::string, std::string>> missed;
     for (const std::string_view base : {root.empty() ? alternativeRoot : root, alternativeRoot}) {
         for (const std::string_view language : {languageFolder, std::string_view()}) {
-            candidate = findIgnoringCase(composeResourcePath(base, language, resourceFolder, fileName));
+            std::string path = composeResourcePath(base, language, resourceFolder, fileName);
+            const auto before = std::ranges::find(missed, path, &std::pair<std::string, std::string>::first);
+            if (before != missed.end()) {
+                candidate = before->second;
+                continue;
+            }
+            candidate = findIgnoringCase(path);
             if (platform::pathExists(candidate)) return candidate;
+            missed.emplace_back(std::move(path), candidate);
         }
     }
     return candidate;

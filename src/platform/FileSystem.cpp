@@ -84,6 +84,16 @@ std::vector<FolderEntry> listFolder(const std::string& path) {
     return entries;
 }
 
+std::vector<std::string> listFolderNames(const std::string& path) {
+    std::vector<std::string> names;
+    if (!isUsable(path)) return names;
+    std::error_code error;
+    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     std::string content;
     if (readFileInto(content, path, maxBytes) != ReadResult::Read) return std::nullopt;

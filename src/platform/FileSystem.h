@@ -42,6 +42,8 @@ inline bool isFolder(const std::string& path) { return fileInfo(path).kind == Fi
 
 /// The regular files and folders in a folder, sorted by name; nothing when it can't be read.
 std::vector<FolderEntry> listFolder(const std::string& path);
+/// The names of all entries of a folder, whatever their kind, sorted; without a look at any of them.
+std::vector<std::string> listFolderNames(const std::string& path);
 
 /// Tells an empty folder from one that is missing or closed to this process.
 inline bool canListFolder(const std::string& path) { return isFolder(path + "/."); }

@@ -5,15 +5,15 @@
 
 namespace OVEX {
 
-TlaSentencePatterns::TlaSentencePatterns() : patterns_(std::make_unique<TlaPatternSet>()) {}
+TlaSentencePatterns::TlaSentencePatterns() : tlaPatterns_(std::make_unique<TlaPatternSet>()) {}
 
 int TlaSentencePatterns::compile(IVyrmResource& resource, VyrmDico& dico, bool check) {
-    return patterns_->compile(resource, dico, check);
+    return tlaPatterns_->compile(resource, dico, check);
 }
 
 void TlaSentencePatterns::clear() {
-    patterns_ = std::make_unique<TlaPatternSet>();
-    output_.close();
+    tlaPatterns_ = std::make_unique<TlaPatternSet>();
+    ptnOutput_.close();
 }
 
 void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, const Sentence& sentence,
@@ -26,11 +26,11 @@ void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, cons
     } scratch;
 
     scratch.hits.clear();
-    patterns_->prepareSentence(sentence, scratch.prepared, thread);
-    patterns_->matchSentence(scratch.prepared, scratch.hits, thread);
-    if (output_.isOpen()) {
-        output_.writeSentenceHits(thread, *patterns_, sentence.getNumber(), scratch.prepared, scratch.hits,
-                                  document.getName(), document.getCurrentSegmentNumber());
+    tlaPatterns_->prepareSentence(sentence, scratch.prepared, thread);
+    tlaPatterns_->matchSentence(scratch.prepared, scratch.hits, thread);
+    if (ptnOutput_.isOpen()) {
+        ptnOutput_.writeSentenceHits(thread, *tlaPatterns_, sentence.getNumber(), scratch.prepared,
+                                     scratch.hits, document.getName(), document.getCurrentSegmentNumber());
     }
 
     for (const PtnMatch& hit : scratch.hits) {
@@ -44,7 +44,7 @@ void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, cons
 
 void TlaSentencePatterns::openOutput(std::string_view mode, const std::string& fileName, bool hitOnly,
                                      ICallback* callback) {
-    output_.open(mode, fileName, hitOnly, "windows-1252", callback);
+    ptnOutput_.open(mode, fileName, hitOnly, "windows-1252", callback);
 }
 
 }  // namespace OVEX

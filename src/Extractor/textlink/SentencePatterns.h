@@ -16,15 +16,15 @@ public:
     int compile(IVyrmResource& resource, VyrmDico& dico, bool check) override;
     void clear() override;
     void matchSentence(VyrmDico& dico, Document& document, const Sentence& sentence, int thread) override;
-    PtnMatcherOutput& getOutput() override { return output_; }
+    PtnMatcherOutput& getOutput() override { return ptnOutput_; }
     void openOutput(std::string_view mode, const std::string& fileName, bool hitOnly,
                     ICallback* callback) override;
 
 private:
     static_assert(kTooManyPatterns == TlaPatternSet::kTooManyPatterns);
 
-    std::unique_ptr<TlaPatternSet> patterns_;
-    PtnMatcherOutput output_;
+    std::unique_ptr<TlaPatternSet> tlaPatterns_;
+    PtnMatcherOutput ptnOutput_;
 };
 
 }  // namespace OVEX

@@ -5,6 +5,7 @@
 
 #include <omp.h>
 
+#include "common/IdleThreads.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
 
@@ -89,7 +90,9 @@ TlaSetMatcher::Status TlaSetMatcher::compile(int threadCount, ICallback* callbac
     for (std::size_t rule = 1; rule <= patterns_.size(); ++rule) text += '\'' + std::to_string(rule) + "'\n";
 
     KsiftHandle compiled = emptyHandle();
-    if (const int result = ksiftcomp(&compiled, text.c_str(), callback); result < 1) {
+    const int result = ksiftcomp(&compiled, text.c_str(), callback);
+    releaseIdleThreads();
+    if (result < 1) {
         // The result alone does not tell: a syntax error may lie at position 10.
         if (patterns_.size() > KSIFT::kMaxSubExpressions) return Status::TooManyPatterns;
         printFailure(compiled.errorLine ? toSubExpression(*patternsByRule_[compiled.errorLine - 1]) : "",

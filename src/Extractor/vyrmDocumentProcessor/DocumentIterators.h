@@ -16,6 +16,8 @@ public:
         pass_.next(dynamic_cast<DocumentProcessorItemUser&>(*item));
         return item;
     }
+    /// For callers on many threads, which take the steps of next() one by one.
+    DocumentPass& pass() { return pass_; }
 
 private:
     DocumentPass& pass_;

@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "common/WideEncodings.h"
 #include "vyrcore/IDocumentProcessor.h"
+#include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {
@@ -21,6 +22,8 @@ void countLanguage(LanguageCounts& counts, const DocumentPass::Record& record) {
 }
 
 }  // namespace
+
+DocumentPass::~DocumentPass() { closeInput(); }
 
 void DocumentPass::setCallback(ICallback* callback) {
     callback_ = callback;
@@ -39,6 +42,8 @@ void DocumentPass::begin(const Options& options) {
 
 void DocumentPass::stop() {
     running_ = false;
+    claimsInWork_ = 0;
+    finishWhenSettled_ = false;
     nextKeptItem_ = nextInput_ = nextChunk_ = 0;
     newItems_.clear();
     preparation_.chunker().clean();
@@ -80,27 +85,107 @@ bool DocumentPass::findNextOrFinish() {
     for (; nextInput_ < inputs_.items().size(); ++nextInput_) {
         if (!inputs_.items()[nextInput_]->hasKeptItems) return true;
     }
-    finish();
+    // The items still in work are kept with the others.
+    if (claimsInWork_ > 0) {
+        finishWhenSettled_ = true;
+    } else {
+        finish();
+    }
     return false;
 }
 
 void DocumentPass::next(DocumentProcessorItemUser& item) try {
+    Claim claimed = claim(item);
+    prepare(claimed, item);
+    settle(claimed, item);
+} catch (const std::bad_alloc&) {
+    throw engineError(kOutOfMemoryCode, kSource);
+}
+
+DocumentPass::Claim DocumentPass::claim(DocumentProcessorItemUser& item) {
     Record& record = item.record();
     record = {};
     item.text().clear();
     if (!findNextOrFinish()) {
         record.errorCode = kDocumentEmptyRecord;
-    } else if (nextChunk_ == preparation_.chunker().getTextChunks().size() &&
-               nextKeptItem_ < keptItems_.size()) {
-        Record& kept = keptItems_[nextKeptItem_++];
-        replayItem(kept, item.text());
+        return {};
+    }
+    Claim claimed;
+    if (nextChunk_ == preparation_.chunker().getTextChunks().size() && nextKeptItem_ < keptItems_.size()) {
+        claimed.kept = nextKeptItem_++;
+        Record& kept = keptItems_[claimed.kept];
+        const bool readsFile =
+            kept.input && !kept.input->isRawText() && kept.errorCode == kDocumentValid && options_.cleanse;
+        if (readsFile && leavesFilesToWorkers() && replaysAlone(claimed.kept)) {
+            claimed.work = Claim::Work::ReplayKept;
+        } else {
+            replayItem(kept, item.text());
+        }
         record = kept;
     } else {
-        readItem(record, item.text());
+        claimed.isNew = true;
+        const bool startsInput = nextChunk_ == preparation_.chunker().getTextChunks().size();
+        if (startsInput && leavesFilesToWorkers() && !inputs_.items()[nextInput_]->isRawText()) {
+            claimed.work = Claim::Work::ReadInput;
+            record.input = inputs_.items()[nextInput_++];
+            record.sequenceNumber = nextSequenceNumber_++;
+        } else {
+            readItem(record, item.text());
+        }
     }
+    if (claimed.work != Claim::Work::None) ++claimsInWork_;
+    claimed.filteringIssue = std::exchange(filteringIssue_, {});
+    return claimed;
+}
+
+std::unique_ptr<DocumentPass> DocumentPass::createWorker() const {
+    auto worker = std::make_unique<DocumentPass>(inputs_);
+    worker->setCallback(callback_);
+    worker->begin(options_);
+    return worker;
+}
+
+void DocumentPass::prepare(Claim& claimed, DocumentProcessorItemUser& item) try {
+    Record& record = item.record();
+    switch (claimed.work) {
+        case Claim::Work::None: break;
+        case Claim::Work::ReadInput:
+            record.errorCode = guarded(record, [&] {
+                const DocumentError error = startInput(record.input);
+                return error != kDocumentValid ? error : readChunk(record, item.text());
+            });
+            break;
+        case Claim::Work::ReplayKept:
+            record.errorCode = guarded(record, [&] { return replayChunk(record, item.text()); });
+            break;
+    }
+    if (!filteringIssue_.empty()) claimed.filteringIssue = std::exchange(filteringIssue_, {});
     if (item.hasError()) item.text().clear();
 } catch (const std::bad_alloc&) {
     throw engineError(kOutOfMemoryCode, kSource);
+}
+
+void DocumentPass::settle(const Claim& claimed, const DocumentProcessorItemUser& item) {
+    const Record& record = item.record();
+    if (!claimed.filteringIssue.empty())
+        reportDocumentMessage(callback_, kFilteringIssue, StatusMessage::kVerbose, claimed.filteringIssue);
+    if (claimed.work == Claim::Work::ReplayKept) keptItems_[claimed.kept].errorCode = record.errorCode;
+    if (claimed.isNew) {
+        countLanguage(languageCounts_, record);
+        if (options_.keepItems) newItems_.push_back(record);
+    }
+    if (claimed.work == Claim::Work::None) return;
+    if (--claimsInWork_ == 0 && finishWhenSettled_) finish();
+}
+
+/// Each input makes one item when no marker cuts it, and only structured text is controlled with state.
+bool DocumentPass::leavesFilesToWorkers() const { return preparation_.documentType() == kFullText; }
+
+bool DocumentPass::replaysAlone(std::size_t kept) const {
+    const auto& input = keptItems_[kept].input;
+    const bool after = kept > 0 && keptItems_[kept - 1].input == input;
+    const bool before = kept + 1 < keptItems_.size() && keptItems_[kept + 1].input == input;
+    return !after && !before;
 }
 
 /// Runs the steps for one item. An exception that is not the engine's costs only that item.
@@ -133,8 +218,6 @@ void DocumentPass::readItem(Record& record, std::string& text) {
         });
     }
     record.sequenceNumber = nextSequenceNumber_++;
-    countLanguage(languageCounts_, record);
-    if (options_.keepItems) newItems_.push_back(record);
 }
 
 DocumentError DocumentPass::readChunk(Record& record, std::string& text) {
@@ -203,8 +286,7 @@ DocumentError DocumentPass::openInput(const std::shared_ptr<InputItem>& input) {
     const int result = filter_.filterFile(name, input->text, error);
     if (result == DocFilter::kFailed) {
         input->text.clear();
-        reportDocumentMessage(callback_, kFilteringIssue, StatusMessage::kVerbose,
-                              " (" + name + ") - " + error);
+        filteringIssue_ = " (" + name + ") - " + error;
         return openError_;
     }
     openIsUtf8_ = result == DocFilter::kConverted;

@@ -34,7 +34,19 @@ public:
         bool keepItems = false;
     };
 
+    /// What claim() left of an item's work: prepare() does the rest, settle() records the outcome.
+    struct Claim {
+        enum class Work { None, ReadInput, ReplayKept };
+        Work work = Work::None;
+        bool isNew = false;          ///< The item is one of the pass's new items.
+        std::size_t kept = 0;        ///< With Work::ReplayKept, the kept item that is replayed.
+        std::string filteringIssue;  ///< For the callback, which settle() reports to in order.
+    };
+
     explicit DocumentPass(const InputList& inputs) : inputs_(inputs) {}
+    DocumentPass(const DocumentPass&) = delete;
+    DocumentPass& operator=(const DocumentPass&) = delete;
+    ~DocumentPass();
 
     void setCallback(ICallback* callback);
 
@@ -42,7 +54,22 @@ public:
     /// Moves on to the next item that the pass would make. When there is none, it ends the pass, which
     /// then keeps its items, and answers false.
     bool findNextOrFinish();
+    /// claim(), prepare() by the pass itself, and settle().
     void next(DocumentProcessorItemUser& item);
+
+    // For many threads: the items are claimed one at a time, in order; the files of the claimed items are
+    // read and cleansed at once, each by the worker of the thread that claimed it; then the items are
+    // settled one at a time, in the order of their claims.
+
+    /// Puts the identity of the next item into `item`, and the work that is left into the result. Files
+    /// are left to prepare() only where each input makes one item and the text control keeps no state.
+    Claim claim(DocumentProcessorItemUser& item);
+    /// A pass of its own over the same inputs and settings, which only reads what it is given. Made by
+    /// the thread of the pass, between its items; it must not outlive the pass.
+    std::unique_ptr<DocumentPass> createWorker() const;
+    /// Called on a worker, or on the pass itself, on any thread.
+    void prepare(Claim& claim, DocumentProcessorItemUser& item);
+    void settle(const Claim& claim, const DocumentProcessorItemUser& item);
 
     /// Keeps an item that was made elsewhere. Its input, if any, is not read for further ones.
     void keep(Record record);
@@ -56,6 +83,8 @@ private:
     void stop();
     void finish();
 
+    bool leavesFilesToWorkers() const;
+    bool replaysAlone(std::size_t kept) const;
     void replayItem(Record& record, std::string& text);
     void readItem(Record& record, std::string& text);
     DocumentError readChunk(Record& record, std::string& text);
@@ -87,6 +116,8 @@ private:
     int nextSequenceNumber_ = 1;
 
     bool running_ = false;
+    int claimsInWork_ = 0;  ///< Claimed items that are not yet settled.
+    bool finishWhenSettled_ = false;
     std::size_t nextKeptItem_ = 0;
     std::size_t nextInput_ = 0;
     std::size_t nextChunk_ = 0;
@@ -94,8 +125,9 @@ private:
     std::shared_ptr<InputItem> open_;
     std::string fileRoom_;  ///< The buffer of the last file, for the next: fresh memory is slow to touch.
     DocumentError openError_ = kDocumentValid;
-    bool openIsUtf8_ = false;  ///< It was converted as it was read, whatever the file's encoding.
-    const char* step_ = "";    ///< What an unexpected exception is blamed on.
+    bool openIsUtf8_ = false;     ///< It was converted as it was read, whatever the file's encoding.
+    const char* step_ = "";       ///< What an unexpected exception is blamed on.
+    std::string filteringIssue_;  ///< Of the last file that could not be read, until a claim takes it.
 };
 
 }  // namespace OVEX

@@ -26,6 +26,8 @@ public:
 
     /// The encoding of the inputs, or kEncodingAuto.
     int encoding() const { return encoding_; }
+    /// A DocumentType.
+    int documentType() const { return settings_.documentType; }
     TextChunkerImp& chunker() { return chunker_; }
     const StructuredValues& structuredValues() const { return structuredText_.values; }
 

@@ -296,8 +296,8 @@ std::optional<ExclusionForms> VyrmDico::getExclusionForms(std::string_view text,
         if (!stem.empty()) wordsByStem.emplace(stem, word.getForm());
     }
     for (const auto& entry : wordsByStem)
-        forms.words.append(forms.words.empty() ? "" : " ").append(entry.second);
-    LanguageWordSets::foldSpelling(language, forms.words);
+        forms.orderedWordsText.append(forms.orderedWordsText.empty() ? "" : " ").append(entry.second);
+    LanguageWordSets::foldSpelling(language, forms.orderedWordsText);
     return forms;
 }
 

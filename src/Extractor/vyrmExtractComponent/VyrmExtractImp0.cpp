@@ -182,7 +182,8 @@ void VyrmExtractImp0::unifyTypeIds() {
 IVyrmDocumentIterator* VyrmExtractImp0::createDocumentIterator() {
     throwIfCancelled(project_.getCallback(), kSource);
     loadResources();
-    return new DocumentWalkIterator<IteratorWalk>(nullptr, *this);
+    using IVyrmDocumentIteratorExtractorImp = DocumentWalkIterator<IteratorWalk>;
+    return new IVyrmDocumentIteratorExtractorImp(nullptr, *this);
 }
 
 void VyrmExtractImp0::runForcing() {

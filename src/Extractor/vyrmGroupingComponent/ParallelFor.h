@@ -4,6 +4,7 @@
 
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/FirstError.h"
+#include "common/IdleThreads.h"
 
 namespace OVEX {
 
@@ -18,6 +19,7 @@ void parallelFor(const IVyrmResource& resource, std::size_t count, std::size_t c
     FirstError error;
 #pragma omp parallel for num_threads(threads) schedule(dynamic, chunk)
     for (std::size_t i = 0; i < count; ++i) error.guard([&] { work(i); });
+    releaseIdleThreads();
     error.rethrow();
 }
 

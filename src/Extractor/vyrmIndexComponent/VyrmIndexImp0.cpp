@@ -22,19 +22,26 @@ constexpr const char* kSource = "../Extractor/src/vyrmIndexComponent/VyrmIndexIm
 /// The index's share of a walk.
 class Indexing final : public IDocumentAnalysis {
 public:
-    Indexing(VyrmDico& dico, DocumentWalk& walk) : dico_(dico), walk_(walk) {}
+    /// `context` is the walk's.
+    Indexing(VyrmDico& dico, PassContext& context, DocumentWalk& walk)
+        : dico_(dico), context_(context), walk_(walk) {}
 
     bool writesPatterns(const IDocumentProcessorItem&) const override { return true; }
+
+    /// The caller of an iterator may have switched the working language since the last document, which
+    /// deletes the project's components.
+    void prepare() override { context_.renewLanguageComponents(*dico_.getProject()); }
 
     int analyze(int thread, Document& document, IDocumentProcessorItem& item) override {
         const OutputDocumentScope outputDocument(dico_.getPtnOutput(), thread);
         if (!item.hasError() && item.getLanguage() != kJapanese)
-            analyzeIndexText(document, dico_, walk_.progress(), thread, item, walk_.context());
+            analyzeIndexText(document, dico_, walk_.progress(), thread, item, context_);
         return walk_.store(document, item, DocumentWalk::Segments::All);
     }
 
 private:
     VyrmDico& dico_;
+    PassContext& context_;
     DocumentWalk& walk_;
 };
 
@@ -46,7 +53,7 @@ struct VyrmIndexImp0::Walk {
         : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing),
           context(index.initialized(), kPassIndexing, threads),
           walk(context, progress, index.dico_.getPtnOutput()),
-          analysis(index.dico_, walk) {}
+          analysis(index.dico_, context, walk) {}
 
     ParseProgress progress;
     PassContext context;
@@ -100,7 +107,8 @@ unsigned VyrmIndexImp0::indexDocuments() {
 }
 
 IVyrmDocumentIterator* VyrmIndexImp0::createDocumentIterator() {
-    return new DocumentWalkIterator<IteratorWalk>(kSource, *this);
+    using IVyrmDocumentIteratorIndexerImp = DocumentWalkIterator<IteratorWalk>;
+    return new IVyrmDocumentIteratorIndexerImp(kSource, *this);
 }
 
 IVyrmConceptIterator* VyrmIndexImp0::createLeadTermsIterator() { return dico_.createLeadTermsIterator(); }

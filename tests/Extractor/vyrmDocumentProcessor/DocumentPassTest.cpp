@@ -1,7 +1,9 @@
 #include <sys/time.h>
 
 #include <ctime>
+#include <filesystem>
 
+#include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
 #include "Extractor/vyrmResource/native/VyrmNativeResource.h"
 #include "ProcessorFixture.h"
 #include "common/StructuredText.h"
@@ -168,6 +170,55 @@ TEST_F(Pass, EveryPassSeesEveryInputOnce) {
         ASSERT_TRUE(languages->hasMore());
         EXPECT_EQ(languages->next()->getCount(), 3);
     }
+}
+
+/// Claims every item before any is read, reads them on workers of their own in the reverse order, and then
+/// settles them in order: the furthest that threads can drift apart.
+ProcessorFixture::Items passOnWorkers(IDocumentProcessor& processor, IVyrmResource* resource) {
+    const ProcessorFixture::Iterator iterator{
+        processor.createItemIterator(resource, kPassExtraction, true, kAllLanguages)};
+    DocumentPass& pass = dynamic_cast<DocumentProcessorItemIteratorImp&>(*iterator).pass();
+    ProcessorFixture::Items items;
+    std::vector<DocumentPass::Claim> claims;
+    std::vector<std::unique_ptr<DocumentPass>> workers;
+    while (iterator->hasMore()) {
+        claims.push_back(pass.claim(items.emplace_back()));
+        workers.push_back(pass.createWorker());
+    }
+    for (std::size_t i = items.size(); i-- > 0;) workers[i]->prepare(claims[i], items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) pass.settle(claims[i], items[i]);
+    return items;
+}
+
+TEST_F(Pass, ItemsReadOnManyThreadsAreThoseOfOne) {
+    resource = resources.open();
+    callback.setVerbose(true);
+    add(folder.write("a.txt", "first text"));
+    add(folder.path("missing.txt"));
+    add(folder.write("unconverted.pdf", "no converter is set up"));
+    processor->addText("a text of its own");
+    add(folder.write("b.txt", "second text"));
+    const auto describe = [](const Items& items) {
+        std::vector<std::string> found;
+        for (const auto& item : items) {
+            found.push_back(std::to_string(item.getSequenceNumber()) + ":" + item.getText() +
+                            (item.hasError() ? "!" + std::to_string(item.getErrorCode()) : ""));
+        }
+        return found;
+    };
+    const std::vector<std::string> read = describe(passOnWorkers(*processor, resource.get()));
+    EXPECT_THAT(read,
+                ElementsAre("1:first text", "2:!1202", "3:!1200", "4:a text of its own", "5:second text"));
+    // The end of the items was seen before they were settled, and yet they are kept, errors and all.
+    std::filesystem::remove(folder.path("b.txt"));
+    std::vector<std::string> replayed = read;
+    replayed.back() = "5:!1200";
+    EXPECT_EQ(describe(passOnWorkers(*processor, resource.get())), replayed);
+    EXPECT_EQ(describe(pass()), replayed);
+    const std::string missing = folder.path("b.txt");
+    EXPECT_THAT(callback.texts(1192),
+                ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - ",
+                            "Filtering issue (" + missing + ") - Could not open file: " + missing));
 }
 
 TEST_F(Pass, ResetKeepsTheSequenceAndLeavesItemsUsable) {

@@ -16,18 +16,20 @@ namespace {
 
 using testing::ElementsAre;
 
-/// For each segment: its terms with their counts, then one "R" for each of its relations.
+/// A segment's terms with their counts, then one "R" for each of its relations.
+std::string segmentOf(IVyrmDocument& document, bool leadTerms = false) {
+    Lines entries;
+    walk(document.createTermIterator(leadTerms), [&](IVyrmDocumentTerm& term) {
+        entries.push_back(term.getForm() +
+                          (term.getCount() > 1 ? "*" + std::to_string(term.getCount()) : ""));
+    });
+    walk(document.createRelationsIterator(), [&](IVyrmDocumentRelation&) { entries.push_back("R"); });
+    return join(entries, "|");
+}
+
 Lines segmentsOf(IVyrmDocumentIterator* documents, bool leadTerms = false) {
     Lines segments;
-    walk(documents, [&](IVyrmDocument& document) {
-        Lines entries;
-        walk(document.createTermIterator(leadTerms), [&](IVyrmDocumentTerm& term) {
-            entries.push_back(term.getForm() +
-                              (term.getCount() > 1 ? "*" + std::to_string(term.getCount()) : ""));
-        });
-        walk(document.createRelationsIterator(), [&](IVyrmDocumentRelation&) { entries.push_back("R"); });
-        segments.push_back(join(entries, "|"));
-    });
+    walk(documents, [&](IVyrmDocument& document) { segments.push_back(segmentOf(document, leadTerms)); });
     return segments;
 }
 
@@ -95,14 +97,24 @@ protected:
         model.getTextModel()->lexGroups.push_back(group);
     }
 
-    Lines index(TextualUnity unity, const Lines& texts, bool leadTerms = false) {
+    void load(TextualUnity unity, const Lines& texts) {
         engine.preferences.setTextualUnity(unity);
         engine.load();
         engine.project.setInputModel(&model);
         engine.index().setLeadTermsFromRepository(0, 0);
         engine.project.getDocumentProcessor()->reset();
         for (const std::string& text : texts) engine.index().addDocumentList(text, true, true);
+    }
+
+    Lines index(TextualUnity unity, const Lines& texts, bool leadTerms = false) {
+        load(unity, texts);
         return segmentsOf(engine.index().createDocumentIterator(), leadTerms);
+    }
+
+    /// As the engine switches: the components of the old language go, and are built anew when asked for.
+    void switchLanguage(eLang language) {
+        engine.project.releaseLanguageComponents();
+        engine.project.getResource()->setLanguage(language);
     }
 
     PlexaML model;
@@ -123,6 +135,21 @@ TEST_F(IndexAnalysis, SentencesDoNotReachAcrossBreaks) {
     EXPECT_THAT(index(kUnityDocument, {"car hit. bus stop", "car hit bus stop. auto hit bus stop"}),
                 ElementsAre("car|bus stop", "car|bus stop*2|auto|R"));
     EXPECT_THAT(engine.relations(), ElementsAre("car+bus stop 2 1"));
+}
+
+TEST_F(IndexAnalysis, ADocumentAfterALanguageSwitchIsCutByTheNewLanguage) {
+    // Without a main language, the working language decides whether an apostrophe elides.
+    engine.preferences.setLanguage(kAllLanguages);
+    load(kUnityDocument, {"l'auto, car", "l'auto, car", "l'auto, car"});
+    switchLanguage(kEnglish);
+    const std::unique_ptr<IVyrmDocumentIterator> documents{engine.index().createDocumentIterator()};
+    ASSERT_TRUE(documents->hasMore());
+    EXPECT_EQ(segmentOf(*documents->next()), "car");
+
+    switchLanguage(kFrench);
+    Lines rest;
+    while (documents->hasMore()) rest.push_back(segmentOf(*documents->next()));
+    EXPECT_THAT(rest, ElementsAre("auto|car", "auto|car"));
 }
 
 TEST(Document, ResetForgetsWhatWasNotClosed) {

@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <new>
+#include <optional>
 
 #include <omp.h>
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
+#include "common/IdleThreads.h"
 #include "common/Messages.h"
 #include "common/ParseProgress.h"
 #include "common/Paths.h"
@@ -34,6 +37,38 @@ std::string nameOf(const IDocumentProcessorItem& item) {
     std::string name = item.getPath();
     if (*item.getDocId()) name += "[" + defaultToUtf8(item.getDocId()) + "]";
     return name;
+}
+
+/// Lets the holders of numbered tickets through one at a time, in the order of their numbers.
+class Turns {
+public:
+    /// The draws must be ordered by the caller.
+    unsigned draw() { return drawn_++; }
+
+    /// Runs `step` in the ticket's turn, then gives the turn to the next ticket, even when `step` throws.
+    template <class Step>
+    void inTurn(unsigned ticket, Step step) {
+        for (unsigned now; (now = next_.load(std::memory_order_acquire)) != ticket;)
+            next_.wait(now, std::memory_order_acquire);
+        const PassOn passOn{next_};
+        step();
+    }
+
+private:
+    struct PassOn {
+        std::atomic<unsigned>& next;
+        ~PassOn() {
+            next.fetch_add(1, std::memory_order_release);
+            next.notify_all();
+        }
+    };
+
+    unsigned drawn_ = 0;
+    std::atomic<unsigned> next_ = 0;
+};
+
+DocumentProcessorItemUser& userItem(IDocumentProcessorItem& item) {
+    return dynamic_cast<DocumentProcessorItemUser&>(item);
 }
 
 }  // namespace
@@ -67,17 +102,40 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
     int allowed = context_.processor.getMaxDocuments();
     std::mutex documentFetch;
     FirstError error;
+    std::atomic<bool> abandoned = false;
     std::atomic<unsigned> stored = 0;
+    // The processor's own items are read and cleansed by the thread that takes them; those of any other
+    // iterator are ready when taken.
+    auto* const ownItems = dynamic_cast<DocumentProcessorItemIteratorImp*>(items_.get());
+    Turns turns;
 
-    // The one serial step: items leave in input order, and so begin in the pattern output.
-    const auto fetch = [&](int thread, IDocumentProcessorItem& item) {
+    // Items are taken one at a time, in input order...
+    const auto claim = [&](IDocumentProcessorItem& item, DocumentPass::Claim& claimed,
+                           std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
         const std::lock_guard lock(documentFetch);
-        if (error.failed() || !items_->hasMore() || allowed < 1) return false;
+        if (abandoned || error.failed() || !items_->hasMore() || allowed < 1) return std::nullopt;
         --allowed;
-        items_->next(&item);
-        if (tally) tally->count(item);
-        beginPatternOutput(thread, item, analysis);
-        return true;
+        if (!ownItems) {
+            items_->next(&item);
+        } else {
+            if (!worker) worker = ownItems->pass().createWorker();
+            claimed = ownItems->pass().claim(userItem(item));
+        }
+        return turns.draw();
+    };
+    // ...and, once their texts are ready, counted and begun in the pattern output in the same order.
+    const auto settle = [&](int thread, IDocumentProcessorItem& item, DocumentPass::Claim& claimed) {
+        try {
+            const std::lock_guard lock(documentFetch);
+            if (abandoned || error.failed()) return false;
+            if (ownItems) ownItems->pass().settle(claimed, userItem(item));
+            if (tally) tally->count(item);
+            beginPatternOutput(thread, item, analysis);
+            return true;
+        } catch (...) {
+            abandoned = true;
+            throw;
+        }
     };
 
 #pragma omp parallel num_threads(context_.threads)
@@ -85,12 +143,25 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
         const DocFilter::ThreadScope filterThread;
         const int thread = omp_get_thread_num();
         const std::unique_ptr<IDocumentProcessorItem> item{context_.processor.createUserItem()};
+        std::unique_ptr<DocumentPass> worker;
+        DocumentPass::Claim claimed;
         Document document;
-        while (fetch(thread, *item)) {
+        while (const std::optional<unsigned> ticket = claim(*item, claimed, worker)) {
+            bool settled = false;
+            try {
+                if (worker) worker->prepare(claimed, userItem(*item));
+            } catch (...) {
+                abandoned = true;
+                turns.inTurn(*ticket, [] {});
+                throw;
+            }
+            turns.inTurn(*ticket, [&] { settled = settle(thread, *item, claimed); });
+            if (!settled) break;
             document.reset(*item);
             stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
         }
     });
+    releaseIdleThreads();
     error.rethrow();
     return stored;
 }

@@ -99,7 +99,7 @@ void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, in
                  const PosPatternSet& patterns, const PassContext& context) {
     const unsigned minLength = context.minCharPerExtract;
     const bool indexOccurrences = context.oneParse;
-    const bool buildSentences = context.oneParse && context.applyTla;
+    const bool applyTlaInOneParse = context.oneParse && context.applyTla;
     const OutputDocumentScope outputDocument(dico.getPtnOutput(), thread);
     const std::string_view text = item.getText();
     if (text.size() < minLength) return;
@@ -109,7 +109,7 @@ void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, in
     if (language != kJapanese && text.size() > minLength) {
         SentenceBuilder sentences(dico, document, thread);
         WordTagger tagger(parser, language, text);
-        TermCollector(dico, document, patterns, indexOccurrences, buildSentences ? &sentences : nullptr)
+        TermCollector(dico, document, patterns, indexOccurrences, applyTlaInOneParse ? &sentences : nullptr)
             .collect(tagger, itemProgress);
     }
     document.closeSegment();

@@ -37,7 +37,7 @@ void analyzeIndexText(Document& document, VyrmDico& dico, ParseProgress& progres
                       IDocumentProcessorItem& item, const PassContext& context) {
     const std::string_view text = item.getText();
     const TermMatcher& matcher = dico.getTermMatcher();
-    const NormalizationContext* normalization = &context.normalization;
+    const NormalizationContext* normalization = context.normalization;
     const bool byParagraph = context.segmentsByParagraph;
     const bool applyTla = context.applyTla;
 

@@ -16,15 +16,18 @@ IVyrmRepository* matchRepository(IProjectServices& project, const IVyrmResource&
                : nullptr;
 }
 
+CNonLingEntities* nonLingEntitiesOf(IProjectServices& project, int mode, const IVyrmResource& resource) {
+    return mode == kPassExtraction && resource.isExtractNonLing() ? project.getNonLingEntities() : nullptr;
+}
+
 }  // namespace
 
 PassContext::PassContext(IProjectServices& project, int mode, Threads threads)
     : resource(*project.getResource()),
       callback(project.getCallback()),
       processor(*project.getDocumentProcessor()),
-      normalization(*project.getNormalizationContext()),
-      nonLingEntities(mode == kPassExtraction && resource.isExtractNonLing() ? project.getNonLingEntities()
-                                                                             : nullptr),
+      normalization(project.getNormalizationContext()),
+      nonLingEntities(nonLingEntitiesOf(project, mode, resource)),
       mode(mode),
       language(resource.getLanguage()),
       itemLanguage(mode == kPassIndexing ? resource.getDocumentLanguage() : resource.getLanguage()),
@@ -36,5 +39,10 @@ PassContext::PassContext(IProjectServices& project, int mode, Threads threads)
       segmentsByParagraph(resource.getTextualUnity() == kUnityParagraph),
       optimiseSpeed(resource.isOptimiseSpeed()),
       repository(matchRepository(project, resource)) {}
+
+void PassContext::renewLanguageComponents(IProjectServices& project) {
+    normalization = project.getNormalizationContext();
+    nonLingEntities = nonLingEntitiesOf(project, mode, resource);
+}
 
 }  // namespace OVEX

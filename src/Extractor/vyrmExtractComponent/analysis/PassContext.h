@@ -20,10 +20,15 @@ struct PassContext {
     /// Reads the settings and builds the components. `mode` is the IDocumentProcessor pass mode.
     PassContext(IProjectServices& project, int mode, Threads threads);
 
+    /// Fetches again the components that the project deletes when the working language switches. The caller
+    /// of an iterator may switch it between two documents; nothing switches while a team runs.
+    void renewLanguageComponents(IProjectServices& project);
+
     IVyrmResource& resource;
     ICallback* callback;
     IDocumentProcessor& processor;
-    const NormalizationContext& normalization;
+    /// Never null.
+    const NormalizationContext* normalization;
     /// Null unless the pass extracts and the resource extracts non-linguistic entities.
     CNonLingEntities* nonLingEntities;
 

@@ -13,6 +13,7 @@
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
+#include "common/IdleThreads.h"
 
 namespace OVEX {
 namespace {
@@ -160,6 +161,7 @@ std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) con
 #pragma omp parallel for num_threads(threads) schedule(dynamic)
     for (std::vector<VyrmConcept*>& terms : byFirstByte)
         std::ranges::sort(terms, {}, &VyrmConcept::getSurface);
+    releaseIdleThreads();
 
     std::vector<VyrmConcept*> sorted;
     for (const auto& terms : byFirstByte) sorted.insert(sorted.end(), terms.begin(), terms.end());

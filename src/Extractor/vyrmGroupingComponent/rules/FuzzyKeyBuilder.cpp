@@ -56,8 +56,8 @@ void FuzzyKeyBuilder::loadExclusions(IFuzzyExclusionTerms& terms, const std::vec
                 known.push_back(std::move(*forms));
         }
         if (sides.empty() || known.size() - first < sides.size()) continue;
-        const std::string& a = known[first].words;
-        const std::string& b = known.back().words;
+        const std::string& a = known[first].orderedWordsText;
+        const std::string& b = known.back().orderedWordsText;
         exclusions_.emplace(a, b);
         exclusions_.emplace(b, a);
     }
@@ -72,8 +72,8 @@ void FuzzyKeyBuilder::clearExclusions() {
 void FuzzyKeyBuilder::registerKeyGroup(const ExclusionForms& term) {
     std::vector<Group>& groups = keyGroups_[term.key];
     const auto group =
-        std::ranges::find_if(groups, [&](const Group& g) { return isCompatible(term.words, g); });
-    (group == groups.end() ? groups.emplace_back() : *group).insert(term.words);
+        std::ranges::find_if(groups, [&](const Group& g) { return isCompatible(term.orderedWordsText, g); });
+    (group == groups.end() ? groups.emplace_back() : *group).insert(term.orderedWordsText);
 }
 
 bool FuzzyKeyBuilder::isCompatible(const std::string& text, const Group& group) const {

@@ -17,7 +17,7 @@ struct ExclusionForms {
     /// The term's sorted fuzzy key.
     std::string key;
     /// The term's words that have a stem, in the order of their stems, with their spelling folded.
-    std::string words;
+    std::string orderedWordsText;
 };
 
 /// What the exclusions ask of the concept store, which implements it.
