@@ -89,14 +89,18 @@ TEST_F(Extract, KeepsVerbsAdjectivesAndPiecesOfAddressesOutOfTerms) {
     const std::string text =
         "Police arrested the suspect after he posted threats on yelp.com. We were pleased, the tickets were "
         "cheap. Critics blatantly ignored the report. I dont think it was alot better; they didnt say so on "
-        "BBC.co.uk, and the thread on rec.arts.movies.current-films ran for weeks.";
+        "BBC.co.uk, and the thread on rec.arts.movies.current-films ran for weeks. Fans blew whistles and "
+        "the "
+        "kids swam laps.";
     ASSERT_EQ(run(kEnglishResources, folder.write("news.txt", text)), 0);
     const Lines concepts = table("concepts");
     EXPECT_THAT(concepts, IsSupersetOf({"police|Unknown|1|1", "suspect|Unknown|1|1", "critics|Unknown|1|1",
-                                        "report|Unknown|1|1", "yelp.com|url|1|1", "BBC.co.uk|url|1|1",
+                                        "report|Unknown|1|1", "whistles|Unknown|1|1", "laps|Unknown|1|1",
+                                        "yelp.com|url|1|1", "BBC.co.uk|url|1|1",
                                         "rec.arts.movies.current-films|url|1|1"}));
-    for (const char* start : {"police arrested|", "critics blatantly|", "pleased|", "cheap|", "ignored|",
-                              "dont|", "alot|", "didnt|", "yelp|", "com|", "co|", "rec|", "arts|"})
+    for (const char* start :
+         {"police arrested|", "critics blatantly|", "pleased|", "cheap|", "ignored|", "dont|", "alot|",
+          "didnt|", "yelp|", "com|", "co|", "rec|", "arts|", "blew|", "swam|"})
         EXPECT_THAT(concepts, Not(Contains(StartsWith(start))));
 }
 
