@@ -1,9 +1,13 @@
 // The extract program with the English resources, as a user runs it.
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
+#include "common/Strings.h"
 #include "common/TextFiles.h"
 #include "platform/ChildProcess.h"
 #include "support/TempFolder.h"
@@ -19,8 +23,15 @@ using testing::Not;
 using testing::StartsWith;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kEnglishResources = EXAMPLES_FOLDER "/english";
+constexpr const char* kEnglishResources = ENGLISH_RESOURCES;
+constexpr const char* kHandMadeResources = EXAMPLES_FOLDER "/english";
 constexpr const char* kReviews = EXAMPLES_FOLDER "/reviews";
+
+std::vector<std::string> linesOf(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    EXPECT_EQ(readListFile(path, lines, false), 0) << path;
+    return lines;
+}
 
 class Extract : public testing::Test {
 protected:
@@ -72,6 +83,49 @@ TEST_F(Extract, ReadsOneFileWithTypographicSigns) {
     EXPECT_THAT(table("concepts"),
                 IsSupersetOf({"€30|Currency|2|1", "05:00:00 p.m.|Time|2|1", "acme corp.|Organization|1|1"}));
     EXPECT_THAT(table("relations"), Contains("1|pool|Unknown|not clean|Negative"));
+}
+
+TEST_F(Extract, KeepsVerbsAdjectivesAndPiecesOfAddressesOutOfTerms) {
+    const std::string text =
+        "Police arrested the suspect after he posted threats on yelp.com. We were pleased, the tickets were "
+        "cheap. Critics blatantly ignored the report. I dont think it was alot better; they didnt say so on "
+        "BBC.co.uk, and the thread on rec.arts.movies.current-films ran for weeks. Fans blew whistles and "
+        "the "
+        "kids swam laps.";
+    ASSERT_EQ(run(kEnglishResources, folder.write("news.txt", text)), 0);
+    const Lines concepts = table("concepts");
+    EXPECT_THAT(concepts, IsSupersetOf({"police|Unknown|1|1", "suspect|Unknown|1|1", "critics|Unknown|1|1",
+                                        "report|Unknown|1|1", "whistles|Unknown|1|1", "laps|Unknown|1|1",
+                                        "yelp.com|url|1|1", "BBC.co.uk|url|1|1",
+                                        "rec.arts.movies.current-films|url|1|1"}));
+    for (const char* start :
+         {"police arrested|", "critics blatantly|", "pleased|", "cheap|", "ignored|", "dont|", "alot|",
+          "didnt|", "yelp|", "com|", "co|", "rec|", "arts|", "blew|", "swam|"})
+        EXPECT_THAT(concepts, Not(Contains(StartsWith(start))));
+}
+
+// The built english.add holds the hand-made one, then the lexicon, which must add no second entry for a
+// word of the hand-made lists: type keywords are read after it, and the first entry of a word wins.
+TEST_F(Extract, HandMadeWordsComeFirstAndAlone) {
+    const std::vector<std::string> handMade = linesOf(std::string(kHandMadeResources) + "/english.add");
+    const std::vector<std::string> built = linesOf(std::string(kEnglishResources) + "/english.add");
+    ASSERT_GT(built.size(), handMade.size() * 10);
+    EXPECT_EQ(Lines(built.begin(), built.begin() + handMade.size()), handMade);
+
+    const auto word = [](const std::string& line) { return toLowerCopy(line.substr(0, line.find('\t'))); };
+    std::map<std::string, std::size_t> entries;
+    for (const std::string& line : built) ++entries[word(line)];
+    std::set<std::string> handMadeWords;
+    for (const std::string& line : handMade) handMadeWords.insert(word(line));
+    for (const std::string& listed : handMadeWords) EXPECT_EQ(entries[listed], 1U) << listed;
+    for (const auto& file : std::filesystem::directory_iterator(kHandMadeResources)) {
+        const std::filesystem::path& path = file.path();
+        if ((path.extension() != ".add" && path.extension() != ".kw") || path.stem() == "english" ||
+            path.stem() == "synonyms")
+            continue;
+        for (const std::string& line : linesOf(path))
+            EXPECT_EQ(entries[word(line)], handMadeWords.count(word(line))) << path << ": " << line;
+    }
 }
 
 /// What a run shows on standard error, when that is a file and when it is a terminal.

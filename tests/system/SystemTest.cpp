@@ -27,7 +27,7 @@ using testing::Key;
 using testing::Not;
 using Texts = std::vector<std::string>;
 
-constexpr const char* kEnglishResources = OVEX_SOURCE_DIR "/examples/english/";
+constexpr const char* kEnglishResources = ENGLISH_RESOURCES;
 constexpr const char* kCategoryModel = OVEX_SOURCE_DIR "/examples/categories.xml";
 
 Texts readReviews() {
