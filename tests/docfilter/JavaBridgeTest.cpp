@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -127,17 +131,19 @@ TEST(JvmLibrary, IsLoadedFromJavaHomeOrSaysWhereItLooked) {
 }
 
 TEST_F(JavaBridgeTest, AConversionSaysWhereTheJvmWasLookedFor) {
-    platform::SharedLibrary jvm(JVM_LIBRARY);
-    jvm.keepLoaded();  // unloaded, it would leave what it allocated to the leak checker
-    JavaVM* vm = nullptr;
-    jsize count = 0;
-    ASSERT_EQ(jvm.find<decltype(JNI_GetCreatedJavaVMs)>("JNI_GetCreatedJavaVMs")(&vm, 1, &count), JNI_OK);
-    if (count > 0) GTEST_SKIP() << "an earlier test of this process started the VM";
-
-    ASSERT_EQ(unsetenv("JAVA_HOME"), 0);
-    DocFilter::setJVMPath("/no/jdk/libjvm.so", folder.path("lib").c_str(), nullptr);
-    const DocFilter::ThreadScope scope;
-    EXPECT_EQ(convert("not converted"), "!Can't load the Java VM from /no/jdk/libjvm.so");
+    // Only a process without a VM looks for the library, so the conversion runs in a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("JAVA_HOME");
+            DocFilter::setJVMPath("/no/jdk/libjvm.so", "/no/jars", nullptr);
+            const DocFilter::ThreadScope scope;
+            const std::string converted = convert("not converted");
+            std::fprintf(stderr, "%s\n", converted.c_str());
+            std::filesystem::remove_all(folder.path());  // _Exit skips the fixture's own cleanup
+            std::_Exit(converted == "!Can't load the Java VM from /no/jdk/libjvm.so" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "Can't load the Java VM from /no/jdk/libjvm.so");
 }
 
 TEST_F(JavaBridgeTest, ConvertsWithTheJvmOfJavaHome) {
