@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,47 @@ struct Descriptor {
     }
 };
 
+/// Closes the folder that it is given.
+struct OpenFolder {
+    DIR* handle;
+
+    explicit OpenFolder(const std::string& path) : handle(::opendir(path.c_str())) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (handle) ::closedir(handle);
+    }
+};
+
+bool isSelfOrParent(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// A link, or an entry of a file system that doesn't tell the kind, may still lead to a file or folder.
+bool mayBeFileOrFolder(unsigned char type) {
+    return type == DT_REG || type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
+}
+
+FileInfo infoOf(const struct stat& status) {
+    return {kindOf(status.st_mode),
+            static_cast<std::uint64_t>(status.st_size),
+            status.st_mtime,
+            {status.st_dev, status.st_ino}};
+}
+
+/// Calls `take` with every entry of the folder but "." and "..", in the order in which the system
+/// gives them, and the folder's descriptor. It stops at a read error, as at the end.
+template <typename Take>
+void forEachEntry(const std::string& path, Take take) {
+    if (!isUsable(path)) return;
+    const OpenFolder folder(path);
+    if (!folder.handle) return;
+    const int descriptor = ::dirfd(folder.handle);
+    while (const dirent* entry = ::readdir(folder.handle)) {
+        if (!isSelfOrParent(entry->d_name)) take(*entry, descriptor);
+    }
+}
+
 /// Appends up to `wanted` bytes. The room grows by blocks as the bytes come, so a file that claims
 /// more than it holds costs only what it holds, and room left from an earlier file is reused.
 /// False on a read error.
@@ -64,32 +106,27 @@ bool readUpTo(int file, std::string& content, std::size_t wanted, std::size_t cl
 FileInfo fileInfo(const std::string& path) {
     struct stat status {};
     if (!isUsable(path) || ::stat(path.c_str(), &status) != 0) return {};
-    return {kindOf(status.st_mode),
-            static_cast<std::uint64_t>(status.st_size),
-            status.st_mtime,
-            {status.st_dev, status.st_ino}};
+    return infoOf(status);
 }
 
+// Each entry's status is read beside the open folder, so the system doesn't walk the whole path again.
 std::vector<FolderEntry> listFolder(const std::string& path) {
     std::vector<FolderEntry> entries;
-    if (!isUsable(path)) return entries;
-    std::error_code error;
-    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-        const FileInfo info = fileInfo(it->path());
+    forEachEntry(path, [&](const dirent& entry, int folder) {
+        struct stat status {};
+        if (!mayBeFileOrFolder(entry.d_type) || ::fstatat(folder, entry.d_name, &status, 0) != 0) return;
+        const FileInfo info = infoOf(status);
         if (info.kind == FileKind::File || info.kind == FileKind::Folder) {
-            entries.push_back({it->path().filename(), info});
+            entries.push_back({entry.d_name, info});
         }
-    }
+    });
     std::ranges::sort(entries, {}, &FolderEntry::name);
     return entries;
 }
 
 std::vector<std::string> listFolderNames(const std::string& path) {
     std::vector<std::string> names;
-    if (!isUsable(path)) return names;
-    std::error_code error;
-    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename());
+    forEachEntry(path, [&](const dirent& entry, int) { names.emplace_back(entry.d_name); });
     std::ranges::sort(names);
     return names;
 }

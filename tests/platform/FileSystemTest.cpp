@@ -24,6 +24,32 @@ TEST(FileSystem, ListsFilesAndFoldersInOrder) {
     EXPECT_THAT(names, testing::ElementsAre("C", "a", "b"));
 }
 
+TEST(FileSystem, ListingFollowsLinksToFilesAndFolders) {
+    const test::TempFolder folder;
+    folder.write("sub/file", "four");
+    std::filesystem::create_symlink("sub/file", folder.path("to-file"));
+    std::filesystem::create_directory_symlink("sub", folder.path("to-folder"));
+
+    const std::vector<FolderEntry> entries = listFolder(folder.path());
+    ASSERT_EQ(entries.size(), 3U);
+    const FileInfo file = fileInfo(folder.path("sub/file"));
+    const FileInfo sub = fileInfo(folder.path("sub"));
+    EXPECT_EQ(entries[0].name, "sub");
+    EXPECT_EQ(entries[0].info.id, sub.id);
+    EXPECT_EQ(entries[1].name, "to-file");
+    EXPECT_EQ(entries[1].info.kind, FileKind::File);
+    EXPECT_EQ(entries[1].info.size, 4U);
+    EXPECT_EQ(entries[1].info.modified, file.modified);
+    EXPECT_EQ(entries[1].info.id, file.id);
+    EXPECT_EQ(entries[2].name, "to-folder");
+    EXPECT_EQ(entries[2].info.kind, FileKind::Folder);
+    EXPECT_EQ(entries[2].info.id, sub.id);
+
+    EXPECT_THAT(listFolderNames(folder.path()), testing::ElementsAre("sub", "to-file", "to-folder"));
+    EXPECT_THAT(listFolder(folder.path("missing")), testing::IsEmpty());
+    EXPECT_THAT(listFolderNames(folder.path("sub/file")), testing::IsEmpty());
+}
+
 TEST(FileSystem, FailuresAreReported) {
     const test::TempFolder folder;
     EXPECT_EQ(readFile(folder.path()), std::nullopt);
