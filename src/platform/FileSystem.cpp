@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string_view>
+#include <utility>
 
 namespace OVEX::platform {
 namespace {
@@ -78,6 +80,19 @@ void forEachEntry(const std::string& path, Take take) {
     }
 }
 
+// Moving views of the names, rather than the entries, is what makes the sort cheap.
+std::vector<FolderEntry> sortedByName(std::vector<FolderEntry> entries) {
+    std::vector<std::pair<std::string_view, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        order.emplace_back(entries[index].name, index);
+    std::ranges::sort(order);
+    std::vector<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& [name, index] : order) sorted.push_back(std::move(entries[index]));
+    return sorted;
+}
+
 /// Appends up to `wanted` bytes. The room grows by blocks as the bytes come, so a file that claims
 /// more than it holds costs only what it holds, and room left from an earlier file is reused.
 /// False on a read error.
@@ -120,8 +135,7 @@ std::vector<FolderEntry> listFolder(const std::string& path) {
             entries.push_back({entry.d_name, info});
         }
     });
-    std::ranges::sort(entries, {}, &FolderEntry::name);
-    return entries;
+    return sortedByName(std::move(entries));
 }
 
 std::vector<std::string> listFolderNames(const std::string& path) {
