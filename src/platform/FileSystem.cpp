@@ -12,6 +12,8 @@
 #include <fstream>
 #include <new>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace OVEX::platform {
@@ -93,6 +95,36 @@ std::vector<FolderEntry> sortedByName(std::vector<FolderEntry> entries) {
     return sorted;
 }
 
+/// A thread of its own pays off for this many entries: it costs about as much to start as a few
+/// dozen statuses take to read.
+constexpr std::size_t kEntriesPerThread = 512;
+
+/// Reads the status of every entry beside the open folder, on up to `threads` threads for a large one;
+/// an entry whose status can't be read stays Missing. When no more threads can be started, the caller
+/// reads what is left.
+void readStatuses(int folder, std::vector<FolderEntry>& entries, int threads) {
+    const auto readRange = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            struct stat status {};
+            if (::fstatat(folder, entries[index].name.c_str(), &status, 0) == 0)
+                entries[index].info = infoOf(status);
+        }
+    };
+    const std::size_t shares = std::clamp<std::size_t>(entries.size() / kEntriesPerThread, 1,
+                                                       static_cast<std::size_t>(std::max(threads, 1)));
+    const std::size_t share = (entries.size() + shares - 1) / shares;
+    std::vector<std::jthread> helpers;
+    helpers.reserve(shares - 1);
+    std::size_t next = share;
+    try {
+        for (; next < entries.size(); next += share)
+            helpers.emplace_back(readRange, next, std::min(next + share, entries.size()));
+    } catch (const std::system_error&) {
+    }
+    readRange(0, std::min(share, entries.size()));
+    readRange(next, entries.size());
+}
+
 /// Appends up to `wanted` bytes. The room grows by blocks as the bytes come, so a file that claims
 /// more than it holds costs only what it holds, and room left from an earlier file is reused.
 /// False on a read error.
@@ -125,15 +157,18 @@ FileInfo fileInfo(const std::string& path) {
 }
 
 // Each entry's status is read beside the open folder, so the system doesn't walk the whole path again.
-std::vector<FolderEntry> listFolder(const std::string& path) {
+std::vector<FolderEntry> listFolder(const std::string& path, int threads) {
+    if (!isUsable(path)) return {};
+    const OpenFolder folder(path);
+    if (!folder.handle) return {};
     std::vector<FolderEntry> entries;
-    forEachEntry(path, [&](const dirent& entry, int folder) {
-        struct stat status {};
-        if (!mayBeFileOrFolder(entry.d_type) || ::fstatat(folder, entry.d_name, &status, 0) != 0) return;
-        const FileInfo info = infoOf(status);
-        if (info.kind == FileKind::File || info.kind == FileKind::Folder) {
-            entries.push_back({entry.d_name, info});
-        }
+    while (const dirent* entry = ::readdir(folder.handle)) {
+        if (!isSelfOrParent(entry->d_name) && mayBeFileOrFolder(entry->d_type))
+            entries.push_back({entry->d_name, {}});
+    }
+    readStatuses(::dirfd(folder.handle), entries, threads);
+    std::erase_if(entries, [](const FolderEntry& entry) {
+        return entry.info.kind != FileKind::File && entry.info.kind != FileKind::Folder;
     });
     return sortedByName(std::move(entries));
 }
