@@ -139,10 +139,15 @@ bool readUpTo(int file, std::string& content, std::size_t wanted, std::size_t cl
         const std::size_t expected = claimedSize >= had ? claimedSize - had + 1 : kLeastBlock;
         const std::size_t block =
             room == 0 ? std::max(had, kLeastBlock) : std::min(room, std::max(expected, kLeastBlock));
-        content.resize(had + std::min({block, wanted - had, kLargestBlock}));
-        const ssize_t count = ::read(file, content.data() + had, content.size() - had);
+        const std::size_t asked = std::min({block, wanted - had, kLargestBlock});
+        content.resize(had + asked);
+        const ssize_t count = ::read(file, content.data() + had, asked);
         content.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
         if (count == 0) return true;
+        // Less than was asked, and just what the status claimed: the end is reached, and asking
+        // again would only hear so.
+        if (count > 0 && static_cast<std::size_t>(count) < asked && content.size() == claimedSize)
+            return true;
         if (count < 0 && errno != EINTR) return false;
     }
     return true;
