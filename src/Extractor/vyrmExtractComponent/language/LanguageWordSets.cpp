@@ -197,18 +197,36 @@ const std::string& LanguageWordSets::chooseStem(const StemOptions& options) {
 }
 
 void LanguageWordSets::collectConceptWords(VyrmDico& dico, int language) {
-    std::string key;
-    for (VyrmConcept* term : dico.getConcepts(kSelectTerms)) {
-        const std::vector<VyrmWord>& words = term->getWordsList();
-        const bool single = words.size() == 1;
-        for (const VyrmWord& word : words) {
-            key = word.getForm();
-            foldSpelling(language, key);
-            const auto [entry, isNew] = wordMap_.try_emplace(key);
-            if (isNew) entry->second = {word.getForm(), single ? term->getTypeId() : kUnknownTypeId, false};
-            if (single) entry->second.isTerm = true;
-        }
-    }
+    // Threads fold the words of each concept; the first concept with a word records it, in form order.
+    struct FoldedWords {
+        const std::vector<VyrmWord>* words;
+        std::vector<std::string> keys;
+    };
+    const std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTerms);
+    std::vector<FoldedWords> folded(std::min(terms.size(), kPreparedAhead));
+    orderedAfterParallel(
+        *dico.getProject()->getResource(), terms.size(),
+        [&](std::size_t i, std::size_t slot) {
+            FoldedWords& term = folded[slot];
+            term.words = &terms[i]->getWordsList();
+            term.keys.resize(term.words->size());
+            for (std::size_t word = 0; word < term.keys.size(); ++word) {
+                term.keys[word] = (*term.words)[word].getForm();
+                foldSpelling(language, term.keys[word]);
+            }
+        },
+        [&](std::size_t i, std::size_t slot) {
+            FoldedWords& term = folded[slot];
+            const bool single = term.keys.size() == 1;
+            for (std::size_t word = 0; word < term.keys.size(); ++word) {
+                const auto [entry, isNew] = wordMap_.try_emplace(std::move(term.keys[word]));
+                if (isNew) {
+                    entry->second = {(*term.words)[word].getForm(),
+                                     single ? terms[i]->getTypeId() : kUnknownTypeId, false};
+                }
+                if (single) entry->second.isTerm = true;
+            }
+        });
 }
 
 int LanguageWordSets::buildStemMap(VyrmDico& dico, int language) {
