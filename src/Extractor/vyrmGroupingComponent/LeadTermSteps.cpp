@@ -74,15 +74,23 @@ void exclude(VyrmConcept& term) {
 }  // namespace
 
 void groupHyphenVariants(VyrmDico& dico, const Terms& terms, const TargetCounts& targetCounts) {
-    for (VyrmConcept* term : terms) {
-        const std::optional<std::string> compact = compactText(term->getSurface());
-        if (!compact || !term->isAlpha() || std::string_view(term->getTypeName()) == "url") continue;
-        VyrmConcept* other = dico.findTermOfTypes67(*compact);
-        if (!other) continue;
-        VyrmConcept* lead = electLeadTerm(targetCounts, term, other);
-        other->setLeadTerm(lead, false, false);
-        term->setLeadTerm(lead, false, false);
-    }
+    // Joining changes neither the dictionary's trie nor what is looked up, so threads find the variants.
+    std::vector<VyrmConcept*> variants(std::min(terms.size(), kPreparedAhead));
+    orderedAfterParallel(
+        *dico.getProject()->getResource(), terms.size(),
+        [&](std::size_t i, std::size_t slot) {
+            const VyrmConcept& term = *terms[i];
+            const std::optional<std::string> compact = compactText(term.getSurface());
+            const bool looked = compact && term.isAlpha() && std::string_view(term.getTypeName()) != "url";
+            variants[slot] = looked ? dico.findTermOfTypes67(*compact) : nullptr;
+        },
+        [&](std::size_t i, std::size_t slot) {
+            VyrmConcept* other = variants[slot];
+            if (!other) return;
+            VyrmConcept* lead = electLeadTerm(targetCounts, terms[i], other);
+            other->setLeadTerm(lead, false, false);
+            terms[i]->setLeadTerm(lead, false, false);
+        });
 }
 
 void groupOnPerson(const Terms& termsAndPseudo, int language) {
