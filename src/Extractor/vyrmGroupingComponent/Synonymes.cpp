@@ -1,5 +1,8 @@
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 
+#include <algorithm>
+
+#include "Extractor/vyrmResource/ParallelFor.h"
 #include "common/Strings.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -41,15 +44,21 @@ bool endsWithHyphenWord(std::string_view text) {
 
 }  // namespace
 
-void Synonymes::addNonLingRules(const std::vector<VyrmConcept*>& terms) {
-    std::string normalForm;
-    for (const VyrmConcept* term : terms) {
-        if (term->getMatchType() == kMatchPseudoTerm || !term->isNonLingEntity()) continue;
-        term->getNonLingNormalizedForm(normalForm);
-        if (normalForm.empty()) continue;
-        table_.insertRule("!" + escapeFinalDollar(term->getSurface()), normalForm,
-                          SynoTable::Tokens::AsTheyStand);
-    }
+void Synonymes::addNonLingRules(const IVyrmResource& resource, const std::vector<VyrmConcept*>& terms) {
+    std::vector<std::string> normalForms(std::min(terms.size(), kPreparedAhead));
+    orderedAfterParallel(
+        resource, terms.size(),
+        [&](std::size_t i, std::size_t slot) {
+            const VyrmConcept& term = *terms[i];
+            normalForms[slot].clear();
+            if (term.getMatchType() != kMatchPseudoTerm && term.isNonLingEntity())
+                term.getNonLingNormalizedForm(normalForms[slot]);
+        },
+        [&](std::size_t i, std::size_t slot) {
+            if (normalForms[slot].empty()) return;
+            table_.insertRule("!" + escapeFinalDollar(terms[i]->getSurface()), normalForms[slot],
+                              SynoTable::Tokens::AsTheyStand);
+        });
 }
 
 bool Synonymes::mayRewrite(std::string_view form) const { return table_.matchesAnywhere(withAnchors(form)); }
