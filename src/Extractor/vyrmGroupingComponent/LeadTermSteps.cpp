@@ -74,22 +74,23 @@ void exclude(VyrmConcept& term) {
 }  // namespace
 
 void groupHyphenVariants(VyrmDico& dico, const Terms& terms, const TargetCounts& targetCounts) {
-    // Joining changes neither the dictionary's trie nor what is looked up, so threads find the variants.
+    // Threads find the variants, by the forms and the kinds of the concepts: joining changes neither.
     std::vector<VyrmConcept*> variants(std::min(terms.size(), kPreparedAhead));
     orderedAfterParallel(
         *dico.getProject()->getResource(), terms.size(),
         [&](std::size_t i, std::size_t slot) {
             const VyrmConcept& term = *terms[i];
             const std::optional<std::string> compact = compactText(term.getSurface());
-            const bool looked = compact && term.isAlpha() && std::string_view(term.getTypeName()) != "url";
-            variants[slot] = looked ? dico.findTermOfTypes67(*compact) : nullptr;
+            variants[slot] = compact && term.isAlpha() ? dico.findTermOfTypes67(*compact) : nullptr;
         },
         [&](std::size_t i, std::size_t slot) {
+            VyrmConcept& term = *terms[i];
             VyrmConcept* other = variants[slot];
-            if (!other) return;
-            VyrmConcept* lead = electLeadTerm(targetCounts, terms[i], other);
+            // Joining may have given the concept a type, so this is asked only now.
+            if (!other || std::string_view(term.getTypeName()) == "url") return;
+            VyrmConcept* lead = electLeadTerm(targetCounts, &term, other);
             other->setLeadTerm(lead, false, false);
-            terms[i]->setLeadTerm(lead, false, false);
+            term.setLeadTerm(lead, false, false);
         });
 }
 
