@@ -14,7 +14,7 @@
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
-#include "Extractor/vyrmResource/ParallelFor.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "common/Reporting.h"
 #include "vyrcore/VyrmConcept.h"
 

@@ -6,8 +6,8 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
-#include "Extractor/vyrmResource/ParallelFor.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmConceptIterator.h"
 #include "vyrcore/IVyrmResource.h"
@@ -75,23 +75,20 @@ void exclude(VyrmConcept& term) {
 
 void groupHyphenVariants(VyrmDico& dico, const Terms& terms, const TargetCounts& targetCounts) {
     // Threads find the variants, by the forms and the kinds of the concepts: joining changes neither.
-    std::vector<VyrmConcept*> variants(std::min(terms.size(), kPreparedAhead));
-    orderedAfterParallel(
-        *dico.getProject()->getResource(), terms.size(),
-        [&](std::size_t i, std::size_t slot) {
-            const VyrmConcept& term = *terms[i];
-            const std::optional<std::string> compact = compactText(term.getSurface());
-            variants[slot] = compact && term.isAlpha() ? dico.findTermOfTypes67(*compact) : nullptr;
-        },
-        [&](std::size_t i, std::size_t slot) {
-            VyrmConcept& term = *terms[i];
-            VyrmConcept* other = variants[slot];
-            // Joining may have given the concept a type, so this is asked only now.
-            if (!other || std::string_view(term.getTypeName()) == "url") return;
-            VyrmConcept* lead = electLeadTerm(targetCounts, &term, other);
-            other->setLeadTerm(lead, false, false);
-            term.setLeadTerm(lead, false, false);
-        });
+    const auto variants = findInParallel(*dico.getProject()->getResource(), terms.size(), [&](std::size_t i) {
+        const VyrmConcept& term = *terms[i];
+        const std::optional<std::string> compact = compactText(term.getSurface());
+        VyrmConcept* other = compact && term.isAlpha() ? dico.findTermOfTypes67(*compact) : nullptr;
+        return other ? std::optional(other) : std::nullopt;
+    });
+    for (const auto& [i, other] : variants) {
+        VyrmConcept& term = *terms[i];
+        // Joining may have given the concept a type, so this is asked only now.
+        if (std::string_view(term.getTypeName()) == "url") continue;
+        VyrmConcept* lead = electLeadTerm(targetCounts, &term, other);
+        other->setLeadTerm(lead, false, false);
+        term.setLeadTerm(lead, false, false);
+    }
 }
 
 void groupOnPerson(const Terms& termsAndPseudo, int language) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Extractor/vyrmResource/ParallelFor.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "common/Strings.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -45,20 +45,17 @@ bool endsWithHyphenWord(std::string_view text) {
 }  // namespace
 
 void Synonymes::addNonLingRules(const IVyrmResource& resource, const std::vector<VyrmConcept*>& terms) {
-    std::vector<std::string> normalForms(std::min(terms.size(), kPreparedAhead));
-    orderedAfterParallel(
-        resource, terms.size(),
-        [&](std::size_t i, std::size_t slot) {
-            const VyrmConcept& term = *terms[i];
-            normalForms[slot].clear();
-            if (term.getMatchType() != kMatchPseudoTerm && term.isNonLingEntity())
-                term.getNonLingNormalizedForm(normalForms[slot]);
-        },
-        [&](std::size_t i, std::size_t slot) {
-            if (normalForms[slot].empty()) return;
-            table_.insertRule("!" + escapeFinalDollar(terms[i]->getSurface()), normalForms[slot],
-                              SynoTable::Tokens::AsTheyStand);
-        });
+    const auto normalForms = findInParallel(resource, terms.size(), [&terms](std::size_t i) {
+        const VyrmConcept& term = *terms[i];
+        std::string normalForm;
+        if (term.getMatchType() != kMatchPseudoTerm && term.isNonLingEntity())
+            term.getNonLingNormalizedForm(normalForm);
+        return normalForm.empty() ? std::nullopt : std::optional(std::move(normalForm));
+    });
+    for (const auto& [i, normalForm] : normalForms) {
+        table_.insertRule("!" + escapeFinalDollar(terms[i]->getSurface()), normalForm,
+                          SynoTable::Tokens::AsTheyStand);
+    }
 }
 
 bool Synonymes::mayRewrite(std::string_view form) const { return table_.matchesAnywhere(withAnchors(form)); }

@@ -1,5 +1,3 @@
-#include <omp.h>
-
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "common/Windows1252.h"
@@ -67,42 +65,6 @@ TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
 
     wordSets.clearGroupingMaps();
     EXPECT_EQ(stemOf("boxes"), "boxes");
-}
-
-// Enough words for several blocks of the threads' preparation, and stems that depend on those chosen
-// before: "wabes" may become "wabe" or "wab", whichever an earlier word made a stem.
-TEST_F(Stemming, StemsOnManyThreadsAreThoseOfOne) {
-    Texts words;
-    for (int i = 0; i < 1500; ++i) {
-        const std::string stem = "w" + std::string(1, static_cast<char>('a' + i % 26)) +
-                                 std::string(1, static_cast<char>('a' + i / 26 % 26)) +
-                                 std::to_string(i / 676);
-        const Texts forms[] = {
-            {stem + "ies", stem + "y of", stem + "e"},
-            {stem + "es", stem + "e", "x " + stem},
-            {stem + "s", stem + "es of", stem},
-            {stem + "oes", stem + "o q", "q " + stem + "e"},
-        };
-        for (const std::string& form : forms[i % 4]) {
-            term(form);
-            for (const std::string& word : splitWords(' ', form, 4)) words.push_back(word);
-        }
-    }
-
-    const int threadsBefore = omp_get_max_threads();
-    const auto stemsOn = [&](int threads) {
-        omp_set_num_threads(threads);
-        LanguageWordSets wordSets;
-        wordSets.collectConceptWords(dico(), kEnglish);
-        EXPECT_GT(wordSets.buildStemMap(dico(), kEnglish), 4096);
-        Texts stems;
-        for (const std::string& word : words) wordSets.stemWord(kEnglish, word, stems.emplace_back());
-        return stems;
-    };
-    const Texts alone = stemsOn(1);
-    EXPECT_EQ(stemsOn(8), alone);
-    omp_set_num_threads(threadsBefore);
-    EXPECT_NE(alone, words);
 }
 
 }  // namespace

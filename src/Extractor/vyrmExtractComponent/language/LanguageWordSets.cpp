@@ -10,7 +10,6 @@
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/language/BuiltInWordSets.h"
-#include "Extractor/vyrmResource/ParallelFor.h"
 #include "common/CharClassTable.h"
 #include "common/Windows1252.h"
 #include "vyrcore/IVyrmResource.h"
@@ -121,112 +120,69 @@ void LanguageWordSets::foldSpelling(int language, std::string& word) {
 
 void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, int language,
                                      std::string_view typeName, bool stripOnly) {
-    if (stripOnly) {
-        if (startStem(word, out, language, typeName))
-            stripEnding(BuiltInWordSets::of(language).suffixes, out);
-    } else {
-        out = chooseStem(prepareStem(word, language, typeName));
-    }
-}
-
-/// The steps that come before the suffix rules. False when they settle the result.
-bool LanguageWordSets::startStem(std::string_view word, std::string& out, int language,
-                                 std::string_view typeName) const {
     if (word == "-" || word == "/") {
         out = typeName == "url" ? word : std::string_view();
-        return false;
+        return;
     }
     if (isEmptyWord(language, word) || isSubstitutionKeyword(word)) {
         out.clear();
-        return false;
+        return;
     }
 
     out = word;
     foldSpelling(language, out);
-    if (typeName == "Person") return false;
+    if (typeName == "Person") return;
 
     dropEnding(out, "'s");
     dropEnding(out, "'");
     if (out.ends_with(',') || out.ends_with('.')) out.pop_back();
-    dropPrefix(BuiltInWordSets::of(language).prefixes, out);
-    return true;
-}
-
-LanguageWordSets::StemOptions LanguageWordSets::prepareStem(std::string_view word, int language,
-                                                            std::string_view typeName) const {
-    StemOptions options;
-    options.settled = !startStem(word, options.start, language, typeName);
-    if (options.settled) return options;
-
-    const std::string& start = options.start;
-    const Setelems& suffixes = BuiltInWordSets::of(language).suffixes;
-    std::size_t shortestSize = start.size();
-    for (std::size_t at = startOfLongestEnding(suffixes, start); at < start.size(); ++at) {
-        const Setelems::Values* replacements = suffixes.find(std::string_view(start).substr(at));
-        if (replacements == nullptr) continue;
-        for (const std::string_view replacement : *replacements) {
-            std::string& rewriting = options.rewritings.emplace_back(start.substr(0, at).append(replacement));
-            const auto recorded = wordMap_.find(rewriting);
-            if (recorded == wordMap_.end()) continue;
-            if (recorded->second.isTerm) {
-                options.endsWithTerm = true;
-                return options;
-            }
-            if (rewriting.size() < shortestSize) {
-                shortestSize = rewriting.size();
-                options.shortest = options.rewritings.size() - 1;
-            }
-        }
+    const BuiltInWordSets& builtIn = BuiltInWordSets::of(language);
+    dropPrefix(builtIn.prefixes, out);
+    if (stripOnly) {
+        stripEnding(builtIn.suffixes, out);
+    } else {
+        chooseStem(language, out);
     }
-    return options;
 }
 
 /// Takes the first rewriting that is a stem already or a term by itself, else the shortest one that
 /// occurs as a word.
-const std::string& LanguageWordSets::chooseStem(const StemOptions& options) {
-    if (options.settled || chosenStems_.contains(options.start)) return options.start;
-    const std::vector<std::string>& rewritings = options.rewritings;
-    for (std::size_t i = 0; i < rewritings.size(); ++i) {
-        const bool isTerm = options.endsWithTerm && i + 1 == rewritings.size();
-        if (isTerm || chosenStems_.contains(rewritings[i])) return rewritings[i];
+void LanguageWordSets::chooseStem(int language, std::string& word) {
+    if (chosenStems_.contains(word)) return;
+    const Setelems& suffixes = BuiltInWordSets::of(language).suffixes;
+
+    std::string best = word;
+    for (std::size_t start = startOfLongestEnding(suffixes, word); start < word.size(); ++start) {
+        const Setelems::Values* replacements = suffixes.find(std::string_view(word).substr(start));
+        if (replacements == nullptr) continue;
+        for (const std::string_view replacement : *replacements) {
+            std::string candidate = word.substr(0, start).append(replacement);
+            const auto recorded = wordMap_.find(candidate);
+            const bool occurs = recorded != wordMap_.end();
+            if ((occurs && recorded->second.isTerm) || chosenStems_.contains(candidate)) {
+                word = std::move(candidate);
+                return;
+            }
+            if (occurs && candidate.size() < best.size()) best = std::move(candidate);
+        }
     }
-    const std::string& stem =
-        options.shortest < rewritings.size() ? rewritings[options.shortest] : options.start;
-    chosenStems_.insert(stem);
-    return stem;
+    word = std::move(best);
+    chosenStems_.insert(word);
 }
 
 void LanguageWordSets::collectConceptWords(VyrmDico& dico, int language) {
-    // Threads fold the words of each concept; the first concept with a word records it, in form order.
-    struct FoldedWords {
-        const std::vector<VyrmWord>* words;
-        std::vector<std::string> keys;
-    };
-    const std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTerms);
-    std::vector<FoldedWords> folded(std::min(terms.size(), kPreparedAhead));
-    orderedAfterParallel(
-        *dico.getProject()->getResource(), terms.size(),
-        [&](std::size_t i, std::size_t slot) {
-            FoldedWords& term = folded[slot];
-            term.words = &terms[i]->getWordsList();
-            term.keys.resize(term.words->size());
-            for (std::size_t word = 0; word < term.keys.size(); ++word) {
-                term.keys[word] = (*term.words)[word].getForm();
-                foldSpelling(language, term.keys[word]);
-            }
-        },
-        [&](std::size_t i, std::size_t slot) {
-            FoldedWords& term = folded[slot];
-            const bool single = term.keys.size() == 1;
-            for (std::size_t word = 0; word < term.keys.size(); ++word) {
-                const auto [entry, isNew] = wordMap_.try_emplace(std::move(term.keys[word]));
-                if (isNew) {
-                    entry->second = {(*term.words)[word].getForm(),
-                                     single ? terms[i]->getTypeId() : kUnknownTypeId, false};
-                }
-                if (single) entry->second.isTerm = true;
-            }
-        });
+    std::string key;
+    for (VyrmConcept* term : dico.getConcepts(kSelectTerms)) {
+        const std::vector<VyrmWord>& words = term->getWordsList();
+        const bool single = words.size() == 1;
+        for (const VyrmWord& word : words) {
+            key = word.getForm();
+            foldSpelling(language, key);
+            const auto [entry, isNew] = wordMap_.try_emplace(key);
+            if (isNew) entry->second = {word.getForm(), single ? term->getTypeId() : kUnknownTypeId, false};
+            if (single) entry->second.isTerm = true;
+        }
+    }
 }
 
 int LanguageWordSets::buildStemMap(VyrmDico& dico, int language) {
@@ -247,22 +203,13 @@ int LanguageWordSets::buildStemMap(VyrmDico& dico, int language) {
         return a.entry->first < b.entry->first;
     });
 
-    // What each word may become is worked out by threads; the choices, which depend on one another, are
-    // then made in that order.
     const IVyrmResource& resource = *dico.getProject()->getResource();
-    std::vector<StemOptions> options(std::min(entries.size(), kPreparedAhead));
-    stemMap_.reserve(entries.size());
-    orderedAfterParallel(
-        resource, entries.size(),
-        [&](std::size_t i, std::size_t slot) {
-            const RecordedWord& word = entries[i].entry->second;
-            options[slot] = prepareStem(word.text, language, resource.getTypeName(word.typeId));
-        },
-        [&](std::size_t i, std::size_t slot) {
-            const auto& [folded, word] = *entries[i].entry;
-            const std::string& stem = chooseStem(options[slot]);
-            if (stem != word.text) stemMap_.try_emplace(folded, stem);
-        });
+    std::string stem;
+    for (const StemOrder& order : entries) {
+        const auto& [folded, word] = *order.entry;
+        normalizeWord(word.text, stem, language, resource.getTypeName(word.typeId), false);
+        if (stem != word.text) stemMap_.try_emplace(folded, stem);
+    }
     return static_cast<int>(wordMap_.size());
 }
 

@@ -52,20 +52,7 @@ private:
         bool isTerm;  ///< by itself
     };
 
-    /// What stemming a word may come to, before the stems chosen so far are known.
-    struct StemOptions {
-        std::string start;  ///< the word as the suffix rules meet it
-        /// What the rules rewrite it to, longest ending first, up to the first that is a term by itself.
-        std::vector<std::string> rewritings;
-        bool endsWithTerm = false;
-        /// The first of the shortest rewritings that occur as words; none when it is past the end.
-        std::size_t shortest = static_cast<std::size_t>(-1);
-        bool settled = false;  ///< `start` is the result
-    };
-
-    bool startStem(std::string_view word, std::string& out, int language, std::string_view typeName) const;
-    StemOptions prepareStem(std::string_view word, int language, std::string_view typeName) const;
-    const std::string& chooseStem(const StemOptions& options);
+    void chooseStem(int language, std::string& word);
 
     StringSet substitutionKeywords_;
     /// The keys of these three are spelling-folded.
