@@ -117,7 +117,7 @@ void applySynonymRules(VyrmDico& dico, const Terms& termsAndPseudo, TargetCounts
                        Terms& newLeads) {
     IVyrmResource& resource = *dico.getProject()->getResource();
     Synonymes rules(dico);
-    rules.addNonLingRules(resource, termsAndPseudo);
+    rules.addNonLingRules(termsAndPseudo);
     rules.load(resource);
 
     // Rules touch few concepts. Threads find those; they are then rewritten in order.

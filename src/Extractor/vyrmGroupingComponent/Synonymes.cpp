@@ -1,8 +1,5 @@
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 
-#include <algorithm>
-
-#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "common/Strings.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -44,16 +41,13 @@ bool endsWithHyphenWord(std::string_view text) {
 
 }  // namespace
 
-void Synonymes::addNonLingRules(const IVyrmResource& resource, const std::vector<VyrmConcept*>& terms) {
-    const auto normalForms = findInParallel(resource, terms.size(), [&terms](std::size_t i) {
-        const VyrmConcept& term = *terms[i];
-        std::string normalForm;
-        if (term.getMatchType() != kMatchPseudoTerm && term.isNonLingEntity())
-            term.getNonLingNormalizedForm(normalForm);
-        return normalForm.empty() ? std::nullopt : std::optional(std::move(normalForm));
-    });
-    for (const auto& [i, normalForm] : normalForms) {
-        table_.insertRule("!" + escapeFinalDollar(terms[i]->getSurface()), normalForm,
+void Synonymes::addNonLingRules(const std::vector<VyrmConcept*>& terms) {
+    std::string normalForm;
+    for (const VyrmConcept* term : terms) {
+        if (term->getMatchType() == kMatchPseudoTerm || !term->isNonLingEntity()) continue;
+        term->getNonLingNormalizedForm(normalForm);
+        if (normalForm.empty()) continue;
+        table_.insertRule("!" + escapeFinalDollar(term->getSurface()), normalForm,
                           SynoTable::Tokens::AsTheyStand);
     }
 }

@@ -11,7 +11,6 @@
 
 namespace OVEX {
 
-class IVyrmResource;
 class VyrmConcept;
 
 /// The rules, by their left sides, that have written a word position of one concept. A rule does not
@@ -24,9 +23,8 @@ public:
     explicit Synonymes(VyrmDico& dico) : table_(dico) {}
 
     int addRule(std::string_view line) override { return table_.addRule(line); }
-    /// Adds a rule from each non-linguistic entity to its normal form, in the order of `terms`. The normal
-    /// forms are found on the resource's threads.
-    void addNonLingRules(const IVyrmResource& resource, const std::vector<VyrmConcept*>& terms);
+    /// Adds a rule from each non-linguistic entity to its normal form.
+    void addNonLingRules(const std::vector<VyrmConcept*>& terms);
 
     /// False when rewrite() would do nothing. Like it, this may be called on many threads at once.
     bool mayRewrite(std::string_view form) const;

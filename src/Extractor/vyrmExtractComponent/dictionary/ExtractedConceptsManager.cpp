@@ -158,30 +158,32 @@ std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) con
     const auto firstByte = [](const Entry& entry) {
         return static_cast<unsigned char>(entry.term->getSurface()[0]);
     };
-    std::vector<std::array<std::size_t, kFirstBytes>> counts(kShardCount);
-#pragma omp parallel for num_threads(threads) schedule(dynamic)
-    for (std::size_t shard = 0; shard < kShardCount; ++shard) {
-        counts[shard].fill(0);
-        for (const Entry& entry : shards_[shard].entries()) ++counts[shard][firstByte(entry)];
-    }
-
-    // Where each shard's forms of each first byte start.
+    std::vector<std::array<std::size_t, kFirstBytes>> places(kShardCount);
     std::array<std::size_t, kFirstBytes + 1> byteStarts{};
-    std::size_t next = 0;
-    for (std::size_t byte = 0; byte < kFirstBytes; ++byte) {
-        byteStarts[byte] = next;
-        for (std::array<std::size_t, kFirstBytes>& shardCounts : counts)
-            next += std::exchange(shardCounts[byte], next);
-    }
-    byteStarts[kFirstBytes] = next;
-
-    std::vector<VyrmConcept*> sorted(next);
+    std::vector<VyrmConcept*> sorted;
 #pragma omp parallel num_threads(threads)
     {
 #pragma omp for schedule(dynamic)
         for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+            places[shard].fill(0);
+            for (const Entry& entry : shards_[shard].entries()) ++places[shard][firstByte(entry)];
+        }
+#pragma omp single
+        {
+            // From counts to the place of each shard's first form of each first byte.
+            std::size_t next = 0;
+            for (std::size_t byte = 0; byte < kFirstBytes; ++byte) {
+                byteStarts[byte] = next;
+                for (std::array<std::size_t, kFirstBytes>& shardPlaces : places)
+                    next += std::exchange(shardPlaces[byte], next);
+            }
+            byteStarts[kFirstBytes] = next;
+            sorted.resize(next);
+        }
+#pragma omp for schedule(dynamic)
+        for (std::size_t shard = 0; shard < kShardCount; ++shard) {
             for (const Entry& entry : shards_[shard].entries())
-                sorted[counts[shard][firstByte(entry)]++] = entry.term;
+                sorted[places[shard][firstByte(entry)]++] = entry.term;
         }
 #pragma omp for schedule(dynamic)
         for (std::size_t byte = 0; byte < kFirstBytes; ++byte) {
