@@ -119,19 +119,15 @@ std::vector<Group> findGroups(const KeyTable& table, std::size_t termCount, std:
 }
 
 int targetCountOf(const TargetCounts& targetCounts, const VyrmConcept& term) {
-    if (targetCounts.empty()) return 0;  // and the chain of lead terms need not be followed
     const char* lead = term.getLeadTerm();
     const auto found = lead ? targetCounts.find(std::string_view(lead)) : targetCounts.end();
     return found == targetCounts.end() ? 0 : found->second;
 }
 
 VyrmConcept* compareLeadCandidates(const TargetCounts& targetCounts, VyrmConcept* a, VyrmConcept* b) {
-    const int aTargets = targetCountOf(targetCounts, *a);
-    const int bTargets = targetCountOf(targetCounts, *b);
-    if (aTargets != bTargets) return bTargets > aTargets ? b : a;
-    const auto rank = [](const VyrmConcept& term) {
-        return std::tuple(-term.getXtrCounter(), term.isInflectedTerm(), term.getLength(),
-                          std::string_view(term.getSurface()));
+    const auto rank = [&targetCounts](const VyrmConcept& term) {
+        return std::tuple(-targetCountOf(targetCounts, term), -term.getXtrCounter(), term.isInflectedTerm(),
+                          term.getLength(), std::string_view(term.getSurface()));
     };
     return rank(*b) < rank(*a) ? b : a;
 }
