@@ -8,6 +8,7 @@
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
+#include "Extractor/vyrmExtractComponent/analysis/SettlingLine.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
 #include "common/IdleThreads.h"
@@ -39,32 +40,11 @@ std::string nameOf(const IDocumentProcessorItem& item) {
     return name;
 }
 
-/// Lets the holders of numbered tickets through one at a time, in the order of their numbers.
-class Turns {
-public:
-    /// The draws must be ordered by the caller.
-    unsigned draw() { return drawn_++; }
-
-    /// Runs `step` in the ticket's turn, then gives the turn to the next ticket, even when `step` throws.
-    template <class Step>
-    void inTurn(unsigned ticket, Step step) {
-        for (unsigned now; (now = next_.load(std::memory_order_acquire)) != ticket;)
-            next_.wait(now, std::memory_order_acquire);
-        const PassOn passOn{next_};
-        step();
-    }
-
-private:
-    struct PassOn {
-        std::atomic<unsigned>& next;
-        ~PassOn() {
-            next.fetch_add(1, std::memory_order_release);
-            next.notify_all();
-        }
-    };
-
-    unsigned drawn_ = 0;
-    std::atomic<unsigned> next_ = 0;
+/// All that settling needs of a claimed item.
+struct Settlement {
+    DocumentPass::Claim claim;
+    /// The item but its text.
+    DocumentProcessorItemImp item;
 };
 
 DocumentProcessorItemUser& userItem(IDocumentProcessorItem& item) {
@@ -102,18 +82,18 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
     int allowed = context_.processor.getMaxDocuments();
     std::mutex documentFetch;
     FirstError error;
-    std::atomic<bool> abandoned = false;
     std::atomic<unsigned> stored = 0;
     // The processor's own items are read and cleansed by the thread that takes them; those of any other
     // iterator are ready when taken.
     auto* const ownItems = dynamic_cast<DocumentProcessorItemIteratorImp*>(items_.get());
-    Turns turns;
+    SettlingLine<Settlement> line;
 
-    // Items are taken one at a time, in input order...
-    const auto claim = [&](IDocumentProcessorItem& item, DocumentPass::Claim& claimed,
+    // Items are taken one at a time, in input order, and their documents get their places in the pattern
+    // output in that order, before any thread may write there...
+    const auto claim = [&](int thread, IDocumentProcessorItem& item, DocumentPass::Claim& claimed,
                            std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
         const std::lock_guard lock(documentFetch);
-        if (abandoned || error.failed() || !items_->hasMore() || allowed < 1) return std::nullopt;
+        if (error.failed() || !items_->hasMore() || allowed < 1) return std::nullopt;
         --allowed;
         if (!ownItems) {
             items_->next(&item);
@@ -121,21 +101,19 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
             if (!worker) worker = ownItems->pass().createWorker();
             claimed = ownItems->pass().claim(userItem(item));
         }
-        return turns.draw();
+        // An item that turns out to be in error is not analysed, and leaves its place empty.
+        beginPatternOutput(thread, item, analysis);
+        return line.claim();
     };
-    // ...and, once their texts are ready, counted and begun in the pattern output in the same order.
-    const auto settle = [&](int thread, IDocumentProcessorItem& item, DocumentPass::Claim& claimed) {
-        try {
-            const std::lock_guard lock(documentFetch);
-            if (abandoned || error.failed()) return false;
-            if (ownItems) ownItems->pass().settle(claimed, userItem(item));
-            if (tally) tally->count(item);
-            beginPatternOutput(thread, item, analysis);
-            return true;
-        } catch (...) {
-            abandoned = true;
-            throw;
-        }
+    // ...and, once their texts are ready, counted in the same order.
+    const auto settle = [&](unsigned ticket, DocumentPass::Claim& claimed,
+                            const IDocumentProcessorItem& item) {
+        const std::lock_guard lock(documentFetch);
+        line.ready(ticket, {std::move(claimed), dynamic_cast<const DocumentProcessorItemImp&>(item)},
+                   [&](const Settlement& entry) {
+                       if (ownItems) ownItems->pass().settle(entry.claim, entry.item);
+                       if (tally) tally->count(entry.item);
+                   });
     };
 
 #pragma omp parallel num_threads(context_.threads)
@@ -146,17 +124,10 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
         std::unique_ptr<DocumentPass> worker;
         DocumentPass::Claim claimed;
         Document document;
-        while (const std::optional<unsigned> ticket = claim(*item, claimed, worker)) {
-            bool settled = false;
-            try {
-                if (worker) worker->prepare(claimed, userItem(*item));
-            } catch (...) {
-                abandoned = true;
-                turns.inTurn(*ticket, [] {});
-                throw;
-            }
-            turns.inTurn(*ticket, [&] { settled = settle(thread, *item, claimed); });
-            if (!settled) break;
+        while (const std::optional<unsigned> ticket = claim(thread, *item, claimed, worker)) {
+            if (worker) worker->prepare(claimed, userItem(*item));
+            settle(*ticket, claimed, *item);
+            if (error.failed()) break;
             document.reset(*item);
             stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
         }
