@@ -47,6 +47,15 @@ struct Settlement {
     DocumentProcessorItemImp item;
 };
 
+struct Unsettled {
+    unsigned ticket;
+    Settlement settlement;
+};
+
+DocumentProcessorItemImp recordOf(const IDocumentProcessorItem& item) {
+    return dynamic_cast<const DocumentProcessorItemImp&>(item);
+}
+
 DocumentProcessorItemUser& userItem(IDocumentProcessorItem& item) {
     return dynamic_cast<DocumentProcessorItemUser&>(item);
 }
@@ -88,12 +97,21 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
     auto* const ownItems = dynamic_cast<DocumentProcessorItemIteratorImp*>(items_.get());
     SettlingLine<Settlement> line;
 
+    const auto settle = [&](const Settlement& settlement) {
+        if (ownItems) ownItems->pass().settle(settlement.claim, settlement.item);
+        if (tally) tally->count(settlement.item);
+    };
     // Items are taken one at a time, in input order, and their documents get their places in the pattern
-    // output in that order, before any thread may write there...
-    const auto claim = [&](int thread, IDocumentProcessorItem& item, DocumentPass::Claim& claimed,
-                           std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
+    // output in that order, before any thread may write there. A thread settles its last item, in the
+    // order of the claims, as it claims the next: one turn of the lock for each item.
+    const auto settleAndClaim = [&](int thread, std::optional<Unsettled>& last, IDocumentProcessorItem& item,
+                                    DocumentPass::Claim& claimed,
+                                    std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
         const std::lock_guard lock(documentFetch);
-        if (error.failed() || !items_->hasMore() || allowed < 1) return std::nullopt;
+        if (error.failed()) return std::nullopt;
+        if (last) line.ready(last->ticket, std::move(last->settlement), settle);
+        last.reset();
+        if (!items_->hasMore() || allowed < 1) return std::nullopt;
         --allowed;
         if (!ownItems) {
             items_->next(&item);
@@ -105,16 +123,6 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
         beginPatternOutput(thread, item, analysis);
         return line.claim();
     };
-    // ...and, once their texts are ready, counted in the same order.
-    const auto settle = [&](unsigned ticket, DocumentPass::Claim& claimed,
-                            const IDocumentProcessorItem& item) {
-        const std::lock_guard lock(documentFetch);
-        line.ready(ticket, {std::move(claimed), dynamic_cast<const DocumentProcessorItemImp&>(item)},
-                   [&](const Settlement& entry) {
-                       if (ownItems) ownItems->pass().settle(entry.claim, entry.item);
-                       if (tally) tally->count(entry.item);
-                   });
-    };
 
 #pragma omp parallel num_threads(context_.threads)
     error.guard([&] {
@@ -123,11 +131,11 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
         const std::unique_ptr<IDocumentProcessorItem> item{context_.processor.createUserItem()};
         std::unique_ptr<DocumentPass> worker;
         DocumentPass::Claim claimed;
+        std::optional<Unsettled> last;
         Document document;
-        while (const std::optional<unsigned> ticket = claim(thread, *item, claimed, worker)) {
+        while (const std::optional<unsigned> ticket = settleAndClaim(thread, last, *item, claimed, worker)) {
             if (worker) worker->prepare(claimed, userItem(*item));
-            settle(*ticket, claimed, *item);
-            if (error.failed()) break;
+            last.emplace(*ticket, Settlement{std::move(claimed), recordOf(*item)});
             document.reset(*item);
             stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
         }
