@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "common/IdleThreads.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::size_t kShardCount = 64;
 constexpr std::size_t kFirstTableSize = 16;
-constexpr std::size_t kCacheLineSize = 64;
 
 struct Entry {
     Entry(std::size_t formHash, VyrmConcept* newTerm, int typeId, int documentNumber)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {
@@ -15,7 +16,7 @@ inline constexpr int kNextConceptId = -1;
 
 /// Makes and numbers a dictionary's concepts, which keep their addresses for as long as it lives.
 /// Safe to use from many threads.
-class VyrmConceptFactory {
+class alignas(kCacheLineSize) VyrmConceptFactory {
 public:
     ~VyrmConceptFactory();
 
