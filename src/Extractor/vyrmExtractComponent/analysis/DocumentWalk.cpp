@@ -9,6 +9,7 @@
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
 #include "Extractor/vyrmExtractComponent/analysis/SettlingLine.h"
+#include "common/BriefLock.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
 #include "common/IdleThreads.h"
@@ -89,7 +90,7 @@ DocumentWalk::~DocumentWalk() = default;
 
 unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTally* tally) {
     int allowed = context_.processor.getMaxDocuments();
-    std::mutex documentFetch;
+    BriefLock documentFetch;
     FirstError error;
     std::atomic<unsigned> stored = 0;
     // The processor's own items are read and cleansed by the thread that takes them; those of any other
