@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
+#include "common/BriefLock.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {
@@ -29,7 +30,7 @@ public:
 private:
     int takeId(int wanted);
 
-    std::mutex mutex_;
+    BriefLock mutex_;
     /// Large blocks: a worker's heap grows by one page at a time, with a system call under our lock.
     std::pmr::monotonic_buffer_resource memory_;
     std::vector<VyrmConcept*> concepts_;  ///< in `memory_`
