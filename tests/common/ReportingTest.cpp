@@ -1,9 +1,11 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "common/BriefLock.h"
 #include "common/FirstError.h"
 #include "common/Messages.h"
 #include "common/ParseProgress.h"
@@ -118,6 +120,30 @@ TEST(FirstError, KeepsTheFirstAndSkipsTheRest) {
     error.guard([] { throw engineError(1101, "here"); });
     error.guard([] { FAIL(); });
     EXPECT_EQ(test::errorCodeOf([&] { error.rethrow(); }), 1101);
+}
+
+TEST(BriefLock, LetsOneThreadInAtATimeWhetherTheOthersSpinOrSleep) {
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 20000;
+    BriefLock lock;
+    long count = 0;
+    int inside = 0;
+    int overlaps = 0;
+    const auto work = [&](int thread) {
+        for (int round = 0; round < kRounds; ++round) {
+            const std::lock_guard guard(lock);
+            overlaps += inside++;
+            ++count;
+            // Now and then a section outlasts the spinning, and the others go to sleep.
+            if (round % 4000 == thread) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            --inside;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) threads.emplace_back(work, thread);
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(count, long{kThreads} * kRounds);
+    EXPECT_EQ(overlaps, 0);
 }
 
 }  // namespace

@@ -40,14 +40,17 @@ void PtnMatcherOutput::close() {
     queue_.clear();
     bufferByThread_.clear();
     documentCount_ = 0;
-    legendWritten_ = warned_ = false;
+    legendWritten_ = false;
+    warned_ = false;
 }
 
 void PtnMatcherOutput::beginDocument(int thread) {
     if (!isOpen()) return;
-    const std::lock_guard lock(mutex_);
-    finishDocument(thread);
+    std::unique_lock lock(mutex_);
+    const bool finished = finishDocument(thread);
     bufferOf(thread);
+    lock.unlock();
+    if (finished) writeFinished();
 }
 
 void PtnMatcherOutput::writeSentenceHits(int thread, const TlaPatternSet& patterns, int sentenceNumber,
@@ -56,19 +59,24 @@ void PtnMatcherOutput::writeSentenceHits(int thread, const TlaPatternSet& patter
     if (!isOpen() || (hitOnly_ && hits.empty())) return;
     PtnRecord record = makeRecord(format_, {sentence, hits, documentLabel, segmentNumber}, encoding_);
 
-    std::unique_lock lock(mutex_);
-    if (format_ == PtnFormat::Numbered && !legendWritten_) {
-        *out_ << makeLegend(patterns, encoding_);
-        legendWritten_ = true;
+    if (format_ == PtnFormat::Numbered && !legendWritten_.load(std::memory_order_acquire)) {
+        const std::lock_guard writing(writing_);
+        if (!legendWritten_.load(std::memory_order_relaxed)) {
+            *out_ << makeLegend(patterns, encoding_);
+            legendWritten_.store(true, std::memory_order_release);
+        }
     }
+    std::unique_lock lock(mutex_);
     PtnOutputBuffer& document = bufferOf(thread);
     lock.unlock();
     document.records.try_emplace(sentenceNumber, std::move(record));
 }
 
 void PtnMatcherOutput::endDocument(int thread) {
-    const std::lock_guard lock(mutex_);
-    finishDocument(thread);
+    std::unique_lock lock(mutex_);
+    const bool finished = finishDocument(thread);
+    lock.unlock();
+    if (finished) writeFinished();
 }
 
 PtnMatcherOutput::PtnOutputBuffer& PtnMatcherOutput::bufferOf(int thread) {
@@ -77,14 +85,35 @@ PtnMatcherOutput::PtnOutputBuffer& PtnMatcherOutput::bufferOf(int thread) {
     return *buffer;
 }
 
-void PtnMatcherOutput::finishDocument(int thread) {
+bool PtnMatcherOutput::finishDocument(int thread) {
     PtnOutputBuffer*& buffer = bufferByThread_[thread];
-    if (!buffer) return;
+    if (!buffer) return false;
     buffer->finished = true;
     buffer = nullptr;
-    for (; !queue_.empty() && queue_.front().finished; queue_.pop_front()) write(queue_.front());
-    out_->flush();
-    warnOnceIfFailed();
+    return true;
+}
+
+// One thread writes while the others go on: a thread that finds the writer busy leaves its document to
+// it, and the writer looks once more for ended documents after it has let go.
+void PtnMatcherOutput::writeFinished() {
+    for (;;) {
+        std::unique_lock writing(writing_, std::try_to_lock);
+        if (!writing) return;
+        while (std::optional<PtnOutputBuffer> document = takeFinished()) write(*document);
+        out_->flush();
+        warnOnceIfFailed();
+        writing.unlock();
+        const std::lock_guard lock(mutex_);
+        if (queue_.empty() || !queue_.front().finished) return;
+    }
+}
+
+std::optional<PtnMatcherOutput::PtnOutputBuffer> PtnMatcherOutput::takeFinished() {
+    const std::lock_guard lock(mutex_);
+    if (queue_.empty() || !queue_.front().finished) return std::nullopt;
+    PtnOutputBuffer document = std::move(queue_.front());
+    queue_.pop_front();
+    return document;
 }
 
 // Documents get their numbers only here, so that the numbers do not depend on the threads' pace.

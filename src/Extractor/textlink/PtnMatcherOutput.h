@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +54,11 @@ private:
     };
 
     PtnOutputBuffer& bufferOf(int thread);
-    void finishDocument(int thread);
+    /// Whether the thread had a document.
+    bool finishDocument(int thread);
+    /// Writes the ended documents at the head of the queue, unless another thread is at it.
+    void writeFinished();
+    std::optional<PtnOutputBuffer> takeFinished();
     void write(const PtnOutputBuffer& document);
     void warnOnceIfFailed();
 
@@ -64,11 +70,12 @@ private:
     std::unique_ptr<std::ofstream> file_;
     std::ostream* out_ = nullptr;
 
-    std::mutex mutex_;  // guards the stream and all below, but not a thread's own records
+    std::mutex mutex_;  // guards the queue, but not a thread's own records
     std::deque<PtnOutputBuffer> queue_;
     std::map<int, PtnOutputBuffer*> bufferByThread_;
+    std::mutex writing_;  // guards the stream and all below
     int documentCount_ = 0;
-    bool legendWritten_ = false;
+    std::atomic<bool> legendWritten_ = false;
     bool warned_ = false;
 };
 

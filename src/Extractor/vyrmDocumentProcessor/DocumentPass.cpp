@@ -165,7 +165,7 @@ void DocumentPass::prepare(Claim& claimed, DocumentProcessorItemUser& item) try 
     throw engineError(kOutOfMemoryCode, kSource);
 }
 
-void DocumentPass::settle(const Claim& claimed, const DocumentProcessorItemUser& item) {
+void DocumentPass::settle(const Claim& claimed, const DocumentProcessorItemImp& item) {
     const Record& record = item.record();
     if (!claimed.filteringIssue.empty())
         reportDocumentMessage(callback_, kFilteringIssue, StatusMessage::kVerbose, claimed.filteringIssue);

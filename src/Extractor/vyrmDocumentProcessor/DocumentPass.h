@@ -69,7 +69,7 @@ public:
     std::unique_ptr<DocumentPass> createWorker() const;
     /// Called on a worker, or on the pass itself, on any thread.
     void prepare(Claim& claim, DocumentProcessorItemUser& item);
-    void settle(const Claim& claim, const DocumentProcessorItemUser& item);
+    void settle(const Claim& claim, const DocumentProcessorItemImp& item);
 
     /// Keeps an item that was made elsewhere. Its input, if any, is not read for further ones.
     void keep(Record record);

@@ -1,3 +1,4 @@
+#include <mutex>
 #include <thread>
 
 #include "Extractor/textlink/PatternMatchFile.h"
@@ -143,6 +144,43 @@ TEST_F(PtnMatcherOutputTest, ThreadsMatchAndWriteAtOnce) {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < kThreads; ++thread) threads.emplace_back(work, thread);
     threads.clear();
+    EXPECT_EQ(content(), expected);
+}
+
+TEST_F(PtnMatcherOutputTest, EveryEndedDocumentIsWrittenInOrderWhileOthersAreStillAtWork) {
+    addVariable("good", "list", "top notch");
+    addPattern("$Product is $good");
+    ASSERT_EQ(compile(), 0);
+    open("C");
+    project->getNormalizationContext();  // As a pass does before its threads start.
+    constexpr int kThreads = 4;
+    constexpr int kDocuments = 400;
+    std::mutex beginning;  // as a pass begins its documents, one at a time
+    int begun = 0;
+    const auto work = [&](int thread) {
+        Sentence analysed;
+        fill(analysed, "tv/D is top notch");
+        SentenceForPtnmatching sentence;
+        for (;;) {
+            std::unique_lock lock(beginning);
+            if (begun == kDocuments) return;
+            const std::string label = std::to_string(begun++);
+            output.beginDocument(thread);
+            lock.unlock();
+            PtnMatchList found;
+            patterns.prepareSentence(analysed, sentence, thread);
+            patterns.matchSentence(sentence, found, thread);
+            output.writeSentenceHits(thread, patterns, 0, sentence, found, label, 1);
+            output.endDocument(thread);
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) threads.emplace_back(work, thread);
+    threads.clear();
+    std::string expected;
+    for (int document = 0; document < kDocuments; ++document)
+        expected += "tv\tProduct~\t" + std::to_string(document) + "\ttv\tProduct~\n";
+    // Nothing waits for the output to close.
     EXPECT_EQ(content(), expected);
 }
 

@@ -8,6 +8,8 @@
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
+#include "Extractor/vyrmExtractComponent/analysis/SettlingLine.h"
+#include "common/BriefLock.h"
 #include "common/EncodingConverter.h"
 #include "common/FirstError.h"
 #include "common/IdleThreads.h"
@@ -39,33 +41,21 @@ std::string nameOf(const IDocumentProcessorItem& item) {
     return name;
 }
 
-/// Lets the holders of numbered tickets through one at a time, in the order of their numbers.
-class Turns {
-public:
-    /// The draws must be ordered by the caller.
-    unsigned draw() { return drawn_++; }
-
-    /// Runs `step` in the ticket's turn, then gives the turn to the next ticket, even when `step` throws.
-    template <class Step>
-    void inTurn(unsigned ticket, Step step) {
-        for (unsigned now; (now = next_.load(std::memory_order_acquire)) != ticket;)
-            next_.wait(now, std::memory_order_acquire);
-        const PassOn passOn{next_};
-        step();
-    }
-
-private:
-    struct PassOn {
-        std::atomic<unsigned>& next;
-        ~PassOn() {
-            next.fetch_add(1, std::memory_order_release);
-            next.notify_all();
-        }
-    };
-
-    unsigned drawn_ = 0;
-    std::atomic<unsigned> next_ = 0;
+/// All that settling needs of a claimed item.
+struct Settlement {
+    DocumentPass::Claim claim;
+    /// The item but its text.
+    DocumentProcessorItemImp item;
 };
+
+struct Unsettled {
+    unsigned ticket;
+    Settlement settlement;
+};
+
+DocumentProcessorItemImp recordOf(const IDocumentProcessorItem& item) {
+    return dynamic_cast<const DocumentProcessorItemImp&>(item);
+}
 
 DocumentProcessorItemUser& userItem(IDocumentProcessorItem& item) {
     return dynamic_cast<DocumentProcessorItemUser&>(item);
@@ -100,20 +90,29 @@ DocumentWalk::~DocumentWalk() = default;
 
 unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTally* tally) {
     int allowed = context_.processor.getMaxDocuments();
-    std::mutex documentFetch;
+    BriefLock documentFetch;
     FirstError error;
-    std::atomic<bool> abandoned = false;
     std::atomic<unsigned> stored = 0;
     // The processor's own items are read and cleansed by the thread that takes them; those of any other
     // iterator are ready when taken.
     auto* const ownItems = dynamic_cast<DocumentProcessorItemIteratorImp*>(items_.get());
-    Turns turns;
+    SettlingLine<Settlement> line;
 
-    // Items are taken one at a time, in input order...
-    const auto claim = [&](IDocumentProcessorItem& item, DocumentPass::Claim& claimed,
-                           std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
+    const auto settle = [&](const Settlement& settlement) {
+        if (ownItems) ownItems->pass().settle(settlement.claim, settlement.item);
+        if (tally) tally->count(settlement.item);
+    };
+    // Items are taken one at a time, in input order, and their documents get their places in the pattern
+    // output in that order, before any thread may write there. A thread settles its last item, in the
+    // order of the claims, as it claims the next: one turn of the lock for each item.
+    const auto settleAndClaim = [&](int thread, std::optional<Unsettled>& last, IDocumentProcessorItem& item,
+                                    DocumentPass::Claim& claimed,
+                                    std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
         const std::lock_guard lock(documentFetch);
-        if (abandoned || error.failed() || !items_->hasMore() || allowed < 1) return std::nullopt;
+        if (error.failed()) return std::nullopt;
+        if (last) line.ready(last->ticket, std::move(last->settlement), settle);
+        last.reset();
+        if (!items_->hasMore() || allowed < 1) return std::nullopt;
         --allowed;
         if (!ownItems) {
             items_->next(&item);
@@ -121,21 +120,9 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
             if (!worker) worker = ownItems->pass().createWorker();
             claimed = ownItems->pass().claim(userItem(item));
         }
-        return turns.draw();
-    };
-    // ...and, once their texts are ready, counted and begun in the pattern output in the same order.
-    const auto settle = [&](int thread, IDocumentProcessorItem& item, DocumentPass::Claim& claimed) {
-        try {
-            const std::lock_guard lock(documentFetch);
-            if (abandoned || error.failed()) return false;
-            if (ownItems) ownItems->pass().settle(claimed, userItem(item));
-            if (tally) tally->count(item);
-            beginPatternOutput(thread, item, analysis);
-            return true;
-        } catch (...) {
-            abandoned = true;
-            throw;
-        }
+        // An item that turns out to be in error is not analysed, and leaves its place empty.
+        beginPatternOutput(thread, item, analysis);
+        return line.claim();
     };
 
 #pragma omp parallel num_threads(context_.threads)
@@ -145,18 +132,11 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
         const std::unique_ptr<IDocumentProcessorItem> item{context_.processor.createUserItem()};
         std::unique_ptr<DocumentPass> worker;
         DocumentPass::Claim claimed;
+        std::optional<Unsettled> last;
         Document document;
-        while (const std::optional<unsigned> ticket = claim(*item, claimed, worker)) {
-            bool settled = false;
-            try {
-                if (worker) worker->prepare(claimed, userItem(*item));
-            } catch (...) {
-                abandoned = true;
-                turns.inTurn(*ticket, [] {});
-                throw;
-            }
-            turns.inTurn(*ticket, [&] { settled = settle(thread, *item, claimed); });
-            if (!settled) break;
+        while (const std::optional<unsigned> ticket = settleAndClaim(thread, last, *item, claimed, worker)) {
+            if (worker) worker->prepare(claimed, userItem(*item));
+            last.emplace(*ticket, Settlement{std::move(claimed), recordOf(*item)});
             document.reset(*item);
             stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
         }

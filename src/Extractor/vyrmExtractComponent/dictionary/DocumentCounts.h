@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
+
 namespace OVEX {
 
 class VyrmConcept;
@@ -13,7 +15,7 @@ class VyrmConcept;
 ///
 /// A concept tells documents apart by the number of the last one. The numbers are given out here, since
 /// those of the documents start afresh with every set of inputs.
-class DocumentCounts {
+class alignas(kCacheLineSize) DocumentCounts {
 public:
     /// The terms of one document after another, each document ended by a null pointer.
     using KeptTerms = std::vector<VyrmConcept*>;

@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
+#include "common/BriefLock.h"
 #include "common/IdleThreads.h"
 
 namespace OVEX {
@@ -20,7 +22,6 @@ namespace {
 
 constexpr std::size_t kShardCount = 64;
 constexpr std::size_t kFirstTableSize = 16;
-constexpr std::size_t kCacheLineSize = 64;
 
 struct Entry {
     Entry(std::size_t formHash, VyrmConcept* newTerm, int typeId, int documentNumber)
@@ -112,7 +113,7 @@ private:
 
     // Readers touch only this pointer; taking the lock must not evict it from their caches.
     alignas(kCacheLineSize) std::atomic<const Table*> table_{nullptr};
-    alignas(kCacheLineSize) std::mutex mutex_;
+    alignas(kCacheLineSize) BriefLock mutex_;
     std::deque<Table> tables_;
     std::deque<Entry> entries_;
 };

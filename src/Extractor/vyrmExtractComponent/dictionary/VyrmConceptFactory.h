@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
+#include "common/BriefLock.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {
@@ -15,7 +17,7 @@ inline constexpr int kNextConceptId = -1;
 
 /// Makes and numbers a dictionary's concepts, which keep their addresses for as long as it lives.
 /// Safe to use from many threads.
-class VyrmConceptFactory {
+class alignas(kCacheLineSize) VyrmConceptFactory {
 public:
     ~VyrmConceptFactory();
 
@@ -28,7 +30,7 @@ public:
 private:
     int takeId(int wanted);
 
-    std::mutex mutex_;
+    BriefLock mutex_;
     /// Large blocks: a worker's heap grows by one page at a time, with a system call under our lock.
     std::pmr::monotonic_buffer_resource memory_;
     std::vector<VyrmConcept*> concepts_;  ///< in `memory_`
