@@ -25,12 +25,9 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
         return stored;
     }
 
-    const std::string_view label = form.substr(1);
-    labels_ += label;
     Node leaf;
     leaf.element = element;
-    leaf.labelLength = toIndex(label.size());
-    leaf.label = toIndex(labels_.size()) - leaf.labelLength;
+    setLabel(leaf, form.substr(1));
     addEdge(cursor.node, form.front(), addNode(leaf));
     return element;
 }
@@ -42,19 +39,36 @@ void FormTrie::reserve(std::size_t formCount) {
 
 /// Ends the node's label at the cursor; the rest of it moves to a new child, with all that was below.
 void FormTrie::split(Cursor cursor) {
-    Node tail = nodes_[cursor.node];
+    const Node whole = nodes_[cursor.node];
     Node head;
-    head.label = tail.label;
-    head.labelLength = cursor.labelRead;
+    setSubLabel(head, whole, 0, cursor.labelRead);
     growEdges(head);
 
-    const unsigned char byte = labels_[tail.label + cursor.labelRead];
-    tail.label += cursor.labelRead + 1;
-    tail.labelLength -= cursor.labelRead + 1;
+    const auto byte = static_cast<unsigned char>(labelOf(whole)[cursor.labelRead]);
+    Node tail = whole;
+    setSubLabel(tail, whole, cursor.labelRead + 1, whole.labelLength - cursor.labelRead - 1);
     const std::uint32_t child = addNode(tail);
 
     nodes_[cursor.node] = head;
     addEdge(cursor.node, byte, child);
+}
+
+void FormTrie::setLabel(Node& node, std::string_view label) {
+    node.labelLength = toIndex(label.size());
+    if (label.size() <= kInlineLabel) {
+        node.inlineLabel = {};
+        std::copy(label.begin(), label.end(), node.inlineLabel.begin());
+    } else {
+        node.labelStart = toIndex(labels_.size());
+        labels_ += label;
+    }
+}
+
+/// A long label's part that is long too stays where it is.
+void FormTrie::setSubLabel(Node& node, const Node& source, std::size_t start, std::size_t length) {
+    if (length <= kInlineLabel) return setLabel(node, {labelOf(source) + start, length});
+    node.labelLength = toIndex(length);
+    node.labelStart = source.labelStart + toIndex(start);
 }
 
 std::uint32_t FormTrie::addNode(const Node& node) {
