@@ -33,11 +33,14 @@ TEST(FormTrie, AgreesWithAMapOnNarrowAndWideBranches) {
         FormTrie trie;
         std::map<std::string, MatchedElem*> forms;
         std::deque<VyrmConcept> elements;
+        // A compacted trie takes more forms as well as a new one.
         for (int count = 0; count < 3000; ++count) {
             const std::string form = randomForm(random, alphabet);
             MatchedElem* element = &elements.emplace_back(form, kUnknownTypeId, false, kMatchTerm);
             EXPECT_EQ(trie.insert(form, element), forms.try_emplace(form, element).first->second);
+            if (count == 1500) trie.compact();
         }
+        trie.compact();
         for (int count = 0; count < 3000; ++count) {
             const std::string probe = randomForm(random, alphabet);
             const auto found = forms.find(probe);
@@ -65,7 +68,9 @@ TEST(FormTrie, SplitsShortAndLongLabelsAnywhere) {
         const std::string form = randomLongForm();
         MatchedElem* element = &elements.emplace_back(form, kUnknownTypeId, false, kMatchTerm);
         EXPECT_EQ(trie.insert(form, element), forms.try_emplace(form, element).first->second);
+        if (count == 1000) trie.compact();
     }
+    trie.compact();
     for (int count = 0; count < 5000; ++count) {
         const std::string probe = randomLongForm();
         const auto found = forms.find(probe);

@@ -53,6 +53,10 @@ public:
 
     /// Makes room for that many more forms.
     void reserve(std::size_t formCount);
+    /// Lays the nodes, labels and edges out again in the order of a walk, so that a walk of a form
+    /// reads neighbouring memory, and drops the room kept for edges to come. Elements and their order
+    /// stay; cursors do not.
+    void compact();
 
     /// Moves the cursor over one byte. False, with the cursor unchanged, when no form goes that way.
     bool advance(Cursor& cursor, unsigned char byte) const {
@@ -133,6 +137,7 @@ private:
     std::uint32_t addNode(const Node& node);
     void addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t child);
     void growEdges(Node& node);
+    void growEdgesTo(Node& node, std::size_t capacity);
     void split(Cursor cursor);
 
     std::vector<Node> nodes_{1};
