@@ -136,9 +136,10 @@ bool readUpTo(int file, std::string& content, std::size_t wanted, std::size_t cl
     while (content.size() < wanted) {
         const std::size_t had = content.size();
         const std::size_t room = content.capacity() - had;
-        const std::size_t expected = claimedSize >= had ? claimedSize - had + 1 : kLeastBlock;
-        const std::size_t block =
-            room == 0 ? std::max(had, kLeastBlock) : std::min(room, std::max(expected, kLeastBlock));
+        // What the status still promises, and a byte to see the end by; past the promise, a block.
+        // The room asked for is cleared before the read, so a short file asks for no more.
+        const std::size_t expected = claimedSize > had ? claimedSize - had + 1 : kLeastBlock;
+        const std::size_t block = room == 0 ? std::max(had, kLeastBlock) : std::min(room, expected);
         const std::size_t asked = std::min({block, wanted - had, kLargestBlock});
         content.resize(had + asked);
         const ssize_t count = ::read(file, content.data() + had, asked);
