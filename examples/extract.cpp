@@ -7,16 +7,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -94,12 +99,6 @@ private:
     Console& console_;
 };
 
-/// One line of a table, and the number that ranks it.
-struct Row {
-    std::uint64_t occurrences;
-    std::string text;
-};
-
 /// Visits all that one of the engine's iterators yields, and deletes the iterator.
 template <class Iterator, class Visit>
 void walk(Iterator* iterator, Visit visit) {
@@ -111,6 +110,68 @@ void walk(Iterator* iterator, Visit visit) {
 std::string toUtf8(const std::string& text) {
     return StatusMessage(0, StatusMessage::kInformation, text, "windows-1252").text;
 }
+
+/// The lines of a table, in the engine's encoding and one after another in a single buffer, each with
+/// the number that ranks it.
+class Table {
+public:
+    /// Adds a line of the given parts: texts, characters and counts.
+    template <class... Parts>
+    void add(std::uint64_t occurrences, const Parts&... parts) {
+        const std::size_t start = text_.size();
+        (append(parts), ...);
+        lines_.push_back({occurrences, start, text_.size() - start});
+    }
+
+    /// Writes the header, then the lines, the most frequent first and those of equal rank in the order
+    /// in which they were added.
+    void write(const fs::path& path, const std::string& header) {
+        std::stable_sort(lines_.begin(), lines_.end(),
+                         [](const Line& a, const Line& b) { return a.occurrences > b.occurrences; });
+        std::string out;
+        out.reserve(header.size() + text_.size() + text_.size() / 8 + lines_.size() + 1);
+        out.append(header) += '\n';
+        for (const Line& line : lines_) {
+            const std::string_view text(text_.data() + line.start, line.size);
+            if (isPlainAscii(text)) {
+                out.append(text);
+            } else {
+                out.append(toUtf8(std::string(text)));
+            }
+            out += '\n';
+        }
+        std::ofstream file(path, std::ios::binary);
+        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        file.close();
+        if (!file) throw std::runtime_error("cannot write " + path.string());
+    }
+
+private:
+    struct Line {
+        std::uint64_t occurrences;
+        std::size_t start;
+        std::size_t size;
+    };
+
+    void append(std::string_view part) { text_.append(part); }
+    void append(char part) { text_ += part; }
+    void append(std::uint64_t count) {
+        std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
+        text_.append(digits.data(), end);
+    }
+
+    /// Text that needs no conversion to UTF-8; a zero byte does, as it ends a message's text.
+    static bool isPlainAscii(std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char byte) {
+            const auto code = static_cast<unsigned char>(byte);
+            return code != 0 && code < 0x80;
+        });
+    }
+
+    std::string text_;
+    std::vector<Line> lines_;
+};
 
 void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input, const fs::path& output) {
     for (const fs::path& path : {resources, input})
@@ -127,24 +188,37 @@ void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input,
     engine.indexDocuments(false);
 }
 
-std::vector<Row> conceptRows(IVyrMine& engine) {
-    std::vector<Row> rows;
+Table conceptRows(IVyrMine& engine) {
+    Table rows;
     walk(engine.createLeadTermsIterator(), [&](const VyrmConcept& lead) {
         // The words of the resources are concepts too, whether or not a document holds them.
         const auto occurrences = static_cast<std::uint64_t>(lead.getIdxGroupedCounter());
         if (occurrences == 0) return;
-        rows.push_back({occurrences, lead.getSurface() + '\t' + lead.getTypeName() + '\t' +
-                                         std::to_string(occurrences) + '\t' +
-                                         std::to_string(lead.getDocumentGroupedCounter())});
+        rows.add(occurrences, lead.getSurface(), '\t', lead.getTypeName(), '\t', occurrences, '\t',
+                 lead.getDocumentGroupedCounter());
     });
     return rows;
 }
 
 /// Relations whose terms have the same lead terms make one row.
-std::vector<Row> relationRows(IVyrMine& engine, int& mostSlots) {
+Table relationRows(IVyrMine& engine, int& mostSlots) {
+    struct Relation {
+        std::vector<std::pair<int, int>> slots;  ///< term and type ids
+        std::uint64_t occurrences;
+    };
+    std::vector<Relation> relations;
+    std::unordered_set<int> slotTerms;
+    walk(engine.createIndexedRelationsIterator(), [&](const VyrmIndexedRelation& relation) {
+        Relation& kept = relations.emplace_back(Relation{{}, relation.getNbOcc()});
+        relation.getElsPairs(kept.slots);
+        for (const auto& slot : kept.slots) slotTerms.insert(slot.first);
+        mostSlots = std::max(mostSlots, relation.getNbSlots());
+    });
+
     // A slot may hold a pseudo term or a pseudo type: one that only a pattern's output names.
     std::unordered_map<int, const char*> terms;
     const auto noteTerm = [&](const VyrmConcept& term) {
+        if (!slotTerms.contains(term.getId())) return;
         terms[term.getId()] = term.getLeadTerm() ? term.getLeadTerm() : term.getForm();
     };
     walk(engine.createConceptIterator(true), noteTerm);
@@ -156,41 +230,27 @@ std::vector<Row> relationRows(IVyrMine& engine, int& mostSlots) {
     walk(engine.createPseudoTypesIterator(), noteType);
 
     std::map<std::string, std::uint64_t> counts;
-    walk(engine.createIndexedRelationsIterator(), [&](const VyrmIndexedRelation& relation) {
-        std::vector<std::pair<int, int>> slots;
-        relation.getElsPairs(slots);
+    for (const Relation& relation : relations) {
         std::string columns;
-        for (const auto& [term, type] : slots)
-            columns += '\t' + std::string(terms.at(term)) + '\t' + types[type];
-        counts[columns] += relation.getNbOcc();
-        mostSlots = std::max(mostSlots, relation.getNbSlots());
-    });
+        for (const auto& [term, type] : relation.slots)
+            columns.append(1, '\t').append(terms.at(term)).append(1, '\t').append(types[type]);
+        counts[columns] += relation.occurrences;
+    }
 
-    std::vector<Row> rows;
-    rows.reserve(counts.size());
-    for (const auto& [columns, count] : counts) rows.push_back({count, std::to_string(count) + columns});
+    Table rows;
+    for (const auto& [columns, count] : counts) rows.add(count, count, columns);
     return rows;
 }
 
-void writeTable(const fs::path& path, const std::string& header, std::vector<Row> rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.occurrences > b.occurrences; });
-    std::ofstream file(path, std::ios::binary);
-    file << header << '\n';
-    for (const Row& row : rows) file << toUtf8(row.text) << '\n';
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + path.string());
-}
-
 void writeResults(IVyrMine& engine, const fs::path& output) {
-    writeTable(output / "concepts.tsv", "term\ttype\toccurrences\tdocuments", conceptRows(engine));
+    conceptRows(engine).write(output / "concepts.tsv", "term\ttype\toccurrences\tdocuments");
 
     int slots = 2;
-    std::vector<Row> relations = relationRows(engine, slots);
+    Table relations = relationRows(engine, slots);
     std::string header = "occurrences";
     for (int slot = 1; slot <= slots; ++slot)
         header += "\tterm" + std::to_string(slot) + "\ttype" + std::to_string(slot);
-    writeTable(output / "relations.tsv", header, std::move(relations));
+    relations.write(output / "relations.tsv", header);
 }
 
 }  // namespace

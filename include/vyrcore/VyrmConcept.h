@@ -13,6 +13,7 @@
 namespace OVEX {
 
 class IVyrmConceptIterator;
+class VyrmConceptFactory;
 class VyrmDico;
 
 /// A term that the engine knows: its surface, type and counters, and its place in a group.
@@ -144,6 +145,8 @@ public:
     bool computeStickedKey(std::string& key, bool fuzzy, bool dropEmptyWords, bool typedNormalization);
 
 private:
+    friend class VyrmConceptFactory;  // fetches what a concept owns on the heap before it frees it
+
     VyrmDico& dictionary() const;
     const VyrmConcept* findLeader() const;
 

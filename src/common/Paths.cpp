@@ -40,7 +40,9 @@ std::string toPortablePath(std::string_view path) {
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {
-    std::string path(folder);
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path = folder;
     if (!path.empty() && !containsChar(kSeparators, path.back())) path += '/';
     return path.append(name);
 }

@@ -68,6 +68,7 @@ std::vector<std::string> splitString(std::string_view text, std::string_view del
 
 std::vector<std::string_view> splitFields(std::string_view text, char delimiter) {
     std::vector<std::string_view> fields;
+    fields.reserve(static_cast<std::size_t>(std::ranges::count(text, delimiter)) + 1);
     for (std::size_t end = 0; (end = text.find(delimiter)) != text.npos; text.remove_prefix(end + 1)) {
         fields.push_back(text.substr(0, end));
     }

@@ -64,7 +64,7 @@ std::vector<CDFA> buildAutomata(const std::vector<std::vector<Token>>& lines, OV
     LineProgress progress(callback, lines.size());
     LowestError syntaxError;
     OVEX::FirstError otherError;
-#pragma omp parallel for schedule(dynamic, 1) if (lines.size() > 1)
+#pragma omp parallel for schedule(dynamic, 1) if (lines.size() >= kLeastLinesForThreads)
     for (std::size_t line = 0; line < lines.size(); ++line) {
         otherError.guard([&] {
             if (syntaxError.liesBefore(line)) return;

@@ -23,6 +23,10 @@ struct LineError {
     int position;
 };
 
+/// Fewer sub-expressions than this are compiled on the calling thread: a few patterns take well under a
+/// millisecond, less than it costs to start and end a team of threads.
+inline constexpr std::size_t kLeastLinesForThreads = 32;
+
 /// Compiles the sub-expressions in parallel, reporting percentages between 0 and 100 to `callback`, which
 /// may be null. Throws LineError, or whatever the callback throws.
 std::unique_ptr<Program> compile(const KsiftPatternText& text, int flags, OVEX::ICallback* callback);

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace OVEX::platform {
 namespace {
@@ -36,6 +41,90 @@ struct Descriptor {
     }
 };
 
+/// Closes the folder that it is given.
+struct OpenFolder {
+    DIR* handle;
+
+    explicit OpenFolder(const std::string& path) : handle(::opendir(path.c_str())) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (handle) ::closedir(handle);
+    }
+};
+
+bool isSelfOrParent(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// A link, or an entry of a file system that doesn't tell the kind, may still lead to a file or folder.
+bool mayBeFileOrFolder(unsigned char type) {
+    return type == DT_REG || type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
+}
+
+FileInfo infoOf(const struct stat& status) {
+    return {kindOf(status.st_mode),
+            static_cast<std::uint64_t>(status.st_size),
+            status.st_mtime,
+            {status.st_dev, status.st_ino}};
+}
+
+/// Calls `take` with every entry of the folder but "." and "..", in the order in which the system
+/// gives them, and the folder's descriptor. It stops at a read error, as at the end.
+template <typename Take>
+void forEachEntry(const std::string& path, Take take) {
+    if (!isUsable(path)) return;
+    const OpenFolder folder(path);
+    if (!folder.handle) return;
+    const int descriptor = ::dirfd(folder.handle);
+    while (const dirent* entry = ::readdir(folder.handle)) {
+        if (!isSelfOrParent(entry->d_name)) take(*entry, descriptor);
+    }
+}
+
+// Moving views of the names, rather than the entries, is what makes the sort cheap.
+std::vector<FolderEntry> sortedByName(std::vector<FolderEntry> entries) {
+    std::vector<std::pair<std::string_view, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        order.emplace_back(entries[index].name, index);
+    std::ranges::sort(order);
+    std::vector<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& [name, index] : order) sorted.push_back(std::move(entries[index]));
+    return sorted;
+}
+
+/// A thread of its own pays off for this many entries: it costs about as much to start as a few
+/// dozen statuses take to read.
+constexpr std::size_t kEntriesPerThread = 512;
+
+/// Reads the status of every entry beside the open folder, on up to `threads` threads for a large one;
+/// an entry whose status can't be read stays Missing. When no more threads can be started, the caller
+/// reads what is left.
+void readStatuses(int folder, std::vector<FolderEntry>& entries, int threads) {
+    const auto readRange = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            struct stat status {};
+            if (::fstatat(folder, entries[index].name.c_str(), &status, 0) == 0)
+                entries[index].info = infoOf(status);
+        }
+    };
+    const std::size_t shares = std::clamp<std::size_t>(entries.size() / kEntriesPerThread, 1,
+                                                       static_cast<std::size_t>(std::max(threads, 1)));
+    const std::size_t share = (entries.size() + shares - 1) / shares;
+    std::vector<std::jthread> helpers;
+    helpers.reserve(shares - 1);
+    std::size_t next = share;
+    try {
+        for (; next < entries.size(); next += share)
+            helpers.emplace_back(readRange, next, std::min(next + share, entries.size()));
+    } catch (const std::system_error&) {
+    }
+    readRange(0, std::min(share, entries.size()));
+    readRange(next, entries.size());
+}
+
 /// Appends up to `wanted` bytes. The room grows by blocks as the bytes come, so a file that claims
 /// more than it holds costs only what it holds, and room left from an earlier file is reused.
 /// False on a read error.
@@ -50,10 +139,15 @@ bool readUpTo(int file, std::string& content, std::size_t wanted, std::size_t cl
         const std::size_t expected = claimedSize >= had ? claimedSize - had + 1 : kLeastBlock;
         const std::size_t block =
             room == 0 ? std::max(had, kLeastBlock) : std::min(room, std::max(expected, kLeastBlock));
-        content.resize(had + std::min({block, wanted - had, kLargestBlock}));
-        const ssize_t count = ::read(file, content.data() + had, content.size() - had);
+        const std::size_t asked = std::min({block, wanted - had, kLargestBlock});
+        content.resize(had + asked);
+        const ssize_t count = ::read(file, content.data() + had, asked);
         content.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
         if (count == 0) return true;
+        // Less than was asked, and just what the status claimed: the end is reached, and asking
+        // again would only hear so.
+        if (count > 0 && static_cast<std::size_t>(count) < asked && content.size() == claimedSize)
+            return true;
         if (count < 0 && errno != EINTR) return false;
     }
     return true;
@@ -64,32 +158,29 @@ bool readUpTo(int file, std::string& content, std::size_t wanted, std::size_t cl
 FileInfo fileInfo(const std::string& path) {
     struct stat status {};
     if (!isUsable(path) || ::stat(path.c_str(), &status) != 0) return {};
-    return {kindOf(status.st_mode),
-            static_cast<std::uint64_t>(status.st_size),
-            status.st_mtime,
-            {status.st_dev, status.st_ino}};
+    return infoOf(status);
 }
 
-std::vector<FolderEntry> listFolder(const std::string& path) {
+// Each entry's status is read beside the open folder, so the system doesn't walk the whole path again.
+std::vector<FolderEntry> listFolder(const std::string& path, int threads) {
+    if (!isUsable(path)) return {};
+    const OpenFolder folder(path);
+    if (!folder.handle) return {};
     std::vector<FolderEntry> entries;
-    if (!isUsable(path)) return entries;
-    std::error_code error;
-    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-        const FileInfo info = fileInfo(it->path());
-        if (info.kind == FileKind::File || info.kind == FileKind::Folder) {
-            entries.push_back({it->path().filename(), info});
-        }
+    while (const dirent* entry = ::readdir(folder.handle)) {
+        if (!isSelfOrParent(entry->d_name) && mayBeFileOrFolder(entry->d_type))
+            entries.push_back({entry->d_name, {}});
     }
-    std::ranges::sort(entries, {}, &FolderEntry::name);
-    return entries;
+    readStatuses(::dirfd(folder.handle), entries, threads);
+    std::erase_if(entries, [](const FolderEntry& entry) {
+        return entry.info.kind != FileKind::File && entry.info.kind != FileKind::Folder;
+    });
+    return sortedByName(std::move(entries));
 }
 
 std::vector<std::string> listFolderNames(const std::string& path) {
     std::vector<std::string> names;
-    if (!isUsable(path)) return names;
-    std::error_code error;
-    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename());
+    forEachEntry(path, [&](const dirent& entry, int) { names.emplace_back(entry.d_name); });
     std::ranges::sort(names);
     return names;
 }

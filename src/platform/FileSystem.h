@@ -40,8 +40,9 @@ inline bool pathExists(const std::string& path) { return fileInfo(path).kind != 
 inline bool isFile(const std::string& path) { return fileInfo(path).kind == FileKind::File; }
 inline bool isFolder(const std::string& path) { return fileInfo(path).kind == FileKind::Folder; }
 
-/// The regular files and folders in a folder, sorted by name; nothing when it can't be read.
-std::vector<FolderEntry> listFolder(const std::string& path);
+/// The regular files and folders in a folder, sorted by name; nothing when it can't be read. The status
+/// of the entries of a large folder is read on up to `threads` threads.
+std::vector<FolderEntry> listFolder(const std::string& path, int threads = 1);
 /// The names of all entries of a folder, whatever their kind, sorted; without a look at any of them.
 std::vector<std::string> listFolderNames(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,55 @@ TEST(FileSystem, ListsFilesAndFoldersInOrder) {
     std::vector<std::string> names;
     for (const FolderEntry& entry : listFolder(folder.path())) names.push_back(entry.name);
     EXPECT_THAT(names, testing::ElementsAre("C", "a", "b"));
+}
+
+TEST(FileSystem, ListingFollowsLinksToFilesAndFolders) {
+    const test::TempFolder folder;
+    folder.write("sub/file", "four");
+    std::filesystem::create_symlink("sub/file", folder.path("to-file"));
+    std::filesystem::create_directory_symlink("sub", folder.path("to-folder"));
+
+    const std::vector<FolderEntry> entries = listFolder(folder.path());
+    ASSERT_EQ(entries.size(), 3U);
+    const FileInfo file = fileInfo(folder.path("sub/file"));
+    const FileInfo sub = fileInfo(folder.path("sub"));
+    EXPECT_EQ(entries[0].name, "sub");
+    EXPECT_EQ(entries[0].info.id, sub.id);
+    EXPECT_EQ(entries[1].name, "to-file");
+    EXPECT_EQ(entries[1].info.kind, FileKind::File);
+    EXPECT_EQ(entries[1].info.size, 4U);
+    EXPECT_EQ(entries[1].info.modified, file.modified);
+    EXPECT_EQ(entries[1].info.id, file.id);
+    EXPECT_EQ(entries[2].name, "to-folder");
+    EXPECT_EQ(entries[2].info.kind, FileKind::Folder);
+    EXPECT_EQ(entries[2].info.id, sub.id);
+
+    EXPECT_THAT(listFolderNames(folder.path()), testing::ElementsAre("sub", "to-file", "to-folder"));
+    EXPECT_THAT(listFolder(folder.path("missing")), testing::IsEmpty());
+    EXPECT_THAT(listFolderNames(folder.path("sub/file")), testing::IsEmpty());
+}
+
+TEST(FileSystem, ALargeFolderListedOnManyThreadsIsListedAsOnOne) {
+    const test::TempFolder folder;
+    for (int file = 0; file < 3000; ++file)
+        folder.write(std::to_string(file * 7919 % 3000), std::string(file % 5, 'x'));
+    folder.write("sub/file", "");
+    std::filesystem::create_symlink("nowhere", folder.path("dangling"));
+    ASSERT_EQ(::mkfifo(folder.path("pipe").c_str(), 0600), 0);
+
+    const std::vector<FolderEntry> one = listFolder(folder.path());
+    ASSERT_EQ(one.size(), 3001U);
+    EXPECT_TRUE(std::ranges::is_sorted(one, {}, &FolderEntry::name));
+    for (const int threads : {2, 5, 8}) {
+        const std::vector<FolderEntry> many = listFolder(folder.path(), threads);
+        ASSERT_EQ(many.size(), one.size()) << threads;
+        for (std::size_t index = 0; index < one.size(); ++index) {
+            EXPECT_EQ(many[index].name, one[index].name) << threads;
+            EXPECT_EQ(many[index].info.size, one[index].info.size) << one[index].name;
+            EXPECT_EQ(many[index].info.id, one[index].info.id) << one[index].name;
+            EXPECT_EQ(many[index].info.kind, one[index].info.kind) << one[index].name;
+        }
+    }
 }
 
 TEST(FileSystem, FailuresAreReported) {

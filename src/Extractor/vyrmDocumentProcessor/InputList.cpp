@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <omp.h>
+
 #include "Extractor/vyrmDocumentProcessor/DocumentMessages.h"
 #include "Extractor/vyrmDocumentProcessor/WebCrawl.h"
 #include "common/Paths.h"
@@ -65,7 +67,8 @@ int InputList::loadFolder(const std::string& folder, const std::string& id, bool
 
 int InputList::walk(const std::string& folder, const std::string& id, bool withSubfolders,
                     std::set<platform::FileId>& seen) {
-    const std::vector<platform::FolderEntry> entries = platform::listFolder(folder);
+    // As many threads as the passes will have.
+    const std::vector<platform::FolderEntry> entries = platform::listFolder(folder, omp_get_max_threads());
     if (entries.empty() && !platform::canListFolder(folder)) {
         std::printf(
             "Invalid File Handle in 'int\tDocumentProcessorImp::loadDirectoryDocumentsList(const char *path, "

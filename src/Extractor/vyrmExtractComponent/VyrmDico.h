@@ -62,6 +62,8 @@ public:
     void setTypeSets(std::unique_ptr<CTypeSet> typeSetA, std::unique_ptr<CTypeSet> typeSetB);
     void setTermContainerDepth(std::uint16_t depth) { termMatcher_.setDepth(depth); }
     void setStrictHyphens(bool strict) { termMatcher_.setStrictHyphens(strict); }
+    /// Call it before a pass that matches the terms, when no other thread uses them.
+    void compactTerms() { termMatcher_.compact(); }
     /// Whether lookups step over the marks that extraction leaves in the text.
     void setSkipMarks(bool skip) { termMatcher_.setSkipMarks(skip); }
     /// Makes room for that many more terms.

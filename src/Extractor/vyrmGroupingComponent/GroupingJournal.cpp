@@ -11,11 +11,12 @@ GroupingJournal::State::State(const VyrmConcept& term)
       fullySubstituted(term.isFullySubstitued()),
       lead(term.getTermLeader()) {}
 
-void GroupingJournal::beginRun(VyrmDico& dico) {
+std::vector<VyrmConcept*> GroupingJournal::beginRun(VyrmDico& dico) {
     undo();
-    const std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTermsAndExcluded | kSelectTermsAndPseudo);
+    std::vector<VyrmConcept*> terms = dico.getConcepts(kSelectTermsAndExcluded | kSelectTermsAndPseudo);
     entries_.reserve(terms.size());
     for (VyrmConcept* term : terms) entries_.push_back({term, State(*term), State(*term)});
+    return terms;
 }
 
 void GroupingJournal::endRun() noexcept {

@@ -13,8 +13,9 @@ class VyrmDico;
 /// Whatever extraction, forcing or indexing have changed in between is kept.
 class GroupingJournal {
 public:
-    /// Takes back the previous run, if any, and notes the concepts as they then are.
-    void beginRun(VyrmDico& dico);
+    /// Takes back the previous run, if any, and notes the concepts as they then are. Returns the concepts
+    /// noted, in form order: the terms, lead, pseudo and excluded terms.
+    std::vector<VyrmConcept*> beginRun(VyrmDico& dico);
     /// Call it however the run ends.
     void endRun() noexcept;
 

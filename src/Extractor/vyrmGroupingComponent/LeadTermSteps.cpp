@@ -74,14 +74,20 @@ void exclude(VyrmConcept& term) {
 }  // namespace
 
 void groupHyphenVariants(VyrmDico& dico, const Terms& terms, const TargetCounts& targetCounts) {
-    for (VyrmConcept* term : terms) {
-        const std::optional<std::string> compact = compactText(term->getSurface());
-        if (!compact || !term->isAlpha() || std::string_view(term->getTypeName()) == "url") continue;
-        VyrmConcept* other = dico.findTermOfTypes67(*compact);
-        if (!other) continue;
-        VyrmConcept* lead = electLeadTerm(targetCounts, term, other);
+    // Threads find the variants, by the forms and the kinds of the concepts: joining changes neither.
+    const auto variants = findInParallel(*dico.getProject()->getResource(), terms.size(), [&](std::size_t i) {
+        const VyrmConcept& term = *terms[i];
+        const std::optional<std::string> compact = compactText(term.getSurface());
+        VyrmConcept* other = compact && term.isAlpha() ? dico.findTermOfTypes67(*compact) : nullptr;
+        return other ? std::optional(other) : std::nullopt;
+    });
+    for (const auto& [i, other] : variants) {
+        VyrmConcept& term = *terms[i];
+        // Joining may have given the concept a type, so this is asked only now.
+        if (std::string_view(term.getTypeName()) == "url") continue;
+        VyrmConcept* lead = electLeadTerm(targetCounts, &term, other);
         other->setLeadTerm(lead, false, false);
-        term->setLeadTerm(lead, false, false);
+        term.setLeadTerm(lead, false, false);
     }
 }
 

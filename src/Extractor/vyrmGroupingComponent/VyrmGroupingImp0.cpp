@@ -24,9 +24,10 @@ public:
     void group() override {
         IVyrmResource& resource = *project_.getResource();
         if (resource.getLanguage() == kJapanese) return;
-        journal_.beginRun(dico_);
+        Terms terms = journal_.beginRun(dico_);
         try {
-            Terms terms = dico_.getConcepts(kSelectTermsAndPseudo);
+            std::erase_if(
+                terms, [](const VyrmConcept* term) { return !kSelectTermsAndPseudo[term->getMatchType()]; });
             prepareWords(resource, terms);
             runSteps(resource, std::move(terms));
         } catch (...) {

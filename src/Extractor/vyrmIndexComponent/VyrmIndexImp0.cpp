@@ -101,6 +101,7 @@ void VyrmIndexImp0::addDocumentList(const std::string& text, bool keep, bool raw
 unsigned VyrmIndexImp0::indexDocuments() {
     Walk pass(*this, PassContext::Threads::Team);
     if (pass.context.optimiseSpeed) dico_.setStrictHyphens(true);
+    dico_.compactTerms();
     const unsigned stored = pass.walk.analyzeInParallel(pass.analysis, nullptr);
     pass.progress.end();
     return stored;

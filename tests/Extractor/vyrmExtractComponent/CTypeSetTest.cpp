@@ -9,8 +9,9 @@ struct CTypeSetTest : ExtractionTest {
     CTypeSetTest() {
         resources.file("TermTypingConf.txt", "F\tFood\tfood\tend\t1\t1\nF\tFood\tfruit\tany\t1\t0\n")
             .file("food.kw", "pie\n")
-            .file("food.add", "toast\nsoup,F\nsteel,M\n")
+            .file("food.add", "toast\nsoup,F\nsteel,M\nbank loan\n")
             .file("organization.kw", "bank\n")
+            .file("organization.add", "cherry pie\n")
             .file("globalcat.txt", "toast,D\n")
             .file("dic/name.ext", compiledTypeDictionary({"john"}))
             .file("dic/location.ext", compiledTypeDictionary({"saint denis", std::string(70, 'x')}));
@@ -37,6 +38,16 @@ TEST_F(CTypeSetTest, TypesByForcedTermsWordsAndKeywords) {
                                            {"river bank", ""},
                                            {"john smith", ""},
                                            {"", ""}});
+}
+
+// A word is typed by the first type that lists it or one of its keywords, whichever list it is in.
+TEST_F(CTypeSetTest, TheFirstTypeThatKnowsAWordTypesIt) {
+    expectTypes(CTypeSet::kResourceTerms, {{"cherry pie", "Food"},
+                                           {"bank loan", "Food"},
+                                           {"bank pie", "Food"},
+                                           {"pie bank", ""},
+                                           {"old bank pie", "Food"},
+                                           {"cherry", ""}});
 }
 
 TEST_F(CTypeSetTest, TypesHeuristicallyFromCompiledDictionaries) {

@@ -33,11 +33,14 @@ TEST(FormTrie, AgreesWithAMapOnNarrowAndWideBranches) {
         FormTrie trie;
         std::map<std::string, MatchedElem*> forms;
         std::deque<VyrmConcept> elements;
+        // A compacted trie takes more forms as well as a new one.
         for (int count = 0; count < 3000; ++count) {
             const std::string form = randomForm(random, alphabet);
             MatchedElem* element = &elements.emplace_back(form, kUnknownTypeId, false, kMatchTerm);
             EXPECT_EQ(trie.insert(form, element), forms.try_emplace(form, element).first->second);
+            if (count == 1500) trie.compact();
         }
+        trie.compact();
         for (int count = 0; count < 3000; ++count) {
             const std::string probe = randomForm(random, alphabet);
             const auto found = forms.find(probe);
@@ -47,6 +50,35 @@ TEST(FormTrie, AgreesWithAMapOnNarrowAndWideBranches) {
         for (const auto& [form, element] : forms) ASSERT_EQ(walk.step(), element) << alphabet;
         EXPECT_EQ(walk.step(), nullptr);
     }
+}
+
+// Labels short enough to lie in their node and longer ones must split anywhere, and a walk may stop
+// inside either: forms of two bytes share prefixes of every length.
+TEST(FormTrie, SplitsShortAndLongLabelsAnywhere) {
+    std::mt19937 random(5);
+    FormTrie trie;
+    std::map<std::string, MatchedElem*> forms;
+    std::deque<VyrmConcept> elements;
+    const auto randomLongForm = [&random] {
+        std::string form(random() % 40 + 1, 'a');
+        for (char& byte : form) byte = random() % 8 == 0 ? 'b' : 'a';
+        return form;
+    };
+    for (int count = 0; count < 2000; ++count) {
+        const std::string form = randomLongForm();
+        MatchedElem* element = &elements.emplace_back(form, kUnknownTypeId, false, kMatchTerm);
+        EXPECT_EQ(trie.insert(form, element), forms.try_emplace(form, element).first->second);
+        if (count == 1000) trie.compact();
+    }
+    trie.compact();
+    for (int count = 0; count < 5000; ++count) {
+        const std::string probe = randomLongForm();
+        const auto found = forms.find(probe);
+        ASSERT_EQ(lookUp(trie, probe), found == forms.end() ? nullptr : found->second) << probe;
+    }
+    FormTrie::Walk walk(trie, false);
+    for (const auto& [form, element] : forms) ASSERT_EQ(walk.step(), element) << form;
+    EXPECT_EQ(walk.step(), nullptr);
 }
 
 }  // namespace

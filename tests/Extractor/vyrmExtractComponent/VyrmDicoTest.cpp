@@ -163,5 +163,22 @@ TEST_F(VyrmDicoTest, ThreadsShareCandidatesAndRelations) {
     EXPECT_EQ(dico().findTerm("form 1"), nullptr);
 }
 
+TEST_F(VyrmDicoTest, CandidatesComeInFormOrderOnAnyNumberOfThreads) {
+    std::set<std::string> forms;
+    for (int count = 0; count < 3000; ++count) {
+        const char firsts[] = {'a', 'Z', '7', '\xE9', 'q'};
+        std::string form = firsts[count % 5] + std::to_string(count * 7919 % 3001);
+        dico().findCandidate(form, kNoTypeId, 1);
+        forms.insert(std::move(form));
+    }
+    const Texts expected(forms.begin(), forms.end());
+    for (const int threads : {1, 8}) {
+        Texts met;
+        for (const VyrmConcept* candidate : dico().getExtractedConcepts().getConcepts(threads))
+            met.push_back(candidate->getForm());
+        EXPECT_EQ(met, expected) << threads;
+    }
+}
+
 }  // namespace
 }  // namespace OVEX::test

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <omp.h>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
+#include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
@@ -70,6 +72,26 @@ TEST(Grouping, JoinsVariantsAndElectsTheirLeadTerm) {
         {{{"jobs", 1, kPersonTypeId}, {"job", 1, kProductTypeId}}, "job, jobs"},
     };
     for (const auto& [terms, expected] : cases) EXPECT_EQ(Grouping().group(terms), expected);
+}
+
+// Steps that act on few concepts find them on many threads, and must act on them in form order.
+TEST(Grouping, WhatThreadsFindComesInOrder) {
+    Grouping test;
+    test.project->loadNativeResources(test.directory());
+    const int threadsBefore = omp_get_max_threads();
+    omp_set_num_threads(8);
+    const auto found = findInParallel(*test.project->getResource(), 20000, [](std::size_t i) {
+        // Uneven work, so that the threads finish out of turn.
+        std::string text(i % 97, 'x');
+        return i % 3 == 0 ? std::optional(text.size() + i) : std::nullopt;
+    });
+    omp_set_num_threads(threadsBefore);
+
+    ASSERT_EQ(found.size(), 6667U);
+    for (std::size_t n = 0; n < found.size(); ++n) {
+        EXPECT_EQ(found[n].first, 3 * n);
+        EXPECT_EQ(found[n].second, 3 * n + 3 * n % 97);
+    }
 }
 
 TEST(Grouping, FuzzyKeysJoinMisspellingsUnlessExcluded) {

@@ -1,5 +1,6 @@
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 
+#include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
 #include "Extractor/vyrmDocumentProcessor/entities/EntityFilter.h"
 #include "Extractor/vyrmDocumentProcessor/entities/NonLingEntityNormalizers.h"
 #include "vyrcore/IVyrmResource.h"
@@ -43,8 +44,13 @@ void CNonLingEntities::loadEntities() {
 int CNonLingEntities::match(const char* begin, const char* end, NonLingMatch& result,
                             const CNonLingEntity*& entity) const {
     if (!filter_) return CNonLingEntity::kNoMatch;
-    for (const CNonLingEntity* candidate : filter_->candidatesFor({begin, end})) {
-        if (const int length = candidate->match(begin, end, result); length != CNonLingEntity::kNoMatch) {
+    const std::string_view text(begin, end);
+    const EntityFilter::Candidates candidates = filter_->candidatesFor(text);
+    if (candidates.empty()) return CNonLingEntity::kNoMatch;
+    thread_local std::string buffer;
+    const std::string_view folded = foldAccents(text, buffer);
+    for (const CNonLingEntity* candidate : candidates) {
+        if (const int length = candidate->match(text, folded, result); length != CNonLingEntity::kNoMatch) {
             entity = candidate;
             return length;
         }

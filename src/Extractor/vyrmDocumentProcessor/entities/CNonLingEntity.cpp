@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 #include "Extractor/vyrmDocumentProcessor/entities/EntityPattern.h"
 #include "common/CharClassTable.h"
@@ -104,9 +105,14 @@ std::string CNonLingEntity::expandMacros(const std::string& written) const {
 
 int CNonLingEntity::match(const char* begin, const char* end, NonLingMatch& result) const {
     const std::string_view text(begin, end);
+    std::string buffer;
+    return match(text, foldAccents(text, buffer), result);
+}
+
+int CNonLingEntity::match(std::string_view text, std::string_view folded, NonLingMatch& result) const {
     int length = kNoMatch;
-    for (std::string_view span = text;; span = text.substr(0, length - 1)) {
-        const int found = pattern_->match(span);
+    for (std::size_t spanLength = text.size();; spanLength = length - 1) {
+        const int found = pattern_->match(text.substr(0, spanLength), folded.substr(0, spanLength));
         if (found == EntityPattern::kNoMatch) return kNoMatch;
         if (found == EntityPattern::kFailed) {
             report(kMatchFailed, name_);

@@ -45,6 +45,8 @@ public:
     /// The length of the match that starts at `begin` and does not end inside a word or number, or
     /// kNoMatch. Safe on several threads at once.
     int match(const char* begin, const char* end, NonLingMatch& result) const;
+    /// The same, with the text's accents already folded by foldAccents().
+    int match(std::string_view text, std::string_view folded, NonLingMatch& result) const;
 
     /// False when no text that starts with `prefix` can match.
     bool canStartWith(std::string_view prefix) const;

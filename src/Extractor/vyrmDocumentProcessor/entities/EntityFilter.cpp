@@ -9,6 +9,8 @@
 #include "Extractor/vyrmDocumentProcessor/entities/EntityFilter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntity.h"
 
@@ -19,18 +21,26 @@ constexpr std::size_t kPrefixLength = 7;
 constexpr std::uint64_t kCountMask = 0xFF;
 constexpr std::uint64_t kGoldenRatio = 0x9E37'79B9'7F4A'7C15;
 
-/// The first word with its blank, or as much of it as an entry holds.
-std::string_view prefixOf(std::string_view text) {
-    std::size_t length = 1;
-    while (length < kPrefixLength && text[length - 1] != ' ') ++length;
-    return text.substr(0, length);
-}
+/// The first word with its blank, or as much of it as an entry holds, packed into the upper bytes of a
+/// word from the top. Only a prefix that ends with a blank is short, so no two are confused.
+struct Prefix {
+    std::string_view text;
+    std::uint64_t key;
+};
 
-/// Fills the upper bytes from the top. Only a prefix that ends with a blank is short, so no two are confused.
-std::uint64_t pack(std::string_view prefix) {
+/// `text` holds at least kPrefixLength bytes.
+Prefix prefixOf(std::string_view text) {
     std::uint64_t bytes = 0;
-    for (const char byte : prefix) bytes = bytes << 8 | static_cast<unsigned char>(byte);
-    return bytes << 8 * (sizeof bytes - prefix.size());
+    std::memcpy(&bytes, text.data(), std::min(sizeof bytes, text.size()));
+    // The lowest byte that is a blank: borrows can only mark bytes above it.
+    constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101;
+    const std::uint64_t blanks = bytes ^ (kOnes * ' ');
+    const std::uint64_t marks = (blanks - kOnes) & ~blanks & (kOnes << 7);
+    const std::size_t firstBlank = marks != 0 ? std::countr_zero(marks) / 8 : sizeof bytes;
+    const std::size_t length = std::min(firstBlank + 1, kPrefixLength);
+
+    if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+    return {text.substr(0, length), bytes & ~std::uint64_t{0} << 8 * (sizeof bytes - length)};
 }
 
 }  // namespace
@@ -52,8 +62,7 @@ EntityFilter::Candidates EntityFilter::candidatesFor(std::string_view text) cons
 }
 
 std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view text) const {
-    const std::string_view prefix = prefixOf(text);
-    const std::uint64_t key = pack(prefix);
+    const auto [prefix, key] = prefixOf(text);
     std::atomic<std::uint64_t>& slot = memo_[key * kGoldenRatio >> (64 - kMemoBits)];
     if (const std::uint64_t entry = slot.load(std::memory_order_relaxed); (entry & ~kCountMask) == key) {
         return entry & kCountMask;

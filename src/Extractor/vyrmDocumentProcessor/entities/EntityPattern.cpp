@@ -85,7 +85,6 @@ struct ThreadState {
         own(pcre2_match_data_create(1, nullptr), pcre2_match_data_free);
     std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context*)> context =
         own(pcre2_match_context_create(nullptr), pcre2_match_context_free);
-    std::string foldedText;
 };
 
 PCRE2_SPTR bytesOf(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); }
@@ -117,9 +116,14 @@ bool EntityPattern::compile() {
 
 /// The end of the match, or PCRE2's negative code.
 int EntityPattern::run(std::string_view text, unsigned options) const {
+    thread_local std::string folded;
+    return runFolded(text, accentSensitive_ ? text : foldAccents(text, folded), options);
+}
+
+int EntityPattern::runFolded(std::string_view text, std::string_view folded, unsigned options) const {
     if (!code_ || text.empty()) return PCRE2_ERROR_NOMATCH;
     thread_local ThreadState state;
-    if (!accentSensitive_) text = foldAccents(text, state.foldedText);
+    if (!accentSensitive_) text = folded;
 
     const auto matcher = isJitCompiled_ ? pcre2_jit_match : pcre2_match;
     const int code = matcher(code_.get(), bytesOf(text), text.size(), 0, options | PCRE2_NOTEMPTY,
@@ -128,7 +132,12 @@ int EntityPattern::run(std::string_view text, unsigned options) const {
 }
 
 int EntityPattern::match(std::string_view text) const {
-    const int end = run(text, 0);
+    thread_local std::string folded;
+    return match(text, accentSensitive_ ? text : foldAccents(text, folded));
+}
+
+int EntityPattern::match(std::string_view text, std::string_view folded) const {
+    const int end = runFolded(text, folded, 0);
     if (end > 0) return end;
     return end == PCRE2_ERROR_NOMATCH ? kNoMatch : kFailed;
 }

@@ -27,6 +27,9 @@ public:
 
     /// The length of the match, which is never empty; or kNoMatch or kFailed.
     int match(std::string_view text) const;
+    /// The same, with the text's accents already folded by foldAccents(): a text tried by many patterns
+    /// is folded once.
+    int match(std::string_view text, std::string_view folded) const;
 
     /// False when no text that starts with `prefix` can match.
     bool canStartWith(std::string_view prefix) const;
@@ -37,6 +40,7 @@ private:
     };
 
     int run(std::string_view text, unsigned options) const;
+    int runFolded(std::string_view text, std::string_view folded, unsigned options) const;
 
     std::string expression_;
     bool caseSensitive_ = false;

@@ -1,6 +1,6 @@
 #include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
 
-#include <bitset>
+#include <algorithm>
 
 #include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTerm.h"
 #include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
@@ -32,20 +32,22 @@ void WordRun::add(const Word& word) {
     forms_ += word.form;
     if (word.lowerCase) {
         const CharClassTable& chars = CharClassTable::instance();
-        for (std::size_t i = formBegin; i < forms_.size(); ++i) forms_[i] = chars.toLower(forms_[i]);
+        char* const form = forms_.data() + formBegin;
+        for (std::size_t i = 0; i < word.form.size(); ++i) form[i] = chars.toLower(word.form[i]);
     }
 
     const std::size_t codesBegin = codes_.size();
     if (word.firstCode) codes_ += word.firstCode;
-    for (const char code : word.codes) codes_ += code;
+    codes_ += word.codes;
     if (word.capitalized) codes_ += kPosCapitalized;
 
+    // A word has a few codes: looking back over those kept is cheaper than a table of all.
     const std::size_t distinctBegin = distinctCodes_.size();
-    std::bitset<256> seen;
     for (std::size_t i = codesBegin; i < codes_.size(); ++i) {
-        const auto code = static_cast<unsigned char>(codes_[i]);
-        if (!seen[code]) distinctCodes_ += codes_[i];
-        seen.set(code);
+        const char code = codes_[i];
+        const std::string_view kept(distinctCodes_.data() + distinctBegin,
+                                    distinctCodes_.size() - distinctBegin);
+        if (std::ranges::find(kept, code) == kept.end()) distinctCodes_ += code;
     }
 
     elements_.push_back({formBegin, forms_.size(), codesBegin, codes_.size(), distinctBegin,

@@ -153,19 +153,47 @@ void ExtractedConceptsManager::settleCounts(DocumentCounts& documents) {
 }
 
 std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) const {
-    // The forms of one first byte can be sorted by themselves, and fit the cache.
-    std::array<std::vector<VyrmConcept*>, 256> byFirstByte;
-    for (std::size_t shard = 0; shard < kShardCount; ++shard) {
-        for (const Entry& entry : shards_[shard].entries())
-            byFirstByte[static_cast<unsigned char>(entry.term->getSurface()[0])].push_back(entry.term);
-    }
-#pragma omp parallel for num_threads(threads) schedule(dynamic)
-    for (std::vector<VyrmConcept*>& terms : byFirstByte)
-        std::ranges::sort(terms, {}, &VyrmConcept::getSurface);
-    releaseIdleThreads();
-
+    // Put in place by first byte, shard by shard on many threads; the forms of one first byte can then be
+    // sorted by themselves, and fit the cache.
+    constexpr std::size_t kFirstBytes = 256;
+    const auto firstByte = [](const Entry& entry) {
+        return static_cast<unsigned char>(entry.term->getSurface()[0]);
+    };
+    std::vector<std::array<std::size_t, kFirstBytes>> places(kShardCount);
+    std::array<std::size_t, kFirstBytes + 1> byteStarts{};
     std::vector<VyrmConcept*> sorted;
-    for (const auto& terms : byFirstByte) sorted.insert(sorted.end(), terms.begin(), terms.end());
+#pragma omp parallel num_threads(threads)
+    {
+#pragma omp for schedule(dynamic)
+        for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+            places[shard].fill(0);
+            for (const Entry& entry : shards_[shard].entries()) ++places[shard][firstByte(entry)];
+        }
+#pragma omp single
+        {
+            // From counts to the place of each shard's first form of each first byte.
+            std::size_t next = 0;
+            for (std::size_t byte = 0; byte < kFirstBytes; ++byte) {
+                byteStarts[byte] = next;
+                for (std::array<std::size_t, kFirstBytes>& shardPlaces : places)
+                    next += std::exchange(shardPlaces[byte], next);
+            }
+            byteStarts[kFirstBytes] = next;
+            sorted.resize(next);
+        }
+#pragma omp for schedule(dynamic)
+        for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+            for (const Entry& entry : shards_[shard].entries())
+                sorted[places[shard][firstByte(entry)]++] = entry.term;
+        }
+#pragma omp for schedule(dynamic)
+        for (std::size_t byte = 0; byte < kFirstBytes; ++byte) {
+            std::sort(
+                sorted.begin() + byteStarts[byte], sorted.begin() + byteStarts[byte + 1],
+                [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
+        }
+    }
+    releaseIdleThreads();
     return sorted;
 }
 

@@ -6,7 +6,22 @@
 namespace OVEX {
 
 VyrmConceptFactory::~VyrmConceptFactory() {
-    for (VyrmConcept* term : concepts_) std::destroy_at(term);
+    // The concepts lie side by side, but what they own lies scattered over the heap, and freeing a
+    // block reads its header, just before it: the blocks are fetched some concepts ahead.
+    const auto fetch = [](const void* block) {
+        if (block != nullptr) __builtin_prefetch(static_cast<const char*>(block) - sizeof(std::size_t));
+    };
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < concepts_.size(); ++i) {
+        if (i + kAhead < concepts_.size()) {
+            const VyrmConcept& coming = *concepts_[i + kAhead];
+            fetch(coming.words_.data());
+            __builtin_prefetch(coming.words_.data());  // the words' texts, which are read too
+            fetch(coming.attached_.data());
+            fetch(coming.surface_.data());
+        }
+        std::destroy_at(concepts_[i]);
+    }
 }
 
 VyrmConcept* VyrmConceptFactory::create(MATCH_TYPE kind, VyrmDico& dico, const std::string& form, int typeId,

@@ -1,6 +1,7 @@
 #include "Extractor/vyrmExtractComponent/matcher/FormTrie.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -25,12 +26,9 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
         return stored;
     }
 
-    const std::string_view label = form.substr(1);
-    labels_ += label;
     Node leaf;
     leaf.element = element;
-    leaf.labelLength = toIndex(label.size());
-    leaf.label = toIndex(labels_.size()) - leaf.labelLength;
+    setLabel(leaf, form.substr(1));
     addEdge(cursor.node, form.front(), addNode(leaf));
     return element;
 }
@@ -42,19 +40,76 @@ void FormTrie::reserve(std::size_t formCount) {
 
 /// Ends the node's label at the cursor; the rest of it moves to a new child, with all that was below.
 void FormTrie::split(Cursor cursor) {
-    Node tail = nodes_[cursor.node];
+    const Node whole = nodes_[cursor.node];
     Node head;
-    head.label = tail.label;
-    head.labelLength = cursor.labelRead;
+    setSubLabel(head, whole, 0, cursor.labelRead);
     growEdges(head);
 
-    const unsigned char byte = labels_[tail.label + cursor.labelRead];
-    tail.label += cursor.labelRead + 1;
-    tail.labelLength -= cursor.labelRead + 1;
+    const auto byte = static_cast<unsigned char>(labelOf(whole)[cursor.labelRead]);
+    Node tail = whole;
+    setSubLabel(tail, whole, cursor.labelRead + 1, whole.labelLength - cursor.labelRead - 1);
     const std::uint32_t child = addNode(tail);
 
     nodes_[cursor.node] = head;
     addEdge(cursor.node, byte, child);
+}
+
+void FormTrie::setLabel(Node& node, std::string_view label) {
+    node.labelLength = toIndex(label.size());
+    if (label.size() <= kInlineLabel) {
+        node.inlineLabel = {};
+        std::copy(label.begin(), label.end(), node.inlineLabel.begin());
+    } else {
+        node.labelStart = toIndex(labels_.size());
+        labels_ += label;
+    }
+}
+
+/// A long label's part that is long too stays where it is.
+void FormTrie::setSubLabel(Node& node, const Node& source, std::size_t start, std::size_t length) {
+    if (length <= kInlineLabel) return setLabel(node, {labelOf(source) + start, length});
+    node.labelLength = toIndex(length);
+    node.labelStart = source.labelStart + toIndex(start);
+}
+
+void FormTrie::compact() {
+    // The new place of each node, in depth-first order: below a node lie its children, the first first.
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> placeOf(nodes_.size());
+    order.reserve(nodes_.size());
+    for (std::vector<std::uint32_t> pending{kRoot}; !pending.empty();) {
+        const std::uint32_t index = pending.back();
+        pending.pop_back();
+        placeOf[index] = toIndex(order.size());
+        order.push_back(index);
+        const Node& node = nodes_[index];
+        for (std::size_t edge = node.edgeCount; edge > 0; --edge)
+            pending.push_back(childrenOf(node)[edge - 1]);
+    }
+
+    FormTrie compacted;
+    compacted.nodes_.clear();
+    compacted.nodes_.reserve(order.size());
+    std::size_t edgeWords = kBlockSlack;
+    for (const Node& node : nodes_) edgeWords += node.edgeCount + (node.edgeCount + 3) / 4;
+    compacted.edges_.reserve(edgeWords);
+    for (const std::uint32_t index : order) {
+        const Node& node = nodes_[index];
+        Node& copy = compacted.nodes_.emplace_back(node);
+        if (node.labelLength > kInlineLabel) compacted.setLabel(copy, {labelOf(node), node.labelLength});
+        copy.firstEdge = copy.edgeCount = copy.edgeCapacity = 0;
+        if (node.edgeCount == 0) continue;
+        compacted.growEdgesTo(copy, node.edgeCount);
+        copy.edgeCount = node.edgeCount;
+        std::uint32_t* children = &compacted.edges_[copy.firstEdge];
+        for (std::size_t edge = 0; edge < node.edgeCount; ++edge)
+            children[edge] = placeOf[childrenOf(node)[edge]];
+        std::memcpy(children + copy.edgeCapacity, bytesOf(node), node.edgeCount);
+    }
+    for (std::size_t byte = 0; byte < rootChildren_.size(); ++byte) {
+        compacted.rootChildren_[byte] = placeOf[rootChildren_[byte]];
+    }
+    *this = std::move(compacted);
 }
 
 std::uint32_t FormTrie::addNode(const Node& node) {
@@ -81,8 +136,10 @@ void FormTrie::addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t c
 
 /// Moves the node's edges to twice the room at the end of the array. The room left behind is never
 /// more than the room in use.
-void FormTrie::growEdges(Node& node) {
-    const auto capacity = static_cast<std::uint16_t>(std::max(2, 2 * node.edgeCapacity));
+void FormTrie::growEdges(Node& node) { growEdgesTo(node, std::max(2, 2 * node.edgeCapacity)); }
+
+void FormTrie::growEdgesTo(Node& node, std::size_t room) {
+    const auto capacity = static_cast<std::uint16_t>(room);
     const std::uint32_t first = toIndex(edges_.empty() ? 0 : edges_.size() - kBlockSlack);
     const std::size_t wordsForBytes = (capacity + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
     edges_.resize(first + capacity + wordsForBytes + kBlockSlack);

@@ -19,8 +19,9 @@ class MatchedElem;
 /// A map from byte strings to elements that can be walked one byte at a time.
 ///
 /// It is a path-compressed trie: a node stands for a branch or for the end of a form, and carries
-/// the bytes that lead to it. Nodes, labels and edges each lie in one array, so a million forms take
-/// a few allocations and a walk touches few cache lines.
+/// the bytes that lead to it. Nodes, long labels and edges each lie in one array, so a million forms
+/// take a few allocations and a walk touches few cache lines: a node fills half a line, and holds its
+/// label itself unless the label is long.
 class FormTrie {
 public:
     /// A place in the trie: inside or at the end of a node's label. The default is the root.
@@ -52,12 +53,16 @@ public:
 
     /// Makes room for that many more forms.
     void reserve(std::size_t formCount);
+    /// Lays the nodes, labels and edges out again in the order of a walk, so that a walk of a form
+    /// reads neighbouring memory, and drops the room kept for edges to come. Elements and their order
+    /// stay; cursors do not.
+    void compact();
 
     /// Moves the cursor over one byte. False, with the cursor unchanged, when no form goes that way.
     bool advance(Cursor& cursor, unsigned char byte) const {
         const Node& node = nodes_[cursor.node];
         if (cursor.labelRead < node.labelLength) {
-            if (static_cast<unsigned char>(labels_[node.label + cursor.labelRead]) != byte) return false;
+            if (static_cast<unsigned char>(labelOf(node)[cursor.labelRead]) != byte) return false;
             ++cursor.labelRead;
             return true;
         }
@@ -81,14 +86,23 @@ private:
     /// Words at the end of the edge array that a block may read past the last node's bytes.
     static constexpr std::size_t kBlockSlack = kBlockBytes / sizeof(std::uint32_t);
 
-    struct Node {
+    /// The longest label that a node holds itself.
+    static constexpr std::size_t kInlineLabel = 12;
+
+    struct alignas(32) Node {
         MatchedElem* element = nullptr;
-        std::uint32_t label = 0;  ///< the bytes after the one on the edge from the parent
-        std::uint32_t labelLength = 0;
         std::uint32_t firstEdge = 0;  ///< edges are sorted by byte
         std::uint16_t edgeCount = 0;
         std::uint16_t edgeCapacity = 0;
+        /// The bytes after the one on the edge from the parent: here, or from `labelStart` in labels_
+        /// when there are more than kInlineLabel.
+        std::uint32_t labelLength = 0;
+        union {
+            std::array<char, kInlineLabel> inlineLabel{};
+            std::uint32_t labelStart;
+        };
     };
+    static_assert(sizeof(Node) == 32);
 
     std::uint32_t findChild(std::uint32_t parent, unsigned char byte) const {
         if (parent == kRoot) return rootChildren_[byte];
@@ -110,14 +124,20 @@ private:
         return edge != nullptr ? childrenOf(node)[edge - bytes] : kNoChild;
     }
 
+    const char* labelOf(const Node& node) const {
+        return node.labelLength <= kInlineLabel ? node.inlineLabel.data() : &labels_[node.labelStart];
+    }
     const std::uint32_t* childrenOf(const Node& node) const { return &edges_[node.firstEdge]; }
     const unsigned char* bytesOf(const Node& node) const {
         return reinterpret_cast<const unsigned char*>(childrenOf(node) + node.edgeCapacity);
     }
 
+    void setLabel(Node& node, std::string_view label);
+    void setSubLabel(Node& node, const Node& source, std::size_t start, std::size_t length);
     std::uint32_t addNode(const Node& node);
     void addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t child);
     void growEdges(Node& node);
+    void growEdgesTo(Node& node, std::size_t capacity);
     void split(Cursor cursor);
 
     std::vector<Node> nodes_{1};

@@ -34,6 +34,8 @@ public:
     /// Makes room for that many more terms.
     void reserve(std::size_t termCount) { trie_.reserve(termCount); }
     void clear();
+    /// Lays the forms out for matching, once they are all in. No match or iterator may run meanwhile.
+    void compact() { trie_.compact(); }
     /// Turns a Japanese matcher into one for the other languages, with the same elements.
     void enableTokens();
 

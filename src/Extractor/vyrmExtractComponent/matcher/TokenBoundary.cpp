@@ -143,6 +143,18 @@ MATCH_TYPE kindOfRun(unsigned char byte) {
 
 TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
                                     const char* position, const char* end) {
+    // Most bytes are letters or blanks that follow no apostrophe and precede no end mark: they need
+    // neither the window nor the language.
+    const ByteRole role = kRoles[static_cast<unsigned char>(*position)];
+    const bool plain = (role == ByteRole::WordByte || role == ByteRole::Break) &&
+                       (position == tokenStart || position[-1] != '\'') &&
+                       (position + 1 == end || !isEndMark(position[1]));
+    if (plain) {
+        const char previous = position == tokenStart ? '\0' : position[-1];
+        const bool afterBreak = previous == ' ' || previous == '\n' || previous == '\r';
+        return role == ByteRole::WordByte && !afterBreak ? Inside : Boundary;
+    }
+
     // What follows an apostrophe shares its class.
     const char* earliest = position - std::min(position - tokenStart, kLongestRun);
     for (;; --position) {

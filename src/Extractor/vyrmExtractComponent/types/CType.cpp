@@ -14,18 +14,6 @@ namespace {
 constexpr std::size_t kLengthOffset = 5;
 constexpr std::size_t kFixedRecordSize = 9;
 
-bool anchorAllows(TypeAnchor anchor, bool first, bool last) {
-    switch (anchor) {
-        case TypeAnchor::S:
-        case TypeAnchor::ENT_S: return first;
-        case TypeAnchor::E:
-        case TypeAnchor::ENT_E: return last;
-        case TypeAnchor::S_OR_E:
-        case TypeAnchor::ENT_S_OR_E: return first || last;
-        default: return true;
-    }
-}
-
 }  // namespace
 
 CType::CType() : id_(kAntiLinkTypeId), name_("AntiLink"), color_("0") {}
@@ -71,6 +59,18 @@ void CType::loadKeywordTerms(const IVyrmResourceType& type, int language) {
         if (entry.inflect == 0) continue;
         flexion(static_cast<eLang>(language), entry.term, forms, entry.inflect);
         for (const std::string& form : forms) keywords_.emplace(form, entry.anchor);
+    }
+}
+
+bool CType::anchorAllows(TypeAnchor anchor, bool first, bool last) {
+    switch (anchor) {
+        case TypeAnchor::S:
+        case TypeAnchor::ENT_S: return first;
+        case TypeAnchor::E:
+        case TypeAnchor::ENT_E: return last;
+        case TypeAnchor::S_OR_E:
+        case TypeAnchor::ENT_S_OR_E: return first || last;
+        default: return true;
     }
 }
 

@@ -38,6 +38,11 @@ public:
     bool hasWord(std::string_view word) const { return words_.contains(word); }
     /// Whether the text has several words, one of them a keyword in a place that its anchor allows.
     bool matchesKeywords(std::string_view text) const;
+    /// Whether a keyword with that anchor may stand in that place of a text of several words.
+    static bool anchorAllows(TypeAnchor anchor, bool first, bool last);
+
+    const StringSet& words() const { return words_; }
+    const StringMap<TypeAnchor>& keywords() const { return keywords_; }
 
 private:
     int id_;

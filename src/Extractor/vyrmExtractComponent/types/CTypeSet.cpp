@@ -1,6 +1,7 @@
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Extractor/inflection/Flexion.h"
@@ -55,7 +56,14 @@ void CTypeSet::load(const std::string& rootDir) {
 
     const std::unique_ptr<IVyrmResourceTypeIterator> resourceTypes{resource_->createTypeIterator()};
     while (resourceTypes->hasMore()) addType(*resourceTypes->next(), rootDir);
-    if (mode_ == kResourceTerms) loadForcedTerms();
+    if (mode_ == kResourceTerms) {
+        loadForcedTerms();
+        indexLists();
+    }
+    organization_ = findType("Organization");
+    product_ = findType("Product");
+    person_ = findType("Person");
+    location_ = findType("Location");
 }
 
 void CTypeSet::addType(const IVyrmResourceType& resourceType, const std::string& rootDir) {
@@ -91,6 +99,16 @@ void CTypeSet::loadForcedTerms() {
     }
 }
 
+void CTypeSet::indexLists() {
+    for (std::uint32_t index = 0; index < types_.size(); ++index) {
+        const CType& type = *types_[index];
+        if (type.isNonLing()) continue;
+        for (const std::string& word : type.words()) firstTypeByWord_.emplace(word, index);
+        for (const auto& [keyword, anchor] : type.keywords())
+            typesByKeyword_[keyword].push_back({index, anchor});
+    }
+}
+
 const CType* CTypeSet::findFirst(std::string_view name) const {
     const auto first = typesByName_.lower_bound(name);
     return first != typesByName_.end() && first->first == name ? &first->second : nullptr;
@@ -105,14 +123,30 @@ const CType* CTypeSet::getWordType(std::string_view word) const {
     return mode_ == kResourceTerms ? typeByLists(word) : typeHeuristically(word);
 }
 
+/// The first type, in the resource's order, that lists the word or one of its keywords in a place that its
+/// anchor allows.
 const CType* CTypeSet::typeByLists(std::string_view word) const {
     if (const auto forced = forcedTerms_.find(word); forced != forcedTerms_.end()) {
         if (const auto type = typesById_.find(forced->second); type != typesById_.end()) return type->second;
     }
-    for (const CType* type : types_) {
-        if (!type->isNonLing() && knows(type, word)) return type;
+    constexpr auto kNone = std::numeric_limits<std::uint32_t>::max();
+    const auto listed = firstTypeByWord_.find(word);
+    std::uint32_t first = listed != firstTypeByWord_.end() ? listed->second : kNone;
+
+    // Keywords count only in a text of several pieces.
+    TermPieces pieces(word);
+    for (bool firstPiece = true; pieces.hasMore() && first != 0; firstPiece = false) {
+        const std::string_view piece = pieces.next();
+        const bool lastPiece = !pieces.hasMore();
+        if (firstPiece && lastPiece) break;
+        const auto holders = typesByKeyword_.find(piece);
+        if (holders == typesByKeyword_.end()) continue;
+        for (const KeywordHolder& holder : holders->second) {
+            if (holder.type >= first) break;
+            if (CType::anchorAllows(holder.anchor, firstPiece, lastPiece)) first = holder.type;
+        }
     }
-    return nullptr;
+    return first != kNone ? types_[first] : nullptr;
 }
 
 const CType* CTypeSet::typeHeuristically(std::string_view word) const {
@@ -120,20 +154,18 @@ const CType* CTypeSet::typeHeuristically(std::string_view word) const {
     const std::string_view firstPiece = pieces.next();
     const bool severalPieces = pieces.hasMore();
 
-    if (!severalPieces && word.starts_with("www.") && !containsChar(word, '/'))
-        return findType("Organization");
-    if (endsWithTradeMark(word)) return findType("Product");
-    for (const std::string_view name : {"Organization", "Product"}) {
-        if (const CType* type = findType(name); knows(type, word)) return type;
+    if (!severalPieces && word.starts_with("www.") && !containsChar(word, '/')) return organization_;
+    if (endsWithTradeMark(word)) return product_;
+    for (const CType* type : {organization_, product_}) {
+        if (knows(type, word)) return type;
     }
 
-    const CType* person = severalPieces && !contains(word, "'s") ? findType("Person") : nullptr;
+    const CType* person = severalPieces && !contains(word, "'s") ? person_ : nullptr;
     if (person != nullptr && (person->hasWord(firstPiece) || knows(person, word))) return person;
 
     std::string place(word);
     std::replace(place.begin(), place.end(), '-', ' ');
-    const CType* location = findType("Location");
-    return knows(location, place) ? location : nullptr;
+    return knows(location_, place) ? location_ : nullptr;
 }
 
 void CTypeSet::mapDuplicateTypeIds(std::map<int, int>& firstIds) const {

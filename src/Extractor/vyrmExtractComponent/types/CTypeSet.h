@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Extractor/vyrmExtractComponent/types/CType.h"
@@ -46,8 +48,15 @@ private:
     const CType* findFirst(std::string_view name) const;
     void addType(const IVyrmResourceType& resourceType, const std::string& rootDir);
     void loadForcedTerms();
+    void indexLists();
     const CType* typeByLists(std::string_view word) const;
     const CType* typeHeuristically(std::string_view word) const;
+
+    /// A type that holds a keyword, by its place in types_.
+    struct KeywordHolder {
+        std::uint32_t type;
+        TypeAnchor anchor;
+    };
 
     IVyrmResource* resource_;
     int mode_;
@@ -55,6 +64,16 @@ private:
     std::map<int, const CType*> typesById_;
     std::vector<const CType*> types_;  ///< in the resource's order
     StringMap<int> forcedTerms_;       ///< to their type ids
+    /// The lists of all types at once, so that a word is looked up once rather than once per type: each
+    /// word to the first type that lists it, each keyword to the types that list it, in their order. The
+    /// views point into the types' own lists.
+    std::unordered_map<std::string_view, std::uint32_t> firstTypeByWord_;
+    std::unordered_map<std::string_view, std::vector<KeywordHolder>> typesByKeyword_;
+    /// The types that typing by heuristics asks for, found once.
+    const CType* organization_ = nullptr;
+    const CType* product_ = nullptr;
+    const CType* person_ = nullptr;
+    const CType* location_ = nullptr;
 };
 
 }  // namespace OVEX
