@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Extractor/textlink/PtnRecord.h"
+#include "common/BriefLock.h"
 
 namespace OVEX {
 
@@ -70,7 +71,7 @@ private:
     std::unique_ptr<std::ofstream> file_;
     std::ostream* out_ = nullptr;
 
-    std::mutex mutex_;  // guards the queue, but not a thread's own records
+    BriefLock mutex_;  // guards the queue, but not a thread's own records
     std::deque<PtnOutputBuffer> queue_;
     std::map<int, PtnOutputBuffer*> bufferByThread_;
     std::mutex writing_;  // guards the stream and all below

@@ -41,21 +41,12 @@ std::string nameOf(const IDocumentProcessorItem& item) {
     return name;
 }
 
-/// All that settling needs of a claimed item.
+/// All that settling needs of a claimed item that waits for those before it.
 struct Settlement {
     DocumentPass::Claim claim;
     /// The item but its text.
     DocumentProcessorItemImp item;
 };
-
-struct Unsettled {
-    unsigned ticket;
-    Settlement settlement;
-};
-
-DocumentProcessorItemImp recordOf(const IDocumentProcessorItem& item) {
-    return dynamic_cast<const DocumentProcessorItemImp&>(item);
-}
 
 DocumentProcessorItemUser& userItem(IDocumentProcessorItem& item) {
     return dynamic_cast<DocumentProcessorItemUser&>(item);
@@ -98,20 +89,24 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
     auto* const ownItems = dynamic_cast<DocumentProcessorItemIteratorImp*>(items_.get());
     SettlingLine<Settlement> line;
 
-    const auto settle = [&](const Settlement& settlement) {
-        if (ownItems) ownItems->pass().settle(settlement.claim, settlement.item);
-        if (tally) tally->count(settlement.item);
+    const auto settle = [&](const DocumentPass::Claim& claimed, const IDocumentProcessorItem& item) {
+        if (ownItems) ownItems->pass().settle(claimed, dynamic_cast<const DocumentProcessorItemImp&>(item));
+        if (tally) tally->count(item);
     };
     // Items are taken one at a time, in input order, and their documents get their places in the pattern
     // output in that order, before any thread may write there. A thread settles its last item, in the
     // order of the claims, as it claims the next: one turn of the lock for each item.
-    const auto settleAndClaim = [&](int thread, std::optional<Unsettled>& last, IDocumentProcessorItem& item,
+    const auto settleAndClaim = [&](int thread, std::optional<unsigned> last, IDocumentProcessorItem& item,
                                     DocumentPass::Claim& claimed,
                                     std::unique_ptr<DocumentPass>& worker) -> std::optional<unsigned> {
         const std::lock_guard lock(documentFetch);
         if (error.failed()) return std::nullopt;
-        if (last) line.ready(last->ticket, std::move(last->settlement), settle);
-        last.reset();
+        if (last && line.heads(*last)) {
+            line.settleHead([&] { settle(claimed, item); },
+                            [&](const Settlement& kept) { settle(kept.claim, kept.item); });
+        } else if (last) {
+            line.keep(*last, {std::move(claimed), dynamic_cast<const DocumentProcessorItemImp&>(item)});
+        }
         if (!items_->hasMore() || allowed < 1) return std::nullopt;
         --allowed;
         if (!ownItems) {
@@ -131,12 +126,11 @@ unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTa
         const int thread = omp_get_thread_num();
         const std::unique_ptr<IDocumentProcessorItem> item{context_.processor.createUserItem()};
         std::unique_ptr<DocumentPass> worker;
+        // The claim and the item of the last ticket stay as they are until they are settled.
         DocumentPass::Claim claimed;
-        std::optional<Unsettled> last;
         Document document;
-        while (const std::optional<unsigned> ticket = settleAndClaim(thread, last, *item, claimed, worker)) {
+        for (std::optional<unsigned> last; (last = settleAndClaim(thread, last, *item, claimed, worker));) {
             if (worker) worker->prepare(claimed, userItem(*item));
-            last.emplace(*ticket, Settlement{std::move(claimed), recordOf(*item)});
             document.reset(*item);
             stored += static_cast<unsigned>(analysis.analyze(thread, document, *item));
         }

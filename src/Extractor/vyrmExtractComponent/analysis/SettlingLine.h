@@ -7,8 +7,9 @@
 namespace OVEX {
 
 /// The claimed items of a pass that wait to be settled, from the first that is not settled yet. Each is
-/// settled in the order of its claim, by whichever thread finds it ready at the head of the line, so that
-/// no thread waits for the file of another. One thread at a time: the caller holds a lock.
+/// settled in the order of its claim: the item at the head of the line by the thread that holds it, and
+/// those kept behind it by whichever thread settles the head, so that no thread waits for the file of
+/// another. One thread at a time: the caller holds a lock.
 template <class Entry>
 class SettlingLine {
 public:
@@ -18,26 +19,40 @@ public:
         return first_ + static_cast<unsigned>(waiting_.size() - 1);
     }
 
-    /// Marks the ticket's item ready, then settles the ready items at the head of the line. Once `settle`
-    /// has thrown, nothing more is settled.
-    template <class Settle>
-    void ready(unsigned ticket, Entry entry, Settle settle) {
-        if (broken_) return;
-        waiting_[ticket - first_] = std::move(entry);
+    /// Whether the ticket's item is the next to settle. Never, once settling has thrown.
+    bool heads(unsigned ticket) const { return !broken_ && ticket == first_; }
+
+    /// Keeps what settling needs of an item that does not head the line, until it does.
+    void keep(unsigned ticket, Entry entry) {
+        if (!broken_) waiting_[ticket - first_] = std::move(entry);
+    }
+
+    /// Settles the head of the line with `head`, then the items kept behind it that are ready, each with
+    /// `settle`. Once either has thrown, nothing more is settled.
+    template <class Head, class Settle>
+    void settleHead(Head head, Settle settle) {
+        waiting_.pop_front();
+        ++first_;
+        guarded(head);
         while (!waiting_.empty() && waiting_.front()) {
-            const Entry head = std::move(*waiting_.front());
+            const Entry kept = std::move(*waiting_.front());
             waiting_.pop_front();
             ++first_;
-            try {
-                settle(head);
-            } catch (...) {
-                broken_ = true;
-                throw;
-            }
+            guarded([&] { settle(kept); });
         }
     }
 
 private:
+    template <class Step>
+    void guarded(Step step) {
+        try {
+            step();
+        } catch (...) {
+            broken_ = true;
+            throw;
+        }
+    }
+
     std::deque<std::optional<Entry>> waiting_;
     unsigned first_ = 0;
     bool broken_ = false;
