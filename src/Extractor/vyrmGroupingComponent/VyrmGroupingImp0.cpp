@@ -89,7 +89,7 @@ private:
         resource.getSubstitutionKeywords(list);
         wordSets.clearWords();
         wordSets.addWords(list);
-        wordSets.collectConceptWords(dico_, language);
+        wordSets.collectConceptWords(terms, language);
         reportMessage(resource.getCallback(), 0, StatusMessage::kInformation,
                       "Grouping/Number of words: " + std::to_string(wordSets.buildStemMap(dico_, language)));
 

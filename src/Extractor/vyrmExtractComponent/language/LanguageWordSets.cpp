@@ -171,8 +171,13 @@ void LanguageWordSets::chooseStem(int language, std::string& word) {
 }
 
 void LanguageWordSets::collectConceptWords(VyrmDico& dico, int language) {
+    collectConceptWords(dico.getConcepts(kSelectTerms), language);
+}
+
+void LanguageWordSets::collectConceptWords(const std::vector<VyrmConcept*>& concepts, int language) {
     std::string key;
-    for (VyrmConcept* term : dico.getConcepts(kSelectTerms)) {
+    for (VyrmConcept* term : concepts) {
+        if (!kSelectTerms[term->getMatchType()]) continue;
         const std::vector<VyrmWord>& words = term->getWordsList();
         const bool single = words.size() == 1;
         for (const VyrmWord& word : words) {

@@ -8,6 +8,7 @@
 
 namespace OVEX {
 
+class VyrmConcept;
 class VyrmDico;
 
 /// The built-in empty words, prefixes and suffix rules of each language, and the stems that
@@ -26,6 +27,8 @@ public:
 
     /// Records the words of the dictionary's terms.
     void collectConceptWords(VyrmDico& dico, int language);
+    /// The same, with the dictionary's concepts in form order: only its terms and lead terms count.
+    void collectConceptWords(const std::vector<VyrmConcept*>& concepts, int language);
     /// Whether the spelling-folded word was recorded.
     bool hasWordEntry(std::string_view word) const { return wordMap_.contains(word); }
     /// Chooses a stem for each recorded word and returns the number of words.
