@@ -128,20 +128,20 @@ public:
     void write(const fs::path& path, const std::string& header) {
         std::stable_sort(lines_.begin(), lines_.end(),
                          [](const Line& a, const Line& b) { return a.occurrences > b.occurrences; });
-        std::string out;
-        out.reserve(header.size() + text_.size() + text_.size() / 8 + lines_.size() + 1);
-        out.append(header) += '\n';
+        std::ofstream file(path, std::ios::binary);
+        std::string chunk = header + '\n';
+        chunk.reserve(kChunkSize + chunk.size());
         for (const Line& line : lines_) {
             const std::string_view text(text_.data() + line.start, line.size);
             if (isPlainAscii(text)) {
-                out.append(text);
+                chunk.append(text);
             } else {
-                out.append(toUtf8(std::string(text)));
+                chunk.append(toUtf8(std::string(text)));
             }
-            out += '\n';
+            chunk += '\n';
+            if (chunk.size() >= kChunkSize) flush(file, chunk);
         }
-        std::ofstream file(path, std::ios::binary);
-        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        flush(file, chunk);
         file.close();
         if (!file) throw std::runtime_error("cannot write " + path.string());
     }
@@ -152,6 +152,14 @@ private:
         std::size_t start;
         std::size_t size;
     };
+
+    /// Lines go to the file in pieces of about this size, which stay in the cache.
+    static constexpr std::size_t kChunkSize = std::size_t{64} << 10;
+
+    static void flush(std::ofstream& file, std::string& chunk) {
+        file.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        chunk.clear();
+    }
 
     void append(std::string_view part) { text_.append(part); }
     void append(char part) { text_ += part; }
@@ -188,69 +196,85 @@ void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input,
     engine.indexDocuments(false);
 }
 
-Table conceptRows(IVyrMine& engine) {
-    Table rows;
-    walk(engine.createLeadTermsIterator(), [&](const VyrmConcept& lead) {
-        // The words of the resources are concepts too, whether or not a document holds them.
-        const auto occurrences = static_cast<std::uint64_t>(lead.getIdxGroupedCounter());
-        if (occurrences == 0) return;
-        rows.add(occurrences, lead.getSurface(), '\t', lead.getTypeName(), '\t', occurrences, '\t',
+/// A row of concepts.tsv for a lead term that documents hold. The words of the resources are concepts
+/// too, whether or not a document holds them.
+void addConcept(Table& concepts, const VyrmConcept& lead) {
+    const auto occurrences = static_cast<std::uint64_t>(lead.getIdxGroupedCounter());
+    if (occurrences == 0) return;
+    concepts.add(occurrences, lead.getSurface(), '\t', lead.getTypeName(), '\t', occurrences, '\t',
                  lead.getDocumentGroupedCounter());
-    });
-    return rows;
 }
 
-/// Relations whose terms have the same lead terms make one row.
-Table relationRows(IVyrMine& engine, int& mostSlots) {
+/// The relations, read before the terms so that the walk over the terms keeps only the names of those
+/// that fill a slot. Relations whose terms have the same lead terms make one row.
+class Relations {
+public:
+    explicit Relations(IVyrMine& engine) {
+        walk(engine.createIndexedRelationsIterator(), [&](const VyrmIndexedRelation& relation) {
+            Relation& kept = relations_.emplace_back(Relation{{}, relation.getNbOcc()});
+            relation.getElsPairs(kept.slots);
+            for (const auto& slot : kept.slots) slotTerms_.insert(slot.first);
+            mostSlots_ = std::max(mostSlots_, relation.getNbSlots());
+        });
+    }
+
+    /// Names a term by its lead term, or by its own form when none leads it. Of terms with one id, the
+    /// last one noted names the slots.
+    void noteTerm(const VyrmConcept& term) {
+        if (!slotTerms_.contains(term.getId())) return;
+        terms_[term.getId()] = term.getLeadTerm() ? term.getLeadTerm() : term.getForm();
+    }
+
+    /// Once every term is noted, pseudo terms last.
+    void write(IVyrMine& engine, const fs::path& path) {
+        // A slot may hold a pseudo type: one that only a pattern's output names.
+        std::unordered_map<int, std::string> types;
+        const auto noteType = [&](const auto& type) {
+            types[static_cast<int>(type.getId())] = type.getName();
+        };
+        walk(engine.createTypeIterator(), noteType);
+        walk(engine.createPseudoTypesIterator(), noteType);
+
+        std::map<std::string, std::uint64_t> counts;
+        for (const Relation& relation : relations_) {
+            std::string columns;
+            for (const auto& [term, type] : relation.slots)
+                columns.append(1, '\t').append(terms_.at(term)).append(1, '\t').append(types[type]);
+            counts[columns] += relation.occurrences;
+        }
+        Table rows;
+        for (const auto& [columns, count] : counts) rows.add(count, count, columns);
+
+        std::string header = "occurrences";
+        for (int slot = 1; slot <= mostSlots_; ++slot)
+            header += "\tterm" + std::to_string(slot) + "\ttype" + std::to_string(slot);
+        rows.write(path, header);
+    }
+
+private:
     struct Relation {
         std::vector<std::pair<int, int>> slots;  ///< term and type ids
         std::uint64_t occurrences;
     };
-    std::vector<Relation> relations;
-    std::unordered_set<int> slotTerms;
-    walk(engine.createIndexedRelationsIterator(), [&](const VyrmIndexedRelation& relation) {
-        Relation& kept = relations.emplace_back(Relation{{}, relation.getNbOcc()});
-        relation.getElsPairs(kept.slots);
-        for (const auto& slot : kept.slots) slotTerms.insert(slot.first);
-        mostSlots = std::max(mostSlots, relation.getNbSlots());
-    });
 
-    // A slot may hold a pseudo term or a pseudo type: one that only a pattern's output names.
-    std::unordered_map<int, const char*> terms;
-    const auto noteTerm = [&](const VyrmConcept& term) {
-        if (!slotTerms.contains(term.getId())) return;
-        terms[term.getId()] = term.getLeadTerm() ? term.getLeadTerm() : term.getForm();
-    };
-    walk(engine.createConceptIterator(true), noteTerm);
-    walk(engine.createPseudoTermsIterator(), noteTerm);
-
-    std::unordered_map<int, std::string> types;
-    const auto noteType = [&](const auto& type) { types[static_cast<int>(type.getId())] = type.getName(); };
-    walk(engine.createTypeIterator(), noteType);
-    walk(engine.createPseudoTypesIterator(), noteType);
-
-    std::map<std::string, std::uint64_t> counts;
-    for (const Relation& relation : relations) {
-        std::string columns;
-        for (const auto& [term, type] : relation.slots)
-            columns.append(1, '\t').append(terms.at(term)).append(1, '\t').append(types[type]);
-        counts[columns] += relation.occurrences;
-    }
-
-    Table rows;
-    for (const auto& [columns, count] : counts) rows.add(count, count, columns);
-    return rows;
-}
+    std::vector<Relation> relations_;
+    int mostSlots_ = 2;
+    std::unordered_set<int> slotTerms_;
+    std::unordered_map<int, const char*> terms_;
+};
 
 void writeResults(IVyrMine& engine, const fs::path& output) {
-    conceptRows(engine).write(output / "concepts.tsv", "term\ttype\toccurrences\tdocuments");
+    Relations relations(engine);
+    Table concepts;
+    // One walk serves both tables: the lead terms are the terms, of all but the excluded kind, that lead.
+    walk(engine.createConceptIterator(true), [&](const VyrmConcept& term) {
+        relations.noteTerm(term);
+        if (term.getMatchType() != kMatchExcludedTerm && term.isTermLeader()) addConcept(concepts, term);
+    });
+    walk(engine.createPseudoTermsIterator(), [&](const VyrmConcept& term) { relations.noteTerm(term); });
 
-    int slots = 2;
-    Table relations = relationRows(engine, slots);
-    std::string header = "occurrences";
-    for (int slot = 1; slot <= slots; ++slot)
-        header += "\tterm" + std::to_string(slot) + "\ttype" + std::to_string(slot);
-    relations.write(output / "relations.tsv", header);
+    concepts.write(output / "concepts.tsv", "term\ttype\toccurrences\tdocuments");
+    relations.write(engine, output / "relations.tsv");
 }
 
 }  // namespace

@@ -168,6 +168,36 @@ TEST_F(ExtractProgress, ShowsPercentsOnATerminalAndPhasesInAFile) {
     EXPECT_THAT(onTerminal, Not(HasSubstr("%  Preprocessing")));
 }
 
+// The table is written in pieces: one far larger than a piece must come out whole, each line once and in
+// rank order.
+TEST_F(Extract, WritesATableOfManyPiecesWhole) {
+    constexpr int kSites = 8000;
+    std::string text;
+    std::multiset<std::string> expected;
+    for (int site = 0; site < kSites; ++site) {
+        const std::string address = "www.site" + std::to_string(site) + ".com";
+        const int occurrences = 1 + site % 3;
+        for (int time = 0; time < occurrences; ++time) text += "See " + address + " now.\n";
+        expected.insert(address + "|url|" + std::to_string(occurrences) + "|1");
+    }
+    ASSERT_EQ(run(kEnglishResources, folder.write("sites.txt", text)), 0);
+    const std::string written = folder.read("out/concepts.tsv");
+    ASSERT_GT(written.size(), std::size_t{64} << 11);
+    EXPECT_EQ(written.back(), '\n');
+
+    const Lines concepts = table("concepts");
+    Lines sites;
+    std::copy_if(concepts.begin(), concepts.end(), std::back_inserter(sites),
+                 [](const std::string& line) { return line.starts_with("www.site"); });
+    EXPECT_EQ(std::multiset<std::string>(sites.begin(), sites.end()), expected);
+    const auto occurrences = [](const std::string& line) {
+        return std::stoi(line.substr(line.find("|url|") + 5));
+    };
+    EXPECT_TRUE(std::is_sorted(sites.begin(), sites.end(), [&](const std::string& a, const std::string& b) {
+        return occurrences(a) > occurrences(b);
+    }));
+}
+
 TEST_F(Extract, FailsWithoutUsableResourcesOrInput) {
     EXPECT_EQ(run(kEnglishResources, folder.path("missing")), 1);
     EXPECT_EQ(run(kReviews, kReviews), 1);
