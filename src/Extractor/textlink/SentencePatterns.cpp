@@ -26,6 +26,7 @@ void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, cons
     } scratch;
 
     scratch.hits.clear();
+    if (!ptnOutput_.writesEverySentence() && !tlaPatterns_->mayMatch(sentence, thread)) return;
     tlaPatterns_->prepareSentence(sentence, scratch.prepared, thread);
     tlaPatterns_->matchSentence(scratch.prepared, scratch.hits, thread);
     if (ptnOutput_.isOpen()) {
