@@ -84,10 +84,9 @@ int TlaPatternSet::prepareSentence(const Sentence& analysed, SentenceForPtnmatch
     return static_cast<int>(prepared.getTokens().size());
 }
 
-bool TlaPatternSet::mayMatch(const Sentence& analysed, int thread) const {
+bool TlaPatternSet::mayMatch(const Sentence& analysed, std::string& text, int thread) const {
     // Variable words would change the text: only preparing the sentence tells.
     if (variableWords_) return true;
-    thread_local std::string text;
     thread_local KsiftResult result;
     analysed.writePlacedCopyText([this](const VyrmToken& token) { return typeNameOf(token); }, manageDbl_,
                                  text);

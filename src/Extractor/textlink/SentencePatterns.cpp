@@ -23,10 +23,12 @@ void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, cons
         SentenceForPtnmatching prepared;
         PtnMatchList hits;
         std::string rendering;
+        std::string matchingText;
     } scratch;
 
     scratch.hits.clear();
-    if (!ptnOutput_.writesEverySentence() && !tlaPatterns_->mayMatch(sentence, thread)) return;
+    if (!ptnOutput_.writesEverySentence() && !tlaPatterns_->mayMatch(sentence, scratch.matchingText, thread))
+        return;
     tlaPatterns_->prepareSentence(sentence, scratch.prepared, thread);
     tlaPatterns_->matchSentence(scratch.prepared, scratch.hits, thread);
     if (ptnOutput_.isOpen()) {

@@ -38,8 +38,9 @@ public:
     int prepareSentence(const Sentence& analysed, SentenceForPtnmatching& prepared, int thread) const;
 
     /// False when matchSentence() would find nothing in the prepared form of `analysed`. Only the
-    /// matching text is built for this, and no tokens are copied; most sentences hold no hit.
-    bool mayMatch(const Sentence& analysed, int thread) const;
+    /// matching text is built for this, into `text`, and no tokens are copied; most sentences hold no
+    /// hit. Keep one `text` for each thread, like `prepared`.
+    bool mayMatch(const Sentence& analysed, std::string& text, int thread) const;
 
     /// Appends the hits, set by set in the order of the sets' names, and returns the size of the list.
     int matchSentence(SentenceForPtnmatching& prepared, PtnMatchList& hits, int thread) const;

@@ -73,7 +73,8 @@ struct TextLinkTest : testing::Test {
         patterns.prepareSentence(analysed, prepared, 0);
         patterns.matchSentence(prepared, hits, 0);
         // A sentence is only prepared when it may hold a hit.
-        EXPECT_TRUE(hits.empty() || patterns.mayMatch(analysed, 0)) << text;
+        std::string matchingText;
+        EXPECT_TRUE(hits.empty() || patterns.mayMatch(analysed, matchingText, 0)) << text;
     }
 
     /// Every output of every hit, without its filling and with "|" for tabs.

@@ -62,7 +62,8 @@ TEST_F(TlaPatternSetTest, ASentenceWithoutHitsIsToldWithoutPreparingIt) {
     for (const auto& [text, hit] : cases) {
         Sentence analysed;
         fill(analysed, text);
-        EXPECT_EQ(patterns.mayMatch(analysed, 0), hit) << text;
+        std::string matchingText;
+        EXPECT_EQ(patterns.mayMatch(analysed, matchingText, 0), hit) << text;
         match(text);
         EXPECT_EQ(hits.empty(), !hit) << text;
     }
