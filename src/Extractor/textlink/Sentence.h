@@ -30,6 +30,7 @@ public:
     /// `offset` is the word's place in the document; `typeId` is -1 for a word without a type.
     void addWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {});
     /// With `manageDbl`, a named token that repeats the term of the named token before it is named DBL.
+    /// Names count as they were when their tokens were added.
     void addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
                   std::string_view leadTerm, int typeId, bool manageDbl = false);
     /// `token` must belong to another sentence.

@@ -27,6 +27,7 @@ void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, cons
     } scratch;
 
     scratch.hits.clear();
+    // A sentence without hits has nothing to show unless the output shows every sentence.
     if (!ptnOutput_.writesEverySentence() && !tlaPatterns_->mayMatch(sentence, scratch.matchingText, thread))
         return;
     tlaPatterns_->prepareSentence(sentence, scratch.prepared, thread);
