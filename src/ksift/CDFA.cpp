@@ -4,6 +4,7 @@
 
 #include "ksift/CDFA.h"
 
+#include <bit>
 #include <utility>
 
 #include "ksift/SyntaxError.h"
@@ -93,6 +94,26 @@ private:
 
 }  // namespace
 
-CDFA::CDFA(const Nfa& nfa) : states_(Determinizer(nfa).run()) {}
+CDFA::CDFA(const Nfa& nfa) : states_(Determinizer(nfa).run()) { buildSlots(); }
+
+void CDFA::buildSlots() {
+    std::size_t count = 0;
+    for (const State& state : states_) {
+        if (state.transitions.size() > kMaxScannedTransitions) count += state.transitions.size();
+    }
+    if (count == 0) return;
+    slots_.resize(std::bit_ceil(2 * count));
+    slotMask_ = slots_.size() - 1;
+    for (std::size_t id = 0; id < states_.size(); ++id) {
+        const std::vector<Transition>& transitions = states_[id].transitions;
+        if (transitions.size() <= kMaxScannedTransitions) continue;
+        for (std::size_t position = 0; position < transitions.size(); ++position) {
+            const auto state = static_cast<StateId>(id);
+            std::size_t index = hashOf(state, transitions[position].label) & slotMask_;
+            while (slots_[index].state != kNoState) index = (index + 1) & slotMask_;
+            slots_[index] = {state, transitions[position].label, static_cast<std::uint32_t>(position)};
+        }
+    }
+}
 
 }  // namespace KSIFT

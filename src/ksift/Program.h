@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "ksift/CDFA.h"
@@ -25,9 +26,19 @@ public:
     }
 
     /// The lowest sub-expression above `after` that can start with `word`, or kNoSubExpression.
-    int nextStarter(WordId word, int after) const;
+    int nextStarter(WordId word, int after) const {
+        if (word == kOtherWord) return kNoSubExpression;
+        const int named = firstAbove(starters_[word], after);
+        return starters_[kOtherWord].empty() ? named
+                                             : std::min(named, firstAbove(starters_[kOtherWord], after));
+    }
 
 private:
+    static int firstAbove(const std::vector<int>& numbers, int after) {
+        const auto found = std::upper_bound(numbers.begin(), numbers.end(), after);
+        return found == numbers.end() ? kNoSubExpression : *found;
+    }
+
     KsiftWordTrie words_;
     std::vector<CDFA> automata_;
     Rules rules_;

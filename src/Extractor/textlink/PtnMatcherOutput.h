@@ -31,6 +31,8 @@ public:
     void open(std::string_view mode, const std::string& fileName, bool hitOnly, const std::string& encoding,
               ICallback* callback);
     bool isOpen() const { return out_ != nullptr; }
+    /// Whether a sentence without hits is written.
+    bool writesEverySentence() const { return isOpen() && !hitOnly_; }
     PtnFormat getFormat() const { return format_; }
     /// Empty unless the output is open on a file that it could create.
     const std::string& getFileName() const { return fileName_; }

@@ -6,13 +6,6 @@
 #include "Extractor/textlink/WordLists.h"
 
 namespace OVEX {
-namespace {
-
-constexpr std::size_t kTokenLimit = 200;
-constexpr std::string_view kRepeatName = "DBL";
-
-}  // namespace
-
 Sentence::~Sentence() = default;
 
 void Sentence::addWord(std::string_view text, int offset, int typeId, std::string_view leadTerm) {
@@ -21,6 +14,16 @@ void Sentence::addWord(std::string_view text, int offset, int typeId, std::strin
 
 void Sentence::appendTokenCopy(const VyrmToken& token, bool manageDbl) {
     addToken(token.kind, token.text, token.offset, token.name, token.leadTerm, token.typeId, manageDbl);
+}
+
+void Sentence::appendPlacedToken(const VyrmToken& token, std::string_view name, bool manageDbl) {
+    if (size_ > kTokenLimit) return;
+    const TokenKind kind = name.empty() ? token.kind : kNamedToken;
+    if (name.empty()) name = token.name;
+    if (kind == kNamedToken && manageDbl && repeatsLastNamedToken(token.getLeadTermOrText())) {
+        name = kRepeatName;
+    }
+    pushToken(kind, token.text, token.offset, name, token.leadTerm, token.typeId);
 }
 
 void Sentence::addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
@@ -38,11 +41,7 @@ void Sentence::addToken(TokenKind kind, std::string_view text, int offset, std::
 }
 
 bool Sentence::repeatsLastNamedToken(std::string_view term) const {
-    const auto tokens = getTokens();
-    const auto last = std::find_if(tokens.rbegin(), tokens.rend(), [](const VyrmToken& token) {
-        return token.kind == kNamedToken && token.name != kRepeatName && token.name != kCommaName;
-    });
-    return last != tokens.rend() && last->getLeadTermOrText() == term;
+    return lastTermToken_ != kNoToken && tokens_[lastTermToken_].getLeadTermOrText() == term;
 }
 
 inline void Sentence::pushToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
@@ -51,6 +50,7 @@ inline void Sentence::pushToken(TokenKind kind, std::string_view text, int offse
     VyrmToken& token = tokens_[size_];
     token.assign(kind, text, offset, name, leadTerm, typeId);
     token.position = matchingLength_;
+    if (kind == kNamedToken && name != kRepeatName && name != kCommaName) lastTermToken_ = size_;
     token.index = static_cast<int>(size_++);
     // The matching text shows a named token as "$" and its name.
     matchingLength_ += static_cast<int>(kind == kNamedToken ? name.size() + 1 : text.size());
@@ -83,6 +83,7 @@ void Sentence::writeTextsXml(std::ostream& out) const { out << "<text>" << getTe
 
 void Sentence::clear() {
     size_ = 0;
+    lastTermToken_ = kNoToken;
     matchingLength_ = 0;
     number_ = 0;
     marked_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -29,10 +30,20 @@ public:
     /// `offset` is the word's place in the document; `typeId` is -1 for a word without a type.
     void addWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {});
     /// With `manageDbl`, a named token that repeats the term of the named token before it is named DBL.
+    /// Names count as they were when their tokens were added.
     void addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
                   std::string_view leadTerm, int typeId, bool manageDbl = false);
     /// `token` must belong to another sentence.
     void appendTokenCopy(const VyrmToken& token, bool manageDbl);
+    /// Like appendTokenCopy(), for a sentence that is a copy of another, token by token and from its
+    /// first: the blanks and commas are in place already, so only the limit and the repeats are looked
+    /// at. A non-empty `name` turns the copy into a named token.
+    void appendPlacedToken(const VyrmToken& token, std::string_view name, bool manageDbl);
+
+    /// The matching text that a copy of this sentence would have, made with appendPlacedToken() and the
+    /// names that `nameOf(token)` gives, built without making the copy.
+    template <class NameOf>
+    void writePlacedCopyText(NameOf nameOf, bool manageDbl, std::string& text) const;
 
     bool isEmpty() const { return size_ == 0; }
     std::span<const VyrmToken> getTokens() const { return {tokens_.data(), size_}; }
@@ -59,6 +70,10 @@ protected:
     virtual void writeTextsXml(std::ostream& out) const;
 
 private:
+    static constexpr std::size_t kTokenLimit = 200;
+    static constexpr std::string_view kRepeatName = "DBL";
+    static constexpr std::size_t kNoToken = static_cast<std::size_t>(-1);
+
     bool endsWithWord() const { return size_ > 0 && tokens_[size_ - 1].kind != kSeparatorToken; }
     bool repeatsLastNamedToken(std::string_view term) const;
     void pushToken(TokenKind kind, std::string_view text, int offset = 0, std::string_view name = {},
@@ -66,10 +81,31 @@ private:
 
     std::vector<VyrmToken> tokens_;  // the first size_ are the sentence; the rest wait to be reused
     std::size_t size_ = 0;
+    std::size_t lastTermToken_ = kNoToken;  // the last named token that a repeat is compared with
     int matchingLength_ = 0;
     int number_ = 0;
     bool marked_ = false;
     mutable std::string text_;
 };
+
+template <class NameOf>
+void Sentence::writePlacedCopyText(NameOf nameOf, bool manageDbl, std::string& text) const {
+    text.clear();
+    const VyrmToken* lastTerm = nullptr;
+    // A copy stops growing once it has more tokens than the limit, as addToken() does.
+    for (const VyrmToken& token : getTokens().first(std::min(size_, kTokenLimit + 1))) {
+        std::string_view name = nameOf(token);
+        if (name.empty() && token.kind != kNamedToken) {
+            text += token.text;
+            continue;
+        }
+        if (name.empty()) name = token.name;
+        if (manageDbl && lastTerm && lastTerm->getLeadTermOrText() == token.getLeadTermOrText()) {
+            name = kRepeatName;
+        }
+        if (name != kRepeatName && name != kCommaName) lastTerm = &token;
+        text.append(1, '$').append(name);
+    }
+}
 
 }  // namespace OVEX

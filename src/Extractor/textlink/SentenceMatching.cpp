@@ -84,17 +84,24 @@ int TlaPatternSet::prepareSentence(const Sentence& analysed, SentenceForPtnmatch
     return static_cast<int>(prepared.getTokens().size());
 }
 
+bool TlaPatternSet::mayMatch(const Sentence& analysed, std::string& text, int thread) const {
+    // Variable words would change the text: only preparing the sentence tells.
+    if (variableWords_) return true;
+    thread_local KsiftResult result;
+    analysed.writePlacedCopyText([this](const VyrmToken& token) { return typeNameOf(token); }, manageDbl_,
+                                 text);
+    return std::any_of(definitions_->sets.begin(), definitions_->sets.end(), [&](const auto& set) {
+        return set.second.findFirst(text, thread, result) != nullptr;
+    });
+}
+
 void TlaPatternSet::nameTypedWords(const Sentence& analysed, Sentence& named, bool manageDbl) const {
-    for (const VyrmToken& token : analysed.getTokens()) {
-        const std::string_view name =
-            token.typeId == kNoTypeId ? std::string_view() : tokenNameOf(token.typeId);
-        if (name.empty()) {
-            named.appendTokenCopy(token, manageDbl);
-        } else {
-            named.addToken(kNamedToken, token.text, token.offset, name, token.leadTerm, token.typeId,
-                           manageDbl);
-        }
-    }
+    for (const VyrmToken& token : analysed.getTokens())
+        named.appendPlacedToken(token, typeNameOf(token), manageDbl);
+}
+
+std::string_view TlaPatternSet::typeNameOf(const VyrmToken& token) const {
+    return token.typeId == kNoTypeId ? std::string_view() : tokenNameOf(token.typeId);
 }
 
 /// Empty for a type whose words stay plain words.

@@ -23,9 +23,13 @@ void TlaSentencePatterns::matchSentence(VyrmDico& dico, Document& document, cons
         SentenceForPtnmatching prepared;
         PtnMatchList hits;
         std::string rendering;
+        std::string matchingText;
     } scratch;
 
     scratch.hits.clear();
+    // A sentence without hits has nothing to show unless the output shows every sentence.
+    if (!ptnOutput_.writesEverySentence() && !tlaPatterns_->mayMatch(sentence, scratch.matchingText, thread))
+        return;
     tlaPatterns_->prepareSentence(sentence, scratch.prepared, thread);
     tlaPatterns_->matchSentence(scratch.prepared, scratch.hits, thread);
     if (ptnOutput_.isOpen()) {

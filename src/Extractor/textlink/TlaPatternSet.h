@@ -37,6 +37,11 @@ public:
     /// without hits then allocates nothing. `thread` is the caller's OpenMP thread number.
     int prepareSentence(const Sentence& analysed, SentenceForPtnmatching& prepared, int thread) const;
 
+    /// False when matchSentence() would find nothing in the prepared form of `analysed`. Only the
+    /// matching text is built for this, into `text`, and no tokens are copied; most sentences hold no
+    /// hit. Keep one `text` for each thread, like `prepared`.
+    bool mayMatch(const Sentence& analysed, std::string& text, int thread) const;
+
     /// Appends the hits, set by set in the order of the sets' names, and returns the size of the list.
     int matchSentence(SentenceForPtnmatching& prepared, PtnMatchList& hits, int thread) const;
 
@@ -52,6 +57,8 @@ private:
     int compileSets();
     void loadPseudoTerms(VyrmDico& dico);
     void nameTypedWords(const Sentence& analysed, Sentence& named, bool manageDbl) const;
+    /// The name that the token's type gives it, or empty.
+    std::string_view typeNameOf(const VyrmToken& token) const;
     std::string_view tokenNameOf(int typeId) const;
     void nameVariableWords(const SentenceForPtnmatching& typed, Sentence& named, int thread) const;
 

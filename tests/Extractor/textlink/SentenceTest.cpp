@@ -71,5 +71,49 @@ TEST(Sentence, DropsWhatComesAfter201Tokens) {
     EXPECT_EQ(sentence.getTokens().size(), 201u);
 }
 
+// A copy of a sentence that names some of its words must be what adding those words afresh would give,
+// and the text written without copying must be the copy's.
+TEST(Sentence, APlacedCopyIsTheSentenceAddedAfresh) {
+    std::vector<std::vector<const char*>> cases = {
+        {"Smith", "met", "Smith", ",", "Jones", "and", "Smith"},
+        {",", "Smith", ",", ",", "Smith", "-", "Smith", "."},
+        {"Smith", "Jones", "Smith", "Mr", "Smith"},
+        std::vector<const char*>(250, "Smith"),  // past the limit
+    };
+    cases.back()[199] = ".";
+    const auto isTyped = [](std::string_view word) { return word == "Smith" || word == "Jones"; };
+    for (const auto& words : cases) {
+        Sentence analysed;
+        for (const char* word : words) {
+            analysed.addWord(word, 1, isTyped(word) ? 7 : -1,
+                             word == std::string_view("Jones") ? "Smith" : "");
+        }
+        for (const bool manageDbl : {false, true}) {
+            SentenceForPtnmatching afresh;
+            SentenceForPtnmatching copied;
+            for (const VyrmToken& token : analysed.getTokens()) {
+                const std::string_view name = token.typeId == 7 ? "P" : "";
+                copied.appendPlacedToken(token, name, manageDbl);
+                if (name.empty()) {
+                    afresh.appendTokenCopy(token, manageDbl);
+                } else {
+                    afresh.addToken(kNamedToken, token.text, token.offset, name, token.leadTerm, 7,
+                                    manageDbl);
+                }
+            }
+            std::string text;
+            analysed.writePlacedCopyText([](const VyrmToken& token) { return token.typeId == 7 ? "P" : ""; },
+                                         manageDbl, text);
+            EXPECT_EQ(text, copied.getFormatchingText());
+            EXPECT_EQ(copied.getFormatchingText(MatchingText::Display),
+                      afresh.getFormatchingText(MatchingText::Display));
+            ASSERT_EQ(copied.getTokens().size(), afresh.getTokens().size());
+            for (std::size_t i = 0; i < copied.getTokens().size(); ++i) {
+                EXPECT_EQ(copied.getTokens()[i].position, afresh.getTokens()[i].position) << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OVEX

@@ -72,6 +72,9 @@ struct TextLinkTest : testing::Test {
         hits.clear();
         patterns.prepareSentence(analysed, prepared, 0);
         patterns.matchSentence(prepared, hits, 0);
+        // A sentence is only prepared when it may hold a hit.
+        std::string matchingText;
+        EXPECT_TRUE(hits.empty() || patterns.mayMatch(analysed, matchingText, 0)) << text;
     }
 
     /// Every output of every hit, without its filling and with "|" for tabs.

@@ -51,6 +51,24 @@ TEST_F(TlaPatternSetTest, SetsMatchInNameOrderAndResumeAfterAHit) {
     EXPECT_THAT(found, ElementsAre("set a/2 10-10", "set b/1 0-2", "set b/3 6-6"));
 }
 
+TEST_F(TlaPatternSetTest, ASentenceWithoutHitsIsToldWithoutPreparingIt) {
+    addPattern("$Person $SEP $Job Title");
+    addPattern("$Location and");
+    ASSERT_EQ(compile(), 0);
+    const std::pair<const char*, bool> cases[] = {
+        {"Smith/P , CEO/J", true}, {"Smith/P ; CEO/J", false}, {"Smith/P , ceo", false},
+        {"in Rome/L and", true},   {"in Rome and", false},
+    };
+    for (const auto& [text, hit] : cases) {
+        Sentence analysed;
+        fill(analysed, text);
+        std::string matchingText;
+        EXPECT_EQ(patterns.mayMatch(analysed, matchingText, 0), hit) << text;
+        match(text);
+        EXPECT_EQ(hits.empty(), !hit) << text;
+    }
+}
+
 TEST_F(TlaPatternSetTest, PartsKeepTheirNumbers) {
     addMacro("long one", "x y z");
     addPattern("the? cat big? @* sat", {"$1\tT", "$2 $3\tT", "$4\tT", "$5\tT", "$7\t#7"});
