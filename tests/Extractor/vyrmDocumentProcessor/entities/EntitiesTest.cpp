@@ -184,7 +184,7 @@ regexp=\d*
         constexpr std::string_view kAlphabet{"aaabbb   1@Be\xE9\0", 15};
         std::mt19937 random(seed);
         for (int round = 0; round < 20'000; ++round) {
-            std::string text(random() % 14, ' ');
+            std::string text(random() % 24, ' ');
             for (char& byte : text) byte = kAlphabet[random() % kAlphabet.size()];
             NonLingMatch result;
             const auto expected = std::ranges::find_if(inOrder, [&](const CNonLingEntity* entity) {
