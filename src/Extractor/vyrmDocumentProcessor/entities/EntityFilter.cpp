@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
+#include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntity.h"
 
 namespace OVEX {
@@ -95,8 +97,10 @@ std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view 
         }
     }
     const std::size_t limit = std::min<std::size_t>(candidates.size(), kCountMask);
+    std::string buffer;
+    const std::string_view folded = foldAccents(prefix, buffer);
     std::size_t count = 0;
-    while (count < limit && !candidates[count]->canStartWith(prefix)) ++count;
+    while (count < limit && !candidates[count]->canStartWith(prefix, folded)) ++count;
 
     // A writer that finds the entry taken leaves it to the other.
     std::uint64_t sequence = slot.sequence.load(std::memory_order_relaxed);
