@@ -57,7 +57,8 @@ std::uint64_t lowBytes(std::uint64_t bytes, std::size_t count) {
 /// `text` holds at least kPrefixLength bytes.
 Prefix prefixOf(std::string_view text) {
     const std::uint64_t head = loadLittleEndian(text.data(), kHeadLength);
-    const std::uint64_t tail = loadLittleEndian(text.data() + kHeadLength, kPrefixLength - kHeadLength);
+    // One whole word that ends with the prefix, rather than seven bytes gathered one by one.
+    const std::uint64_t tail = loadLittleEndian(text.data() + kPrefixLength - 8, 8) >> 8;
     std::size_t blank = firstBlank(head);
     if (blank == kHeadLength) blank += firstBlank(tail);
     const std::size_t length = std::min(blank + 1, kPrefixLength);
