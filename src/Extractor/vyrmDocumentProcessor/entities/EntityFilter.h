@@ -24,7 +24,7 @@ public:
     Candidates candidatesFor(std::string_view text) const;
 
 private:
-    static constexpr int kMemoBits = 16;
+    static constexpr int kMemoBits = 15;
 
     /// A word beginning and its count, guarded by a sequence number that is odd while it is written.
     struct MemoSlot {
