@@ -125,6 +125,10 @@ int CNonLingEntity::match(std::string_view text, std::string_view folded, NonLin
 
 bool CNonLingEntity::canStartWith(std::string_view prefix) const { return pattern_->canStartWith(prefix); }
 
+bool CNonLingEntity::canStartWith(std::string_view prefix, std::string_view folded) const {
+    return pattern_->canStartWith(prefix, folded);
+}
+
 void CNonLingEntity::report(int code, std::string_view subject) const {
     const std::string text = getEngineMessage(code) + " (" + std::string(subject) + ")";
     reportMessage(callback_, code, StatusMessage::kInformation, text);

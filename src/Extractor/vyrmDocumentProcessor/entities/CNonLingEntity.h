@@ -50,6 +50,8 @@ public:
 
     /// False when no text that starts with `prefix` can match.
     bool canStartWith(std::string_view prefix) const;
+    /// The same, with the prefix's accents already folded by foldAccents().
+    bool canStartWith(std::string_view prefix, std::string_view folded) const;
 
 private:
     bool applySettings(const IVyrmResource& resource, eLang language);

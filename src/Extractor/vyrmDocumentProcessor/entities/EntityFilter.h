@@ -24,12 +24,19 @@ public:
     Candidates candidatesFor(std::string_view text) const;
 
 private:
-    static constexpr int kMemoBits = 16;
+    static constexpr int kMemoBits = 15;
+
+    /// A word beginning and its count, guarded by a sequence number that is odd while it is written.
+    struct MemoSlot {
+        std::atomic<std::uint64_t> sequence{0};
+        std::atomic<std::uint64_t> head{0};
+        std::atomic<std::uint64_t> tail{0};
+    };
 
     std::size_t countRuledOut(Candidates candidates, std::string_view text) const;
 
     std::array<std::vector<const CNonLingEntity*>, 256> byFirstByte_;
-    mutable std::array<std::atomic<std::uint64_t>, 1 << kMemoBits> memo_{};
+    mutable std::array<MemoSlot, 1 << kMemoBits> memo_{};
 };
 
 }  // namespace OVEX

@@ -115,11 +115,6 @@ bool EntityPattern::compile() {
 }
 
 /// The end of the match, or PCRE2's negative code.
-int EntityPattern::run(std::string_view text, unsigned options) const {
-    thread_local std::string folded;
-    return runFolded(text, accentSensitive_ ? text : foldAccents(text, folded), options);
-}
-
 int EntityPattern::runFolded(std::string_view text, std::string_view folded, unsigned options) const {
     if (!code_ || text.empty()) return PCRE2_ERROR_NOMATCH;
     thread_local ThreadState state;
@@ -143,8 +138,13 @@ int EntityPattern::match(std::string_view text, std::string_view folded) const {
 }
 
 bool EntityPattern::canStartWith(std::string_view prefix) const {
+    std::string folded;
+    return canStartWith(prefix, accentSensitive_ ? prefix : foldAccents(prefix, folded));
+}
+
+bool EntityPattern::canStartWith(std::string_view prefix, std::string_view folded) const {
     // A hard partial match is reported as soon as any path wants to look beyond the prefix.
-    return run(prefix, PCRE2_PARTIAL_HARD) != PCRE2_ERROR_NOMATCH;
+    return runFolded(prefix, folded, PCRE2_PARTIAL_HARD) != PCRE2_ERROR_NOMATCH;
 }
 
 }  // namespace OVEX

@@ -33,13 +33,14 @@ public:
 
     /// False when no text that starts with `prefix` can match.
     bool canStartWith(std::string_view prefix) const;
+    /// The same, with the prefix's accents already folded by foldAccents().
+    bool canStartWith(std::string_view prefix, std::string_view folded) const;
 
 private:
     struct Release {
         void operator()(pcre2_real_code_8* code) const;
     };
 
-    int run(std::string_view text, unsigned options) const;
     int runFolded(std::string_view text, std::string_view folded, unsigned options) const;
 
     std::string expression_;

@@ -181,11 +181,13 @@ regexp=\d*
     for (int i = 0; i < std::ssize(inOrder); ++i) ASSERT_EQ(inOrder[i]->getTypeId(), kFirstTypeId + i);
 
     const auto compare = [&](unsigned seed) {
-        constexpr std::string_view kAlphabet{"aaabbb   1@Be\xE9\0", 15};
+        // The second alphabet makes long words that differ only far from their start.
+        constexpr std::string_view kAlphabets[] = {{"aaabbb   1@Be\xE9\0", 15}, "aaaaaaaaaaaa@b "};
         std::mt19937 random(seed);
         for (int round = 0; round < 20'000; ++round) {
-            std::string text(random() % 14, ' ');
-            for (char& byte : text) byte = kAlphabet[random() % kAlphabet.size()];
+            const std::string_view alphabet = kAlphabets[round % 2];
+            std::string text(random() % 24, ' ');
+            for (char& byte : text) byte = alphabet[random() % alphabet.size()];
             NonLingMatch result;
             const auto expected = std::ranges::find_if(inOrder, [&](const CNonLingEntity* entity) {
                 return entity->match(text.data(), text.data() + text.size(), result) > 0;
