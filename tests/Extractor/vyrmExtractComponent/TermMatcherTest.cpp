@@ -105,6 +105,12 @@ TEST(TermMatcher, DroppedPossessivesAreIgnoredOnBothSides) {
 }
 
 TEST(TermMatcher, AWildcardRunsToTheNextBoundary) {
+    // A matcher that has matched without wildcards honours the first one added later.
+    Matcher later({"micro chip"});
+    EXPECT_EQ(later.match("microscope lens"), "");
+    later.add("micro*");
+    EXPECT_EQ(later.match("microscope lens"), "microscope=micro*");
+
     Matcher dictionary({"micro*", "micro chip", "an*", "and"});
     EXPECT_EQ(dictionary.match("microscope lens"), "microscope=micro*");
     EXPECT_EQ(dictionary.match("micro"), "micro=micro*");
