@@ -156,7 +156,8 @@ private:
 
     /// Where a match whose form ends at the position really ends, or null when it cannot end there.
     const char* acceptMatchEnd(const char* position) const {
-        if (position == end_) return position;
+        // Most forms end before a blank, which needs no further look.
+        if (position == end_ || isPlainBlankBoundary(start_, position, end_)) return position;
         const TokenBoundary boundary = classifyTokenBoundary(context_, start_, position, end_);
         if (boundary == TokenBoundary::Inside) return nullptr;
         if (*position == '\'' &&
