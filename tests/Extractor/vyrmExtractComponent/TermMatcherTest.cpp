@@ -8,6 +8,7 @@
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
+#include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
 #include "common/eLang.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -105,6 +106,12 @@ TEST(TermMatcher, DroppedPossessivesAreIgnoredOnBothSides) {
 }
 
 TEST(TermMatcher, AWildcardRunsToTheNextBoundary) {
+    // A matcher that has matched without wildcards honours the first one added later.
+    Matcher later({"micro chip"});
+    EXPECT_EQ(later.match("microscope lens"), "");
+    later.add("micro*");
+    EXPECT_EQ(later.match("microscope lens"), "microscope=micro*");
+
     Matcher dictionary({"micro*", "micro chip", "an*", "and"});
     EXPECT_EQ(dictionary.match("microscope lens"), "microscope=micro*");
     EXPECT_EQ(dictionary.match("micro"), "micro=micro*");
@@ -147,6 +154,26 @@ TEST(TermMatcher, CutsPlainTokensByLanguage) {
     Matcher czech;
     czech.context.encoding = "windows-1250";
     EXPECT_EQ(czech.tokens("x\x8Ay"), Texts{"2x\x8Ay"});
+}
+
+// The walk tells a blank that plainly ends a form by itself; the full rules must agree, after and
+// before any byte (or none), in every language.
+TEST(TermMatcher, APlainBlankEndsATokenByTheFullRules) {
+    NormalizationContext context;
+    for (const int language : {kEnglish, kFrench, kGerman, kAllLanguages}) {
+        context.language = language;
+        for (int previous = -1; previous < 256; ++previous) {
+            for (int next = -1; next < 256; ++next) {
+                std::string text = previous < 0 ? " " : std::string{static_cast<char>(previous), ' '};
+                if (next >= 0) text += static_cast<char>(next);
+                const char* blank = text.data() + text.find(' ', previous < 0 ? 0 : 1);
+                if (!isPlainBlankBoundary(text.data(), blank, text.data() + text.size())) continue;
+                ASSERT_EQ(classifyTokenBoundary(context, text.data(), blank, text.data() + text.size()),
+                          TokenBoundary::Boundary)
+                    << language << " " << previous << " " << next;
+            }
+        }
+    }
 }
 
 TEST(TermMatcher, SurvivesAMillionHyphensOrApostrophes) {

@@ -68,8 +68,10 @@ public:
           bestEnd_(start) {
         if (matcher.wholeRangesOnly_) {
             lookUpWholeRange();
+        } else if (matcher.hasWildcards_) {
+            walk<true>({}, start);
         } else {
-            walk({}, start);
+            walk<false>({}, start);
         }
     }
 
@@ -86,6 +88,8 @@ private:
         if (MatchedElem* element = trie_.elementAt(cursor)) record(element, end_);
     }
 
+    /// Most matchers hold no wildcard, and their walk need not look for one at every byte.
+    template <bool kWildcards>
     void walk(FormTrie::Cursor cursor, const char* position) {
         for (;;) {
             MatchedElem* element = trie_.elementAt(cursor);
@@ -93,33 +97,35 @@ private:
                 if (const char* end = acceptMatchEnd(position)) record(element, end);
             }
 
-            const bool wildcardApplies = matcher_.hasWildcards_ && element == nullptr && position != start_;
+            const bool wildcardApplies = kWildcards && element == nullptr && position != start_;
             const bool wildcardFirst = wildcardApplies && position - start_ >= matcher_.depth_;
             if (wildcardFirst) offerWildcard(cursor, position);
-            if (position != end_ && step(cursor, position)) continue;
+            if (position != end_ && step<kWildcards>(cursor, position)) continue;
             if (wildcardApplies && !wildcardFirst) offerWildcard(cursor, position);
             return;
         }
     }
 
     /// Moves both on. False, with both unchanged, when no form goes on with the text.
+    template <bool kWildcards>
     bool step(FormTrie::Cursor& cursor, const char*& position) {
         // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a null text is empty and takes no step.
         const char byte = *position;
-        if (byte == ' ' || byte == '-' || byte == '\'') return stepBetweenWords(cursor, position);
+        if (byte == ' ' || byte == '-' || byte == '\'') return stepBetweenWords<kWildcards>(cursor, position);
         if (!advance(cursor, byte)) return false;
         ++position;
         return true;
     }
 
     /// The same for the bytes that a form may spell differently, or lack.
+    template <bool kWildcards>
     bool stepBetweenWords(FormTrie::Cursor& cursor, const char*& position) {
         const char byte = *position;
         if ((byte == ' ' || byte == '-') && !matcher_.strictHyphens_ && position != start_) {
             FormTrie::Cursor swapped = cursor;
             if (advance(swapped, byte == ' ' ? '-' : ' ')) {
                 // The spelling of the text goes first, so that it wins a tie.
-                if (advance(cursor, byte)) walk(cursor, position + 1);
+                if (advance(cursor, byte)) walk<kWildcards>(cursor, position + 1);
                 cursor = swapped;
                 ++position;
                 return true;
@@ -150,7 +156,8 @@ private:
 
     /// Where a match whose form ends at the position really ends, or null when it cannot end there.
     const char* acceptMatchEnd(const char* position) const {
-        if (position == end_) return position;
+        // Most forms end before a blank, which needs no further look.
+        if (position == end_ || isPlainBlankBoundary(start_, position, end_)) return position;
         const TokenBoundary boundary = classifyTokenBoundary(context_, start_, position, end_);
         if (boundary == TokenBoundary::Inside) return nullptr;
         if (*position == '\'' &&

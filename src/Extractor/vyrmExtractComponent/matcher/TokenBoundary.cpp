@@ -21,8 +21,6 @@ using enum TokenBoundary;
 /// long run would take quadratic time.
 constexpr std::ptrdiff_t kLongestRun = 256;
 
-/// The bytes from here on mark the end of a prepared text.
-constexpr unsigned char kFirstEndMark = 0xFE;
 constexpr unsigned char kNoBreakSpace = 0xA0;
 
 enum class ByteRole : unsigned char {

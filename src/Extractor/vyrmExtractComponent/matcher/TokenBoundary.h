@@ -17,6 +17,16 @@ enum class TokenBoundary {
     Inside,             ///< it continues the token
 };
 
+/// The bytes from here on mark the end of a prepared text.
+inline constexpr unsigned char kFirstEndMark = 0xFE;
+
+/// Whether the byte at `position`, before `end`, is a blank that ends the token by the commonest
+/// rule: it follows no apostrophe and precedes no end mark. classifyTokenBoundary() agrees.
+inline bool isPlainBlankBoundary(const char* tokenStart, const char* position, const char* end) {
+    return *position == ' ' && (position == tokenStart || position[-1] != '\'') &&
+           (position + 1 == end || static_cast<unsigned char>(position[1]) < kFirstEndMark);
+}
+
 /// `position` must lie before `end`.
 TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
                                     const char* position, const char* end);
