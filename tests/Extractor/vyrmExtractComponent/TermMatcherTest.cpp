@@ -243,5 +243,30 @@ TEST(TermMatcher, AgreesWithAScanOfAllForms) {
     }
 }
 
+// The index pass lays the trie out anew; a caller may still be walking the terms across it.
+TEST(TermMatcher, AnIteratorWalksOnAcrossALayoutForMatching) {
+    std::mt19937 random(11);
+    Matcher dictionary;
+    std::set<std::string> forms;
+    for (int count = 0; count < 300; ++count) dictionary.add(*forms.insert(randomPhrase(random)).first);
+
+    for (const bool reverse : {false, true}) {
+        const std::unique_ptr<IMatchIterator> elements =
+            reverse ? dictionary.matcher.createReverseIterator(kSelectAll)
+                    : dictionary.matcher.createIterator(kSelectAll);
+        Texts walked;
+        for (int count = 0; count < 5 && elements->hasMore(); ++count)
+            walked.push_back(elements->next()->getForm());
+        dictionary.matcher.compact();
+        const Texts rest = formsOf(elements);
+        walked.insert(walked.end(), rest.begin(), rest.end());
+        EXPECT_EQ(walked, reverse ? Texts(forms.rbegin(), forms.rend()) : Texts(forms.begin(), forms.end()));
+    }
+    // Once no iterator is alive, the layout changes nothing that a walk or a match sees.
+    dictionary.matcher.compact();
+    EXPECT_EQ(formsOf(dictionary.matcher.createIterator(kSelectAll)), Texts(forms.begin(), forms.end()));
+    for (const std::string& form : forms) EXPECT_EQ(dictionary.match(form), form + "=" + form);
+}
+
 }  // namespace
 }  // namespace OVEX

@@ -161,7 +161,10 @@ std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) con
     };
     std::vector<std::array<std::size_t, kFirstBytes>> places(kShardCount);
     std::array<std::size_t, kFirstBytes + 1> byteStarts{};
-    std::vector<VyrmConcept*> sorted;
+    // Allocated here, so that no exception can leave the threads.
+    std::size_t count = 0;
+    for (std::size_t shard = 0; shard < kShardCount; ++shard) count += shards_[shard].entries().size();
+    std::vector<VyrmConcept*> sorted(count);
 #pragma omp parallel num_threads(threads)
     {
 #pragma omp for schedule(dynamic)
@@ -179,7 +182,6 @@ std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) con
                     next += std::exchange(shardPlaces[byte], next);
             }
             byteStarts[kFirstBytes] = next;
-            sorted.resize(next);
         }
 #pragma omp for schedule(dynamic)
         for (std::size_t shard = 0; shard < kShardCount; ++shard) {

@@ -17,8 +17,9 @@ constexpr char kWildcard = '*';
 
 class IMatchIteratorImp final : public IMatchIterator {
 public:
-    IMatchIteratorImp(const FormTrie& trie, MatchSelection selection, bool reverse)
-        : walk_(trie, reverse), selection_(selection) {
+    IMatchIteratorImp(const FormTrie& trie, std::shared_ptr<const char> walks, MatchSelection selection,
+                      bool reverse)
+        : walk_(trie, reverse), walks_(std::move(walks)), selection_(selection) {
         for (std::size_t i = 0; i < ahead_.size(); ++i) step();
     }
 
@@ -40,6 +41,8 @@ private:
     }
 
     FormTrie::Walk walk_;
+    /// Keeps the trie from being laid out anew under the walk.
+    std::shared_ptr<const char> walks_;
     std::array<MatchedElem*, 16> ahead_{};
     std::size_t steps_ = 0;
     MatchSelection selection_;
@@ -262,11 +265,11 @@ MatchedElem* TermMatcher::findWhole(std::string_view text, MatchSelection select
 
 // Japanese forms are listed in descending order.
 std::unique_ptr<IMatchIterator> TermMatcher::createIterator(MatchSelection selection) const {
-    return std::make_unique<IMatchIteratorImp>(trie_, selection, wholeRangesOnly_);
+    return std::make_unique<IMatchIteratorImp>(trie_, walks_, selection, wholeRangesOnly_);
 }
 
 std::unique_ptr<IMatchIterator> TermMatcher::createReverseIterator(MatchSelection selection) const {
-    return std::make_unique<IMatchIteratorImp>(trie_, selection, !wholeRangesOnly_);
+    return std::make_unique<IMatchIteratorImp>(trie_, walks_, selection, !wholeRangesOnly_);
 }
 
 bool TermMatcher::normalizeTerm(std::string_view term, std::string& out, bool keepHyphens,

@@ -34,8 +34,11 @@ public:
     /// Makes room for that many more terms.
     void reserve(std::size_t termCount) { trie_.reserve(termCount); }
     void clear();
-    /// Lays the forms out for matching, once they are all in. No match or iterator may run meanwhile.
-    void compact() { trie_.compact(); }
+    /// Lays the forms out for matching, once they are all in. No match may run meanwhile. While an
+    /// iterator is alive it does nothing, because the iterator walks the layout that it began on.
+    void compact() {
+        if (walks_.use_count() == 1) trie_.compact();
+    }
     /// Turns a Japanese matcher into one for the other languages, with the same elements.
     void enableTokens();
 
@@ -79,6 +82,8 @@ private:
     class Search;
 
     FormTrie trie_;
+    /// Each iterator holds a share of it, so its count tells the iterators that are alive.
+    std::shared_ptr<const char> walks_ = std::make_shared<const char>();
     std::array<unsigned char, 256> fold_{};
     std::uint16_t depth_ = 5;
     bool wholeRangesOnly_;
