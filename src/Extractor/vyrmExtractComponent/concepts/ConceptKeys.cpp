@@ -1,5 +1,7 @@
 // The normal forms and grouping keys of a concept. A key is put together from one part per word, so
 // that plurals, accents, inner articles and, in a sorted key, the order of the words do not count.
+#include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
+
 #include <algorithm>
 #include <span>
 
@@ -37,10 +39,10 @@ class KeyBuilder {
 public:
     /// With `disambiguate`, a fuzzy key heeds the minimum length and the exclusion list.
     KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy, bool disambiguate)
-        : words_(term.getWordsList()),
-          rules_(dico, term.getTypeName()),
-          fuzzy_(fuzzy),
-          disambiguate_(fuzzy && disambiguate) {
+        : KeyBuilder(WordRules(dico, term.getTypeName()), term, fuzzy, disambiguate) {}
+
+    KeyBuilder(const WordRules& rules, VyrmConcept& term, bool fuzzy, bool disambiguate)
+        : words_(term.getWordsList()), rules_(rules), fuzzy_(fuzzy), disambiguate_(fuzzy && disambiguate) {
         term_.nonLingType = term.isNonLingEntity();
         if (disambiguate_) {
             term_.singleWord = term.isSingle();
@@ -71,6 +73,29 @@ public:
         }
         rules_.normalize(glued, key, typedNormalization);
         return hasEmptyKey;
+    }
+
+    /// The glued keys without the surface standing in for an empty one. Returns whether some word has
+    /// an empty key, else `shortened` stays as it was.
+    bool computeGluedWords(std::string& whole, std::string& shortened) const {
+        bool hasEmptyKey = false;
+        std::string wordKey;
+        for (const VyrmWord& word : words_) {
+            rules_.computeKey(word.getForm(), wordKey, term_, fuzzy_, false);
+            hasEmptyKey = hasEmptyKey || wordKey.empty();
+            if (wordKey == kHyphen && rules_.typeName != "url") continue;
+            whole += word.getForm();
+            if (wordKey.empty() && (!isOuter(word) || isKeyword(word))) continue;
+            shortened += word.getForm();
+        }
+        return hasEmptyKey;
+    }
+
+    /// The glued text normalized, or the surface when nothing is left of it.
+    void normalizeGlued(std::string_view glued, std::string& key, bool typed,
+                        const std::string& surface) const {
+        rules_.normalize(glued, key, typed);
+        if (key.empty()) key = surface;
     }
 
 private:
@@ -148,6 +173,23 @@ private:
 };
 
 }  // namespace
+
+void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GluedKeys& keys) {
+    const KeyBuilder builder(WordRules(project, term.getTypeName()), term, fuzzy, false);
+    std::string whole;
+    std::string shortened;
+    const bool hasEmptyKey = builder.computeGluedWords(whole, shortened);
+    const std::string& surface = term.getSurface();
+    builder.normalizeGlued(whole, keys.typed, true, surface);
+    builder.normalizeGlued(whole, keys.plain, false, surface);
+    if (hasEmptyKey) {
+        builder.normalizeGlued(shortened, keys.typedShort, true, surface);
+        builder.normalizeGlued(shortened, keys.plainShort, false, surface);
+    } else {
+        keys.typedShort = keys.typed;
+        keys.plainShort = keys.plain;
+    }
+}
 
 unsigned VyrmConcept::getNbWords() {
     const WordRules rules(dictionary(), {});

@@ -8,10 +8,12 @@
 
 namespace OVEX {
 
-WordRules::WordRules(VyrmDico& dico, std::string_view typeName)
-    : wordSets(dico.getProject()->getLanguageWordSets()),
-      fuzzyKeys(dico.getProject()->getFuzzyKeyBuilder()),
-      language(dico.getProject()->getResource()->getLanguage()),
+WordRules::WordRules(VyrmDico& dico, std::string_view typeName) : WordRules(*dico.getProject(), typeName) {}
+
+WordRules::WordRules(IProjectServices& project, std::string_view typeName)
+    : wordSets(project.getLanguageWordSets()),
+      fuzzyKeys(project.getFuzzyKeyBuilder()),
+      language(project.getResource()->getLanguage()),
       typeName(typeName) {}
 
 void WordRules::normalize(std::string_view word, std::string& out, bool typed) const {

@@ -6,6 +6,7 @@
 namespace OVEX {
 
 class FuzzyKeyBuilder;
+class IProjectServices;
 class LanguageWordSets;
 class VyrmDico;
 
@@ -20,6 +21,7 @@ struct WordRules {
     };
 
     WordRules(VyrmDico& dico, std::string_view typeName);
+    WordRules(IProjectServices& project, std::string_view typeName);
 
     /// The stem or, when `typed`, the normal form for the type.
     void normalize(std::string_view word, std::string& out, bool typed) const;

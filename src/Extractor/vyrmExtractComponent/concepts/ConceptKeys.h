@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace OVEX {
+
+class IProjectServices;
+class VyrmConcept;
+
+/// The keys of a concept's words glued into one, as VyrmConcept::computeStickedKey gives them, for both
+/// normalizations and with and without the words that have an empty key.
+struct GluedKeys {
+    std::string typed;
+    std::string typedShort;
+    std::string plain;
+    std::string plainShort;
+};
+
+/// Keys each word once for all four glued keys. `project` is the one that holds the concept.
+void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GluedKeys& keys);
+
+}  // namespace OVEX
