@@ -54,8 +54,9 @@ public:
         std::vector<Part> parts;
         parts.reserve(words_.size());
         for (const VyrmWord& word : words_) parts.push_back({&word, {}});
-        if (sorted && parts.size() > 1) sortByNormalForm(parts);
-        for (Part& part : parts) computePart(*part.word, part.text);
+        const bool normalized = sorted && parts.size() > 1;
+        if (normalized) sortByNormalForm(parts);
+        for (Part& part : parts) computePart(*part.word, part.text, normalized);
         finalizeKey(parts, key);
     }
 
@@ -117,11 +118,14 @@ private:
         });
     }
 
-    void computePart(const VyrmWord& word, std::string& part) const {
+    /// With `normalized`, `part` holds the word's normal form already.
+    void computePart(const VyrmWord& word, std::string& part, bool normalized) const {
         const bool outerEmptyWord =
             isOuter(word) && rules_.wordSets.isEmptyWord(rules_.language, word.getForm());
         if (outerEmptyWord || (words_.size() == 1 && isKeyword(word))) {
             part = word.getForm();
+        } else if (normalized) {
+            rules_.computeKeyOfNormalForm(word.getForm(), part, term_, fuzzy_, disambiguate_);
         } else {
             rules_.computeKey(word.getForm(), part, term_, fuzzy_, disambiguate_);
         }

@@ -27,6 +27,9 @@ struct WordRules {
     void normalize(std::string_view word, std::string& out, bool typed) const;
     void computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy,
                     bool fuzzyFlag) const;
+    /// computeKey for a word whose `normalForm` normalize(word, normalForm, fuzzy) gave already.
+    void computeKeyOfNormalForm(std::string_view word, std::string& normalForm, const Term& term, bool fuzzy,
+                                bool fuzzyFlag) const;
 
     LanguageWordSets& wordSets;
     const FuzzyKeyBuilder& fuzzyKeys;
