@@ -54,8 +54,7 @@ private:
 using KeyTable = std::vector<KeyBlock>;
 
 void computeKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, Keys& keys, GluedKeys& glued) {
-    if (fuzzy) keys[kFuzzy] = term.getKey(true);
-    keys[kPlain] = term.getKey(false);
+    computeTermKeys(project, term, fuzzy, keys[kPlain], keys[kFuzzy]);
     computeGluedKeys(project, term, fuzzy, glued);
     keys[kGluedTyped].swap(glued.typed);
     keys[kGluedTypedShort].swap(glued.typedShort);

@@ -3,6 +3,7 @@
 #include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
@@ -41,21 +42,28 @@ public:
     KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy, bool disambiguate)
         : KeyBuilder(WordRules(dico, term.getTypeName()), term, fuzzy, disambiguate) {}
 
-    KeyBuilder(const WordRules& rules, VyrmConcept& term, bool fuzzy, bool disambiguate)
+    /// `singleWord`, when known, saves counting the stems again.
+    KeyBuilder(const WordRules& rules, VyrmConcept& term, bool fuzzy, bool disambiguate,
+               std::optional<bool> singleWord = {})
         : words_(term.getWordsList()), rules_(rules), fuzzy_(fuzzy), disambiguate_(fuzzy && disambiguate) {
         term_.nonLingType = term.isNonLingEntity();
         if (disambiguate_) {
-            term_.singleWord = term.isSingle();
+            term_.singleWord = singleWord ? *singleWord : term.isSingle();
             term_.normalizedLength = term.getNormalizedLength();
         }
     }
 
-    void appendKey(std::string& key, bool sorted) const {
+    /// `normalForms`, when given, are those of the words as normalize gives them for this key.
+    void appendKey(std::string& key, bool sorted,
+                   const std::vector<std::string>* normalForms = nullptr) const {
         std::vector<Part> parts;
         parts.reserve(words_.size());
-        for (const VyrmWord& word : words_) parts.push_back({&word, {}});
-        const bool normalized = sorted && parts.size() > 1;
-        if (normalized) sortByNormalForm(parts);
+        for (std::size_t i = 0; i < words_.size(); ++i)
+            parts.push_back({&words_[i], normalForms ? (*normalForms)[i] : std::string()});
+        const bool sortedParts = sorted && parts.size() > 1;
+        if (sortedParts && !normalForms) normalizeParts(parts);
+        if (sortedParts) sortByNormalForm(parts);
+        const bool normalized = sortedParts || normalForms;
         for (Part& part : parts) computePart(*part.word, part.text, normalized);
         finalizeKey(parts, key);
     }
@@ -110,8 +118,11 @@ private:
         return rules_.wordSets.isSubstitutionKeyword(word.getForm());
     }
 
-    void sortByNormalForm(std::vector<Part>& parts) const {
+    void normalizeParts(std::vector<Part>& parts) const {
         for (Part& part : parts) rules_.normalize(part.word->getForm(), part.text, fuzzy_);
+    }
+
+    static void sortByNormalForm(std::vector<Part>& parts) {
         std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
             const int order = a.text.compare(b.text);
             return order != 0 ? order < 0 : a.word < b.word;
@@ -176,7 +187,49 @@ private:
     bool disambiguate_;
 };
 
+/// The sorted or plain keys of a concept, with its words stemmed once for the word count, the choice
+/// between the two and the key that is not fuzzy.
+class TermKeys {
+public:
+    TermKeys(IProjectServices& project, VyrmConcept& term)
+        : term_(term), rules_(project, term.getTypeName()) {
+        unsigned stemmedWords = 0;
+        for (const VyrmWord& word : term.getWordsList()) {
+            rules_.normalize(word.getForm(), stems_.emplace_back(), false);
+            if (!stems_.back().empty()) ++stemmedWords;
+        }
+        const int mostPermutedWords = project.getResource()->getNbPlainPermutedWords();
+        sorted_ = term.isAlpha() && (std::ssize(stems_) <= mostPermutedWords ||
+                                     static_cast<int>(stemmedWords) <= mostPermutedWords);
+        singleWord_ = stemmedWords == 1;
+    }
+
+    std::string get(bool fuzzy) const {
+        std::string key;
+        if (fuzzy) {
+            KeyBuilder(rules_, term_, true, true, singleWord_).appendKey(key, sorted_);
+        } else {
+            KeyBuilder(rules_, term_, false, true).appendKey(key, sorted_, &stems_);
+        }
+        return key;
+    }
+
+private:
+    VyrmConcept& term_;
+    WordRules rules_;
+    std::vector<std::string> stems_;
+    bool sorted_ = false;
+    bool singleWord_ = false;
+};
+
 }  // namespace
+
+void computeTermKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
+                     std::string& fuzzyKey) {
+    const TermKeys keys(project, term);
+    if (fuzzy) fuzzyKey = keys.get(true);
+    plain = keys.get(false);
+}
 
 void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GluedKeys& keys) {
     const KeyBuilder builder(WordRules(project, term.getTypeName()), term, fuzzy, false);
@@ -219,14 +272,7 @@ int VyrmConcept::getNormalizedLength() {
     return normalizedLength_;
 }
 
-std::string VyrmConcept::getKey(bool fuzzy) {
-    const int mostPermutedWords = dictionary().getProject()->getResource()->getNbPlainPermutedWords();
-    const bool sorted = isAlpha() && (std::ssize(getWordsList()) <= mostPermutedWords ||
-                                      static_cast<int>(getNbWords()) <= mostPermutedWords);
-    std::string key;
-    KeyBuilder(dictionary(), *this, fuzzy, true).appendKey(key, sorted);
-    return key;
-}
+std::string VyrmConcept::getKey(bool fuzzy) { return TermKeys(*dictionary().getProject(), *this).get(fuzzy); }
 
 void VyrmConcept::computeKey(std::string& key, bool fuzzy, bool disambiguate) {
     KeyBuilder(dictionary(), *this, fuzzy, disambiguate).appendKey(key, false);

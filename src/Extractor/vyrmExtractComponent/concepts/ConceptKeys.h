@@ -16,6 +16,11 @@ struct GluedKeys {
     std::string plainShort;
 };
 
+/// The keys that VyrmConcept::getKey gives, the fuzzy one only when `fuzzy`, with the words stemmed once
+/// for both.
+void computeTermKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
+                     std::string& fuzzyKey);
+
 /// Keys each word once for all four glued keys. `project` is the one that holds the concept.
 void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GluedKeys& keys);
 
