@@ -54,8 +54,7 @@ private:
 using KeyTable = std::vector<KeyBlock>;
 
 void computeKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, Keys& keys, GluedKeys& glued) {
-    computeTermKeys(project, term, fuzzy, keys[kPlain], keys[kFuzzy]);
-    computeGluedKeys(project, term, fuzzy, glued);
+    computeGroupingKeys(project, term, fuzzy, keys[kPlain], keys[kFuzzy], glued);
     keys[kGluedTyped].swap(glued.typed);
     keys[kGluedTypedShort].swap(glued.typedShort);
     keys[kGlued].swap(glued.plain);

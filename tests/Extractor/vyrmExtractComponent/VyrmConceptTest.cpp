@@ -83,8 +83,9 @@ TEST_F(VyrmConceptTest, AStickedKeyGluesTheWords) {
     EXPECT_EQ(key, "thecostliving");
 }
 
-// Grouping keys each word once for all four glued keys; they must be those that the concept gives one by one.
-TEST_F(VyrmConceptTest, GluedKeysTogetherAreTheStickedKeys) {
+// Grouping keys each word once for all of a concept's keys; they must be those that the concept gives one by
+// one.
+TEST_F(VyrmConceptTest, GroupingKeysTogetherAreTheConceptsOwn) {
     addAndStem({"the cost of living", "e-mails", "oils of crude", "a. b"});
     project().getFuzzyKeyBuilder().setWordSets(&project().getLanguageWordSets(), kEnglish);
     const std::pair<const char*, int> terms[] = {
@@ -100,8 +101,12 @@ TEST_F(VyrmConceptTest, GluedKeysTogetherAreTheStickedKeys) {
     for (const auto& [form, type] : terms) {
         for (const bool fuzzy : {false, true}) {
             VyrmConcept& phrase = term(form, type);
+            std::string plain;
+            std::string fuzzyKey;
             GluedKeys glued;
-            computeGluedKeys(project(), phrase, fuzzy, glued);
+            computeGroupingKeys(project(), phrase, fuzzy, plain, fuzzyKey, glued);
+            EXPECT_EQ(plain, phrase.getKey(false)) << form;
+            EXPECT_EQ(fuzzyKey, fuzzy ? phrase.getKey(true) : "") << form;
             const std::pair<const std::string*, std::pair<bool, bool>> expected[] = {
                 {&glued.typed, {false, true}},
                 {&glued.typedShort, {true, true}},

@@ -86,11 +86,19 @@ public:
 
     /// The glued keys without the surface standing in for an empty one. Returns whether some word has
     /// an empty key, else `shortened` stays as it was.
-    bool computeGluedWords(std::string& whole, std::string& shortened) const {
+    /// `stems`, when given, are those of the words, which a key that is not fuzzy starts from.
+    bool computeGluedWords(std::string& whole, std::string& shortened,
+                           const std::vector<std::string>* stems = nullptr) const {
         bool hasEmptyKey = false;
         std::string wordKey;
-        for (const VyrmWord& word : words_) {
-            rules_.computeKey(word.getForm(), wordKey, term_, fuzzy_, false);
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const VyrmWord& word = words_[i];
+            if (stems && !fuzzy_) {
+                wordKey = (*stems)[i];
+                rules_.computeKeyOfNormalForm(word.getForm(), wordKey, term_, false, false);
+            } else {
+                rules_.computeKey(word.getForm(), wordKey, term_, fuzzy_, false);
+            }
             hasEmptyKey = hasEmptyKey || wordKey.empty();
             if (wordKey == kHyphen && rules_.typeName != "url") continue;
             whole += word.getForm();
@@ -187,6 +195,9 @@ private:
     bool disambiguate_;
 };
 
+void computeGluedKeys(const WordRules& rules, VyrmConcept& term, bool fuzzy, GluedKeys& keys,
+                      const std::vector<std::string>* stems);
+
 /// The sorted or plain keys of a concept, with its words stemmed once for the word count, the choice
 /// between the two and the key that is not fuzzy.
 class TermKeys {
@@ -214,6 +225,10 @@ public:
         return key;
     }
 
+    void getGlued(bool fuzzy, GluedKeys& keys) const {
+        computeGluedKeys(rules_, term_, fuzzy, keys, &stems_);
+    }
+
 private:
     VyrmConcept& term_;
     WordRules rules_;
@@ -224,18 +239,22 @@ private:
 
 }  // namespace
 
-void computeTermKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
-                     std::string& fuzzyKey) {
+void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
+                         std::string& fuzzyKey, GluedKeys& glued) {
     const TermKeys keys(project, term);
     if (fuzzy) fuzzyKey = keys.get(true);
     plain = keys.get(false);
+    keys.getGlued(fuzzy, glued);
 }
 
-void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GluedKeys& keys) {
-    const KeyBuilder builder(WordRules(project, term.getTypeName()), term, fuzzy, false);
+namespace {
+
+void computeGluedKeys(const WordRules& rules, VyrmConcept& term, bool fuzzy, GluedKeys& keys,
+                      const std::vector<std::string>* stems) {
+    const KeyBuilder builder(rules, term, fuzzy, false);
     std::string whole;
     std::string shortened;
-    const bool hasEmptyKey = builder.computeGluedWords(whole, shortened);
+    const bool hasEmptyKey = builder.computeGluedWords(whole, shortened, stems);
     const std::string& surface = term.getSurface();
     builder.normalizeGlued(whole, keys.typed, true, surface);
     builder.normalizeGlued(whole, keys.plain, false, surface);
@@ -247,6 +266,8 @@ void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, 
         keys.plainShort = keys.plain;
     }
 }
+
+}  // namespace
 
 unsigned VyrmConcept::getNbWords() {
     const WordRules rules(dictionary(), {});

@@ -16,12 +16,9 @@ struct GluedKeys {
     std::string plainShort;
 };
 
-/// The keys that VyrmConcept::getKey gives, the fuzzy one only when `fuzzy`, with the words stemmed once
-/// for both.
-void computeTermKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
-                     std::string& fuzzyKey);
-
-/// Keys each word once for all four glued keys. `project` is the one that holds the concept.
-void computeGluedKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GluedKeys& keys);
+/// The keys that VyrmConcept::getKey gives, the fuzzy one only when `fuzzy`, and the glued keys, with the
+/// words stemmed once for all of them.
+void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
+                         std::string& fuzzyKey, GluedKeys& glued);
 
 }  // namespace OVEX
