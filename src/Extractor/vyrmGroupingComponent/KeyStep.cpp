@@ -13,6 +13,7 @@
 #include <omp.h>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "common/Reporting.h"
@@ -52,19 +53,12 @@ private:
 /// A block for every kTermsPerChunk concepts.
 using KeyTable = std::vector<KeyBlock>;
 
-void computeGluedKeys(VyrmConcept& term, bool fuzzy, bool typed, std::string& whole, std::string& shortened) {
-    if (term.computeStickedKey(whole, fuzzy, false, typed)) {
-        term.computeStickedKey(shortened, fuzzy, true, typed);
-    } else {
-        shortened = whole;
-    }
-}
-
-void computeKeys(VyrmConcept& term, bool fuzzy, Keys& keys) {
-    if (fuzzy) keys[kFuzzy] = term.getKey(true);
-    keys[kPlain] = term.getKey(false);
-    computeGluedKeys(term, fuzzy, true, keys[kGluedTyped], keys[kGluedTypedShort]);
-    computeGluedKeys(term, fuzzy, false, keys[kGlued], keys[kGluedShort]);
+void computeKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, Keys& keys, GluedKeys& glued) {
+    computeGroupingKeys(project, term, fuzzy, keys[kPlain], keys[kFuzzy], glued);
+    keys[kGluedTyped].swap(glued.typed);
+    keys[kGluedTypedShort].swap(glued.typedShort);
+    keys[kGlued].swap(glued.plain);
+    keys[kGluedShort].swap(glued.plainShort);
 }
 
 KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuzzy) {
@@ -80,9 +74,10 @@ KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuz
     parallelFor(*project.getResource(), table.size(), 1, [&](std::size_t number) {
         KeyBlock block;  // Not filled in place, where it shares cache lines with other threads' blocks.
         Keys keys;
+        GluedKeys glued;
         const std::size_t first = number * kTermsPerChunk;
         for (std::size_t i = first; i < std::min(first + kTermsPerChunk, terms.size()); ++i) {
-            computeKeys(*terms[i], fuzzy, keys);
+            computeKeys(project, *terms[i], fuzzy, keys, glued);
             block.add(keys);
             report(i);
         }

@@ -1,4 +1,5 @@
 #include "ExtractionTest.h"
+#include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
 #include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/VyrmConcept.h"
@@ -80,6 +81,47 @@ TEST_F(VyrmConceptTest, AStickedKeyGluesTheWords) {
     EXPECT_EQ(key, "thecostofliving");
     term("the cost of living").computeStickedKey(key, false, true, false);
     EXPECT_EQ(key, "thecostliving");
+}
+
+// Grouping keys each word once for all of a concept's keys; they must be those that the concept gives one by
+// one.
+TEST_F(VyrmConceptTest, GroupingKeysTogetherAreTheConceptsOwn) {
+    addAndStem({"the cost of living", "e-mails", "oils of crude", "a. b"});
+    project().getFuzzyKeyBuilder().setWordSets(&project().getLanguageWordSets(), kEnglish);
+    const std::pair<const char*, int> terms[] = {
+        {"the cost of living", kUnknownTypeId},
+        {"e-mails", kUnknownTypeId},
+        {"oils of crude", kUnknownTypeId},
+        {"a. b", kUnknownTypeId},
+        {"my-site", kUrlTypeId},
+        {"12/05-2010", kDateTypeId},
+        {"of", kUnknownTypeId},
+        {"- of -", kUnknownTypeId},
+    };
+    for (const auto& [form, type] : terms) {
+        for (const bool fuzzy : {false, true}) {
+            VyrmConcept& phrase = term(form, type);
+            std::string plain;
+            std::string fuzzyKey;
+            GluedKeys glued;
+            computeGroupingKeys(project(), phrase, fuzzy, plain, fuzzyKey, glued);
+            EXPECT_EQ(plain, phrase.getKey(false)) << form;
+            EXPECT_EQ(fuzzyKey, fuzzy ? phrase.getKey(true) : "") << form;
+            const std::pair<const std::string*, std::pair<bool, bool>> expected[] = {
+                {&glued.typed, {false, true}},
+                {&glued.typedShort, {true, true}},
+                {&glued.plain, {false, false}},
+                {&glued.plainShort, {true, false}},
+            };
+            std::string whole;
+            const bool hasEmptyKey = phrase.computeStickedKey(whole, fuzzy, false, true);
+            for (const auto& [key, flags] : expected) {
+                std::string sticked;
+                phrase.computeStickedKey(sticked, fuzzy, hasEmptyKey && flags.first, flags.second);
+                EXPECT_EQ(*key, sticked) << form << " fuzzy " << fuzzy << " short " << flags.first;
+            }
+        }
+    }
 }
 
 TEST_F(VyrmConceptTest, TypesDecideWhoMayLead) {

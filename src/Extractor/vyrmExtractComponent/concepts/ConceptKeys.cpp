@@ -1,6 +1,9 @@
 // The normal forms and grouping keys of a concept. A key is put together from one part per word, so
 // that plurals, accents, inner articles and, in a sorted key, the order of the words do not count.
+#include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
+
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
@@ -37,23 +40,31 @@ class KeyBuilder {
 public:
     /// With `disambiguate`, a fuzzy key heeds the minimum length and the exclusion list.
     KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy, bool disambiguate)
-        : words_(term.getWordsList()),
-          rules_(dico, term.getTypeName()),
-          fuzzy_(fuzzy),
-          disambiguate_(fuzzy && disambiguate) {
+        : KeyBuilder(WordRules(dico, term.getTypeName()), term, fuzzy, disambiguate) {}
+
+    /// `singleWord`, when known, saves counting the stems again.
+    KeyBuilder(const WordRules& rules, VyrmConcept& term, bool fuzzy, bool disambiguate,
+               std::optional<bool> singleWord = {})
+        : words_(term.getWordsList()), rules_(rules), fuzzy_(fuzzy), disambiguate_(fuzzy && disambiguate) {
         term_.nonLingType = term.isNonLingEntity();
         if (disambiguate_) {
-            term_.singleWord = term.isSingle();
+            term_.singleWord = singleWord ? *singleWord : term.isSingle();
             term_.normalizedLength = term.getNormalizedLength();
         }
     }
 
-    void appendKey(std::string& key, bool sorted) const {
+    /// `normalForms`, when given, are those of the words as normalize gives them for this key.
+    void appendKey(std::string& key, bool sorted,
+                   const std::vector<std::string>* normalForms = nullptr) const {
         std::vector<Part> parts;
         parts.reserve(words_.size());
-        for (const VyrmWord& word : words_) parts.push_back({&word, {}});
-        if (sorted && parts.size() > 1) sortByNormalForm(parts);
-        for (Part& part : parts) computePart(*part.word, part.text);
+        for (std::size_t i = 0; i < words_.size(); ++i)
+            parts.push_back({&words_[i], normalForms ? (*normalForms)[i] : std::string()});
+        const bool sortedParts = sorted && parts.size() > 1;
+        if (sortedParts && !normalForms) normalizeParts(parts);
+        if (sortedParts) sortByNormalForm(parts);
+        const bool normalized = sortedParts || normalForms;
+        for (Part& part : parts) computePart(*part.word, part.text, normalized);
         finalizeKey(parts, key);
     }
 
@@ -73,6 +84,37 @@ public:
         return hasEmptyKey;
     }
 
+    /// The glued keys without the surface standing in for an empty one. Returns whether some word has
+    /// an empty key, else `shortened` stays as it was.
+    /// `stems`, when given, are those of the words, which a key that is not fuzzy starts from.
+    bool computeGluedWords(std::string& whole, std::string& shortened,
+                           const std::vector<std::string>* stems = nullptr) const {
+        bool hasEmptyKey = false;
+        std::string wordKey;
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const VyrmWord& word = words_[i];
+            if (stems && !fuzzy_) {
+                wordKey = (*stems)[i];
+                rules_.computeKeyOfNormalForm(word.getForm(), wordKey, term_, false, false);
+            } else {
+                rules_.computeKey(word.getForm(), wordKey, term_, fuzzy_, false);
+            }
+            hasEmptyKey = hasEmptyKey || wordKey.empty();
+            if (wordKey == kHyphen && rules_.typeName != "url") continue;
+            whole += word.getForm();
+            if (wordKey.empty() && (!isOuter(word) || isKeyword(word))) continue;
+            shortened += word.getForm();
+        }
+        return hasEmptyKey;
+    }
+
+    /// The glued text normalized, or the surface when nothing is left of it.
+    void normalizeGlued(std::string_view glued, std::string& key, bool typed,
+                        const std::string& surface) const {
+        rules_.normalize(glued, key, typed);
+        if (key.empty()) key = surface;
+    }
+
 private:
     struct Part {
         const VyrmWord* word;
@@ -84,19 +126,25 @@ private:
         return rules_.wordSets.isSubstitutionKeyword(word.getForm());
     }
 
-    void sortByNormalForm(std::vector<Part>& parts) const {
+    void normalizeParts(std::vector<Part>& parts) const {
         for (Part& part : parts) rules_.normalize(part.word->getForm(), part.text, fuzzy_);
+    }
+
+    static void sortByNormalForm(std::vector<Part>& parts) {
         std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
             const int order = a.text.compare(b.text);
             return order != 0 ? order < 0 : a.word < b.word;
         });
     }
 
-    void computePart(const VyrmWord& word, std::string& part) const {
+    /// With `normalized`, `part` holds the word's normal form already.
+    void computePart(const VyrmWord& word, std::string& part, bool normalized) const {
         const bool outerEmptyWord =
             isOuter(word) && rules_.wordSets.isEmptyWord(rules_.language, word.getForm());
         if (outerEmptyWord || (words_.size() == 1 && isKeyword(word))) {
             part = word.getForm();
+        } else if (normalized) {
+            rules_.computeKeyOfNormalForm(word.getForm(), part, term_, fuzzy_, disambiguate_);
         } else {
             rules_.computeKey(word.getForm(), part, term_, fuzzy_, disambiguate_);
         }
@@ -147,6 +195,78 @@ private:
     bool disambiguate_;
 };
 
+void computeGluedKeys(const WordRules& rules, VyrmConcept& term, bool fuzzy, GluedKeys& keys,
+                      const std::vector<std::string>* stems);
+
+/// The sorted or plain keys of a concept, with its words stemmed once for the word count, the choice
+/// between the two and the key that is not fuzzy.
+class TermKeys {
+public:
+    TermKeys(IProjectServices& project, VyrmConcept& term)
+        : term_(term), rules_(project, term.getTypeName()) {
+        unsigned stemmedWords = 0;
+        for (const VyrmWord& word : term.getWordsList()) {
+            rules_.normalize(word.getForm(), stems_.emplace_back(), false);
+            if (!stems_.back().empty()) ++stemmedWords;
+        }
+        const int mostPermutedWords = project.getResource()->getNbPlainPermutedWords();
+        sorted_ = term.isAlpha() && (std::ssize(stems_) <= mostPermutedWords ||
+                                     static_cast<int>(stemmedWords) <= mostPermutedWords);
+        singleWord_ = stemmedWords == 1;
+    }
+
+    std::string get(bool fuzzy) const {
+        std::string key;
+        if (fuzzy) {
+            KeyBuilder(rules_, term_, true, true, singleWord_).appendKey(key, sorted_);
+        } else {
+            KeyBuilder(rules_, term_, false, true).appendKey(key, sorted_, &stems_);
+        }
+        return key;
+    }
+
+    void getGlued(bool fuzzy, GluedKeys& keys) const {
+        computeGluedKeys(rules_, term_, fuzzy, keys, &stems_);
+    }
+
+private:
+    VyrmConcept& term_;
+    WordRules rules_;
+    std::vector<std::string> stems_;
+    bool sorted_ = false;
+    bool singleWord_ = false;
+};
+
+}  // namespace
+
+void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
+                         std::string& fuzzyKey, GluedKeys& glued) {
+    const TermKeys keys(project, term);
+    if (fuzzy) fuzzyKey = keys.get(true);
+    plain = keys.get(false);
+    keys.getGlued(fuzzy, glued);
+}
+
+namespace {
+
+void computeGluedKeys(const WordRules& rules, VyrmConcept& term, bool fuzzy, GluedKeys& keys,
+                      const std::vector<std::string>* stems) {
+    const KeyBuilder builder(rules, term, fuzzy, false);
+    std::string whole;
+    std::string shortened;
+    const bool hasEmptyKey = builder.computeGluedWords(whole, shortened, stems);
+    const std::string& surface = term.getSurface();
+    builder.normalizeGlued(whole, keys.typed, true, surface);
+    builder.normalizeGlued(whole, keys.plain, false, surface);
+    if (hasEmptyKey) {
+        builder.normalizeGlued(shortened, keys.typedShort, true, surface);
+        builder.normalizeGlued(shortened, keys.plainShort, false, surface);
+    } else {
+        keys.typedShort = keys.typed;
+        keys.plainShort = keys.plain;
+    }
+}
+
 }  // namespace
 
 unsigned VyrmConcept::getNbWords() {
@@ -173,14 +293,7 @@ int VyrmConcept::getNormalizedLength() {
     return normalizedLength_;
 }
 
-std::string VyrmConcept::getKey(bool fuzzy) {
-    const int mostPermutedWords = dictionary().getProject()->getResource()->getNbPlainPermutedWords();
-    const bool sorted = isAlpha() && (std::ssize(getWordsList()) <= mostPermutedWords ||
-                                      static_cast<int>(getNbWords()) <= mostPermutedWords);
-    std::string key;
-    KeyBuilder(dictionary(), *this, fuzzy, true).appendKey(key, sorted);
-    return key;
-}
+std::string VyrmConcept::getKey(bool fuzzy) { return TermKeys(*dictionary().getProject(), *this).get(fuzzy); }
 
 void VyrmConcept::computeKey(std::string& key, bool fuzzy, bool disambiguate) {
     KeyBuilder(dictionary(), *this, fuzzy, disambiguate).appendKey(key, false);

@@ -8,10 +8,12 @@
 
 namespace OVEX {
 
-WordRules::WordRules(VyrmDico& dico, std::string_view typeName)
-    : wordSets(dico.getProject()->getLanguageWordSets()),
-      fuzzyKeys(dico.getProject()->getFuzzyKeyBuilder()),
-      language(dico.getProject()->getResource()->getLanguage()),
+WordRules::WordRules(VyrmDico& dico, std::string_view typeName) : WordRules(*dico.getProject(), typeName) {}
+
+WordRules::WordRules(IProjectServices& project, std::string_view typeName)
+    : wordSets(project.getLanguageWordSets()),
+      fuzzyKeys(project.getFuzzyKeyBuilder()),
+      language(project.getResource()->getLanguage()),
       typeName(typeName) {}
 
 void WordRules::normalize(std::string_view word, std::string& out, bool typed) const {
@@ -29,10 +31,19 @@ void WordRules::computeKey(std::string_view word, std::string& out, const Term& 
         return;
     }
     normalize(word, out, fuzzy);
+    computeKeyOfNormalForm(word, out, term, fuzzy, fuzzyFlag);
+}
+
+void WordRules::computeKeyOfNormalForm(std::string_view word, std::string& normalForm, const Term& term,
+                                       bool fuzzy, bool fuzzyFlag) const {
+    if (term.nonLingType && word == "-") {
+        normalForm = word;
+        return;
+    }
     // A date or an amount that is spelled a little differently is another date or amount.
-    if (fuzzy && !out.empty() && (!term.nonLingType || typeName == "Organization")) {
-        const std::string normalForm = out;
-        fuzzyKeys.computeKey(normalForm, out, term.singleWord, term.normalizedLength, fuzzyFlag);
+    if (fuzzy && !normalForm.empty() && (!term.nonLingType || typeName == "Organization")) {
+        const std::string copy = normalForm;
+        fuzzyKeys.computeKey(copy, normalForm, term.singleWord, term.normalizedLength, fuzzyFlag);
     }
 }
 

@@ -6,6 +6,7 @@
 namespace OVEX {
 
 class FuzzyKeyBuilder;
+class IProjectServices;
 class LanguageWordSets;
 class VyrmDico;
 
@@ -20,11 +21,15 @@ struct WordRules {
     };
 
     WordRules(VyrmDico& dico, std::string_view typeName);
+    WordRules(IProjectServices& project, std::string_view typeName);
 
     /// The stem or, when `typed`, the normal form for the type.
     void normalize(std::string_view word, std::string& out, bool typed) const;
     void computeKey(std::string_view word, std::string& out, const Term& term, bool fuzzy,
                     bool fuzzyFlag) const;
+    /// computeKey for a word whose `normalForm` normalize(word, normalForm, fuzzy) gave already.
+    void computeKeyOfNormalForm(std::string_view word, std::string& normalForm, const Term& term, bool fuzzy,
+                                bool fuzzyFlag) const;
 
     LanguageWordSets& wordSets;
     const FuzzyKeyBuilder& fuzzyKeys;

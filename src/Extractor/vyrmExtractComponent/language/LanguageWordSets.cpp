@@ -124,7 +124,8 @@ void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, in
         out = typeName == "url" ? word : std::string_view();
         return;
     }
-    if (isEmptyWord(language, word) || isSubstitutionKeyword(word)) {
+    const BuiltInWordSets& builtIn = BuiltInWordSets::of(language);
+    if (builtIn.emptyWords.contains(word) || isSubstitutionKeyword(word)) {
         out.clear();
         return;
     }
@@ -136,7 +137,6 @@ void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, in
     dropEnding(out, "'s");
     dropEnding(out, "'");
     if (out.ends_with(',') || out.ends_with('.')) out.pop_back();
-    const BuiltInWordSets& builtIn = BuiltInWordSets::of(language);
     dropPrefix(builtIn.prefixes, out);
     if (stripOnly) {
         stripEnding(builtIn.suffixes, out);

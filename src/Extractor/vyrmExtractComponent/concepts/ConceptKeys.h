@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace OVEX {
+
+class IProjectServices;
+class VyrmConcept;
+
+/// The keys of a concept's words glued into one, as VyrmConcept::computeStickedKey gives them, for both
+/// normalizations and with and without the words that have an empty key.
+struct GluedKeys {
+    std::string typed;
+    std::string typedShort;
+    std::string plain;
+    std::string plainShort;
+};
+
+/// The keys that VyrmConcept::getKey gives, the fuzzy one only when `fuzzy`, and the glued keys, with the
+/// words stemmed once for all of them.
+void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
+                         std::string& fuzzyKey, GluedKeys& glued);
+
+}  // namespace OVEX
