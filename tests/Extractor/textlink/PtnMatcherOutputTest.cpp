@@ -35,6 +35,15 @@ struct PtnMatcherOutputTest : TextLinkTest {
         return content();
     }
 
+    /// One pattern that every thread's sentence matches, and the output open in mode C.
+    void openForThreads() {
+        addVariable("good", "list", "top notch");
+        addPattern("$Product is $good");
+        ASSERT_EQ(compile(), 0);
+        open("C");
+        project->getNormalizationContext();  // As a pass does before its threads start.
+    }
+
     std::string content(const char* name = "out") const {
         std::string text = folder.read(name);
         replaceAll(text, kFilling, "~");
@@ -117,11 +126,7 @@ TEST_F(PtnMatcherOutputTest, ARelationHasOneNumberInTheLegendAndTheRows) {
 }
 
 TEST_F(PtnMatcherOutputTest, ThreadsMatchAndWriteAtOnce) {
-    addVariable("good", "list", "top notch");
-    addPattern("$Product is $good");
-    ASSERT_EQ(compile(), 0);
-    open("C");
-    project->getNormalizationContext();  // As a pass does before its threads start.
+    ASSERT_NO_FATAL_FAILURE(openForThreads());
     constexpr int kThreads = 4;
     std::string expected;
     for (int thread = 0; thread < kThreads; ++thread) {
@@ -148,11 +153,7 @@ TEST_F(PtnMatcherOutputTest, ThreadsMatchAndWriteAtOnce) {
 }
 
 TEST_F(PtnMatcherOutputTest, EveryEndedDocumentIsWrittenInOrderWhileOthersAreStillAtWork) {
-    addVariable("good", "list", "top notch");
-    addPattern("$Product is $good");
-    ASSERT_EQ(compile(), 0);
-    open("C");
-    project->getNormalizationContext();  // As a pass does before its threads start.
+    ASSERT_NO_FATAL_FAILURE(openForThreads());
     constexpr int kThreads = 4;
     constexpr int kDocuments = 400;
     std::mutex beginning;  // as a pass begins its documents, one at a time
