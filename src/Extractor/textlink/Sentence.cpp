@@ -20,6 +20,8 @@ void Sentence::appendPlacedToken(const VyrmToken& token, std::string_view name, 
     if (size_ > kTokenLimit) return;
     const TokenKind kind = name.empty() ? token.kind : kNamedToken;
     if (name.empty()) name = token.name;
+    // A typed punctuation mark was a separator and is a named token now: it wants blanks around it.
+    if (kind != kSeparatorToken && endsWithWord()) pushToken(kSeparatorToken, " ");
     if (kind == kNamedToken && manageDbl && repeatsLastNamedToken(token.getLeadTermOrText())) {
         name = kRepeatName;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -36,8 +35,8 @@ public:
     /// `token` must belong to another sentence.
     void appendTokenCopy(const VyrmToken& token, bool manageDbl);
     /// Like appendTokenCopy(), for a sentence that is a copy of another, token by token and from its
-    /// first: the blanks and commas are in place already, so only the limit and the repeats are looked
-    /// at. A non-empty `name` turns the copy into a named token.
+    /// first: the commas are in place already, and so are the blanks, but for one before and after a
+    /// punctuation mark that `name` names. A non-empty `name` turns the copy into a named token.
     void appendPlacedToken(const VyrmToken& token, std::string_view name, bool manageDbl);
 
     /// The matching text that a copy of this sentence would have, made with appendPlacedToken() and the
@@ -92,10 +91,20 @@ template <class NameOf>
 void Sentence::writePlacedCopyText(NameOf nameOf, bool manageDbl, std::string& text) const {
     text.clear();
     const VyrmToken* lastTerm = nullptr;
+    bool endsWithWord = false;
+    std::size_t size = 0;
     // A copy stops growing once it has more tokens than the limit, as addToken() does.
-    for (const VyrmToken& token : getTokens().first(std::min(size_, kTokenLimit + 1))) {
+    for (const VyrmToken& token : getTokens()) {
+        if (size > kTokenLimit) break;
         std::string_view name = nameOf(token);
-        if (name.empty() && token.kind != kNamedToken) {
+        const TokenKind kind = name.empty() ? token.kind : kNamedToken;
+        if (kind != kSeparatorToken && endsWithWord) {
+            text += ' ';
+            ++size;
+        }
+        endsWithWord = kind != kSeparatorToken;
+        ++size;
+        if (kind != kNamedToken) {
             text += token.text;
             continue;
         }

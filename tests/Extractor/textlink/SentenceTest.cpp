@@ -78,10 +78,14 @@ TEST(Sentence, APlacedCopyIsTheSentenceAddedAfresh) {
         {"Smith", "met", "Smith", ",", "Jones", "and", "Smith"},
         {",", "Smith", ",", ",", "Smith", "-", "Smith", "."},
         {"Smith", "Jones", "Smith", "Mr", "Smith"},
+        {"a", "+", "b", "+", "+", ".", "+", ","},  // a typed punctuation mark is no longer a separator
+        std::vector<const char*>(250, "+"),
         std::vector<const char*>(250, "Smith"),  // past the limit
     };
     cases.back()[199] = ".";
-    const auto isTyped = [](std::string_view word) { return word == "Smith" || word == "Jones"; };
+    const auto isTyped = [](std::string_view word) {
+        return word == "Smith" || word == "Jones" || word == "+";
+    };
     for (const auto& words : cases) {
         Sentence analysed;
         for (const char* word : words) {
