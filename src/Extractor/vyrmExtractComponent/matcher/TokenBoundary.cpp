@@ -47,7 +47,10 @@ using token_bytes::kRoles;
 constexpr ByteSet kElidedEndings("cdehjlmnstuvzCDEHJLMNSTUVZç"_w);
 constexpr ByteSet kSentenceEnds("!.:;?|");
 
-bool isAlphaNumeric(char byte) { return CharClassTable::instance().isAlphaNumeric(byte); }
+bool isAlphaNumeric(char byte) {
+    static const CharClassTable& chars = CharClassTable::instance();
+    return chars.isAlphaNumeric(byte);
+}
 bool isEndMark(char byte) { return static_cast<unsigned char>(byte) >= kFirstEndMark; }
 TokenBoundary insideIf(bool inside) { return inside ? Inside : Boundary; }
 
