@@ -87,7 +87,8 @@ public:
 
 private:
     /// Kept from item to item, for the room that its tokens have. A thread builds one sentence at a time.
-    static Sentence& threadSentence() {
+    /// Not inlined: the caller would find the thread's sentence anew at every token.
+    [[gnu::noinline]] static Sentence& threadSentence() {
         thread_local Sentence sentence;
         return sentence;
     }

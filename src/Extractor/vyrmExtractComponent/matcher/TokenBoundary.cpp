@@ -154,8 +154,7 @@ TokenBoundary token_bytes::classifyUnusualBoundary(const NormalizationContext& c
     return separatesWords(context, at) ? Boundary : classifyPunctuation(context.language, at, position, end);
 }
 
-const char* skipMark(const char* position, const char* end) {
-    if (position == end || (*position != '(' && *position != '[')) return position;
+const char* skipMarkAtBracket(const char* position, const char* end) {
     const std::string_view rest(position + 1, end);
     for (const std::string_view mark : {"r", "s", "c", "tm"}) {
         if (rest.size() > mark.size() && rest.starts_with(mark) && containsChar(")]", rest[mark.size()])) {

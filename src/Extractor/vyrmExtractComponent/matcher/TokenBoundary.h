@@ -62,8 +62,14 @@ inline TokenBoundary classifyTokenBoundary(const NormalizationContext& context, 
     return role == ByteRole::WordByte && !afterBreak ? TokenBoundary::Inside : TokenBoundary::Boundary;
 }
 
+/// skipMark() where a bracket stands at `position`.
+const char* skipMarkAtBracket(const char* position, const char* end);
+
 /// The position after a mark such as (r) or [tm] that starts there, else the position itself.
-const char* skipMark(const char* position, const char* end);
+inline const char* skipMark(const char* position, const char* end) {
+    if (position == end || (*position != '(' && *position != '[')) return position;
+    return skipMarkAtBracket(position, end);
+}
 
 struct PlainToken {
     std::string_view text;
