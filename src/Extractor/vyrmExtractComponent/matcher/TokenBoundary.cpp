@@ -41,8 +41,6 @@ constexpr std::ptrdiff_t kLongestRun = 256;
 
 constexpr unsigned char kNoBreakSpace = 0xA0;
 
-using token_bytes::kRoles;
-
 /// The last letters of the words that French and its neighbours elide.
 constexpr ByteSet kElidedEndings("cdehjlmnstuvzCDEHJLMNSTUVZç"_w);
 constexpr ByteSet kSentenceEnds("!.:;?|");
