@@ -31,6 +31,7 @@ public:
     explicit CDFA(const Nfa& nfa);
 
     const State& state(StateId id) const { return states_[id]; }
+    std::size_t stateCount() const { return states_.size(); }
 
     /// The state's transition on `word`, else the one for any word, else null.
     const Transition* step(StateId from, WordId word) const {

@@ -1,4 +1,6 @@
-// The text is read once, word by word and only as far as needed. From each word that some sub-expression
+// The text is read word by word and only as far as needed. A first look at the words tells whether any
+// sub-expression could match at all: one must start on a word and end on the same or a later one, and most
+// texts hold no such pair, so their search ends there. Otherwise, from each word that some sub-expression
 // can start with, a depth-first search builds every chain of links that the rules allow and keeps the rule
 // of the lowest order; the first word that yields a rule ends the search. At each link only the
 // sub-expressions that can start with the words at hand are tried, so their total number hardly matters.
@@ -24,13 +26,14 @@ constexpr std::size_t kMaxSetChainsPerStart = 10'000;
 int KsiftMultiCursor::search(const char* begin, const char* end, int maxGap, KsiftResult& result) {
     maxGap_ = std::max(maxGap, 0);
     stepsLeft_ = kMaxSearchSteps + kSearchStepsPerByte * (end - begin);
-    unread_ = begin;
+    unread_ = textBegin_ = begin;
     textEnd_ = end;
     words_.clear();
     deadEnds_.clear();
     best_ = {};
-    for (WordIndex start = 0; best_.order == KsiftResult::kNoRule && !outOfSteps() && hasWord(start);
-         ++start) {
+    const bool hopeless = !mayMatch();
+    for (WordIndex start = 0;
+         !hopeless && best_.order == KsiftResult::kNoRule && !outOfSteps() && hasWord(start); ++start) {
         if (program_.canStart(words_[start].id)) searchChains(start);
     }
     if (outOfSteps()) {
@@ -47,6 +50,23 @@ int KsiftMultiCursor::search(const char* begin, const char* end, int maxGap, Ksi
     if (best_.order == KsiftResult::kNoRule) return 0;
     describeBestMatch(result);
     return static_cast<int>(best_.order);
+}
+
+/// Most texts hold no word that can end what one of their words can start, and the search would try every
+/// start word in vain. It is skipped where it could not have run out of steps either; otherwise it begins
+/// as if nothing had been read.
+bool KsiftMultiCursor::mayMatch() {
+    std::uint64_t started = 0;
+    bool may = false;
+    for (WordIndex index = 0; !may && hasWord(index); ++index) {
+        const Program::WordClasses& word = program_.classesOf(words_[index].id);
+        started |= word.starts;
+        may = (started & word.ends) != 0;
+    }
+    if (!may && program_.fruitlessSearchSteps(words_.size()) <= stepsLeft_) return false;
+    unread_ = textBegin_;
+    words_.clear();
+    return true;
 }
 
 bool KsiftMultiCursor::readWord() {

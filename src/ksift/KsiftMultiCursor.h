@@ -51,6 +51,7 @@ private:
     bool spend(std::int64_t steps) { return (stepsLeft_ -= steps) >= 0; }
     bool outOfSteps() const { return stepsLeft_ < 0; }
     bool readWord();
+    bool mayMatch();
 
     void searchChains(WordIndex start);
     std::optional<Link> nextLink(KsiftChainState& step);
@@ -64,6 +65,7 @@ private:
     WordIndex maxGap_ = 0;
     std::int64_t stepsLeft_ = 0;
 
+    const char* textBegin_ = nullptr;
     const char* unread_ = nullptr;
     const char* textEnd_ = nullptr;
     std::vector<TextWord> words_;  // read so far

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "ksift/CDFA.h"
@@ -14,6 +15,13 @@ class Program {
 public:
     static constexpr int kNoSubExpression = kMaxSubExpressions + 1;
 
+    /// The sub-expressions that a word can start or end a match of, folded into 64 classes by number, so
+    /// that a class may stand for more than one.
+    struct WordClasses {
+        std::uint64_t starts = 0;
+        std::uint64_t ends = 0;
+    };
+
     Program(const Vocabulary& vocabulary, std::vector<CDFA> automata, Rules rules);
 
     const KsiftWordTrie& words() const { return words_; }
@@ -23,6 +31,15 @@ public:
     /// Whether any sub-expression can start with `word`. Not even "@" starts with a word of no pattern.
     bool canStart(WordId word) const {
         return word != kOtherWord && !(starters_[word].empty() && starters_[kOtherWord].empty());
+    }
+
+    const WordClasses& classesOf(WordId word) const { return classes_[word]; }
+
+    /// The most steps that a search can spend on a text of `wordCount` words in which no sub-expression
+    /// matches: no link is taken, and each start word tries each sub-expression at most once.
+    std::int64_t fruitlessSearchSteps(std::size_t wordCount) const {
+        const auto words = static_cast<std::int64_t>(wordCount);
+        return words * static_cast<std::int64_t>(automata_.size()) * (std::min(longestRun_, words) + 2);
     }
 
     /// The lowest sub-expression above `after` that can start with `word`, or kNoSubExpression.
@@ -43,6 +60,9 @@ private:
     std::vector<CDFA> automata_;
     Rules rules_;
     std::vector<std::vector<int>> starters_;  // by word, ascending; under kOtherWord those that take any
+    std::vector<WordClasses> classes_;        // by word
+    /// The most words that a run of any automaton can take; a loop makes it as many as there are.
+    std::int64_t longestRun_ = 0;
 };
 
 }  // namespace KSIFT

@@ -16,7 +16,15 @@ void Sentence::appendTokenCopy(const VyrmToken& token, bool manageDbl) {
     addToken(token.kind, token.text, token.offset, token.name, token.leadTerm, token.typeId, manageDbl);
 }
 
+void Sentence::settleOffers() {
+    for (; settled_ < offers_.size(); ++settled_) {
+        const Offer& offer = offers_[settled_];
+        makeToken(kWordToken, offer.text, offer.offset, {}, offer.leadTerm, offer.typeId, false);
+    }
+}
+
 void Sentence::appendPlacedToken(const VyrmToken& token, std::string_view name, bool manageDbl) {
+    settle();
     if (size_ > kTokenLimit) return;
     const TokenKind kind = name.empty() ? token.kind : kNamedToken;
     if (name.empty()) name = token.name;
@@ -30,16 +38,22 @@ void Sentence::appendPlacedToken(const VyrmToken& token, std::string_view name, 
 
 void Sentence::addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
                         std::string_view leadTerm, int typeId, bool manageDbl) {
-    if (size_ > kTokenLimit) return;
-    if (kind == kWordToken && text.size() == 1 && isSeparatorChar(text.front())) kind = kSeparatorToken;
-    const bool isComma = kind != kNamedToken && text.starts_with(',');
-    if ((kind != kSeparatorToken || isComma) && endsWithWord()) pushToken(kSeparatorToken, " ");
-    if (isComma) return pushToken(kNamedToken, ",", 0, kCommaName);
+    settle();
+    makeToken(kind, text, offset, name, leadTerm, typeId, manageDbl);
+}
 
-    if (kind == kNamedToken && manageDbl && repeatsLastNamedToken(leadTerm.empty() ? text : leadTerm)) {
-        name = kRepeatName;
-    }
-    pushToken(kind, text, offset, name, leadTerm, typeId);
+void Sentence::makeToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
+                         std::string_view leadTerm, int typeId, bool manageDbl) {
+    if (size_ > kTokenLimit) return;
+    placeWord(kind, text, name, endsWithWord(),
+              [&](TokenKind made, std::string_view part, std::string_view madeName, bool isTheWord) {
+                  if (!isTheWord) return pushToken(made, part, 0, madeName);
+                  if (made == kNamedToken && manageDbl &&
+                      repeatsLastNamedToken(leadTerm.empty() ? text : leadTerm)) {
+                      madeName = kRepeatName;
+                  }
+                  pushToken(made, part, offset, madeName, leadTerm, typeId);
+              });
 }
 
 bool Sentence::repeatsLastNamedToken(std::string_view term) const {
@@ -84,6 +98,8 @@ void Sentence::writeXml(std::ostream& out) const {
 void Sentence::writeTextsXml(std::ostream& out) const { out << "<text>" << getText() << "</text>"; }
 
 void Sentence::clear() {
+    offers_.clear();
+    settled_ = 0;
     size_ = 0;
     lastTermToken_ = kNoToken;
     matchingLength_ = 0;

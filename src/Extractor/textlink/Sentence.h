@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Extractor/textlink/WordLists.h"
 #include "common/VyrmToken.h"
 
 namespace OVEX {
@@ -28,6 +29,12 @@ public:
 
     /// `offset` is the word's place in the document; `typeId` is -1 for a word without a type.
     void addWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {});
+    /// Like addWord(), for texts that outlive the sentence's next clear(): only their views are kept, and
+    /// the tokens are made when they are first looked at. writePlacedCopyText() needs no tokens, and most
+    /// sentences are never looked at further.
+    void offerWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {}) {
+        offers_.push_back({text, offset, typeId, leadTerm});
+    }
     /// With `manageDbl`, a named token that repeats the term of the named token before it is named DBL.
     /// Names count as they were when their tokens were added.
     void addToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
@@ -40,13 +47,20 @@ public:
     void appendPlacedToken(const VyrmToken& token, std::string_view name, bool manageDbl);
 
     /// The matching text that a copy of this sentence would have, made with appendPlacedToken() and the
-    /// names that `nameOf(token)` gives, built without making the copy.
+    /// names that `nameOf(token)` gives, built without making the copy, nor the tokens of offered words.
+    /// `nameOf` may look only at the token's `typeId`.
     template <class NameOf>
     void writePlacedCopyText(NameOf nameOf, bool manageDbl, std::string& text) const;
 
-    bool isEmpty() const { return size_ == 0; }
-    std::span<const VyrmToken> getTokens() const { return {tokens_.data(), size_}; }
-    std::span<VyrmToken> getTokens() { return {tokens_.data(), size_}; }
+    bool isEmpty() const { return size_ == 0 && offers_.empty(); }
+    std::span<const VyrmToken> getTokens() const {
+        settle();
+        return {tokens_.data(), size_};
+    }
+    std::span<VyrmToken> getTokens() {
+        settle();
+        return {tokens_.data(), size_};
+    }
     /// The token that starts exactly at `position` of the matching text, or null.
     const VyrmToken* findTokenAt(int position) const;
 
@@ -73,13 +87,54 @@ private:
     static constexpr std::string_view kRepeatName = "DBL";
     static constexpr std::size_t kNoToken = static_cast<std::size_t>(-1);
 
-    bool endsWithWord() const { return size_ > 0 && tokens_[size_ - 1].kind != kSeparatorToken; }
+    /// A word that was offered, and not yet made a token.
+    struct Offer {
+        std::string_view text;
+        int offset;
+        int typeId;
+        std::string_view leadTerm;
+    };
+    /// What writePlacedCopyText() needs of a token, as views.
+    struct TokenView {
+        TokenKind kind;
+        std::string_view text;
+        std::string_view name;
+        std::string_view leadTerm;
+        int typeId;
+        std::string_view getLeadTermOrText() const { return leadTerm.empty() ? text : leadTerm; }
+    };
+
+    template <class Token>
+    static bool lastIsWord(std::span<const Token> tokens) {
+        return !tokens.empty() && tokens.back().kind != kSeparatorToken;
+    }
+    bool endsWithWord() const { return lastIsWord(std::span<const VyrmToken>(tokens_.data(), size_)); }
+    /// The tokens that adding a word of that kind and name makes, given whether the sentence ends with a
+    /// word: `make(kind, text, name, isTheWord)` is called for each, in order. The caller applies the limit.
+    template <class Make>
+    static void placeWord(TokenKind kind, std::string_view text, std::string_view name, bool afterWord,
+                          Make make);
+    template <class Token, class NameOf>
+    static void writePlacedText(std::span<const Token> tokens, NameOf nameOf, bool manageDbl,
+                                std::string& text);
+    /// Makes the tokens of the words offered so far. The sentence is the caller's thread's, and is not
+    /// const itself when words were offered, so that this may change it.
+    void settle() const {
+        if (settled_ < offers_.size()) const_cast<Sentence*>(this)->settleOffers();
+    }
+    void settleOffers();
+    /// addToken() once the offers are settled.
+    void makeToken(TokenKind kind, std::string_view text, int offset, std::string_view name,
+                   std::string_view leadTerm, int typeId, bool manageDbl);
     bool repeatsLastNamedToken(std::string_view term) const;
     void pushToken(TokenKind kind, std::string_view text, int offset = 0, std::string_view name = {},
                    std::string_view leadTerm = {}, int typeId = -1);
 
     std::vector<VyrmToken> tokens_;  // the first size_ are the sentence; the rest wait to be reused
     std::size_t size_ = 0;
+    std::vector<Offer> offers_;  // those from settled_ on wait to be made tokens
+    std::size_t settled_ = 0;
+    mutable std::vector<TokenView> views_;  // writePlacedCopyText()'s tokens of offered words
     std::size_t lastTermToken_ = kNoToken;  // the last named token that a repeat is compared with
     int matchingLength_ = 0;
     int number_ = 0;
@@ -87,14 +142,45 @@ private:
     mutable std::string text_;
 };
 
+template <class Make>
+void Sentence::placeWord(TokenKind kind, std::string_view text, std::string_view name, bool afterWord,
+                         Make make) {
+    if (kind == kWordToken && text.size() == 1 && isSeparatorChar(text.front())) kind = kSeparatorToken;
+    const bool isComma = kind != kNamedToken && text.starts_with(',');
+    if ((kind != kSeparatorToken || isComma) && afterWord)
+        make(kSeparatorToken, " ", std::string_view(), false);
+    if (isComma) return make(kNamedToken, ",", kCommaName, false);
+    make(kind, text, name, true);
+}
+
 template <class NameOf>
 void Sentence::writePlacedCopyText(NameOf nameOf, bool manageDbl, std::string& text) const {
+    if (size_ != 0 || offers_.empty()) {
+        writePlacedText(getTokens(), nameOf, manageDbl, text);
+        return;
+    }
+    // The tokens that settling would make, as views.
+    views_.clear();
+    for (const Offer& offer : offers_) {
+        if (views_.size() > kTokenLimit) break;
+        placeWord(kWordToken, offer.text, {}, lastIsWord(std::span<const TokenView>(views_)),
+                  [&](TokenKind kind, std::string_view part, std::string_view name, bool isTheWord) {
+                      views_.push_back({kind, part, name, isTheWord ? offer.leadTerm : std::string_view(),
+                                        isTheWord ? offer.typeId : -1});
+                  });
+    }
+    writePlacedText(std::span<const TokenView>(views_), nameOf, manageDbl, text);
+}
+
+template <class Token, class NameOf>
+void Sentence::writePlacedText(std::span<const Token> tokens, NameOf nameOf, bool manageDbl,
+                               std::string& text) {
     text.clear();
-    const VyrmToken* lastTerm = nullptr;
+    const Token* lastTerm = nullptr;
     bool endsWithWord = false;
     std::size_t size = 0;
     // A copy stops growing once it has more tokens than the limit, as addToken() does.
-    for (const VyrmToken& token : getTokens()) {
+    for (const Token& token : tokens) {
         if (size > kTokenLimit) break;
         std::string_view name = nameOf(token);
         const TokenKind kind = name.empty() ? token.kind : kNamedToken;

@@ -88,7 +88,7 @@ bool TlaPatternSet::mayMatch(const Sentence& analysed, std::string& text, int th
     // Variable words would change the text: only preparing the sentence tells.
     if (variableWords_) return true;
     thread_local KsiftResult result;
-    analysed.writePlacedCopyText([this](const VyrmToken& token) { return typeNameOf(token); }, manageDbl_,
+    analysed.writePlacedCopyText([this](const auto& token) { return typeNameOf(token.typeId); }, manageDbl_,
                                  text);
     return std::any_of(definitions_->sets.begin(), definitions_->sets.end(), [&](const auto& set) {
         return set.second.findFirst(text, thread, result) != nullptr;
@@ -97,11 +97,11 @@ bool TlaPatternSet::mayMatch(const Sentence& analysed, std::string& text, int th
 
 void TlaPatternSet::nameTypedWords(const Sentence& analysed, Sentence& named, bool manageDbl) const {
     for (const VyrmToken& token : analysed.getTokens())
-        named.appendPlacedToken(token, typeNameOf(token), manageDbl);
+        named.appendPlacedToken(token, typeNameOf(token.typeId), manageDbl);
 }
 
-std::string_view TlaPatternSet::typeNameOf(const VyrmToken& token) const {
-    return token.typeId == kNoTypeId ? std::string_view() : tokenNameOf(token.typeId);
+std::string_view TlaPatternSet::typeNameOf(int typeId) const {
+    return typeId == kNoTypeId ? std::string_view() : tokenNameOf(typeId);
 }
 
 /// Empty for a type whose words stay plain words.

@@ -57,8 +57,8 @@ private:
     int compileSets();
     void loadPseudoTerms(VyrmDico& dico);
     void nameTypedWords(const Sentence& analysed, Sentence& named, bool manageDbl) const;
-    /// The name that the token's type gives it, or empty.
-    std::string_view typeNameOf(const VyrmToken& token) const;
+    /// The name that a token's type gives it, or empty.
+    std::string_view typeNameOf(int typeId) const;
     std::string_view tokenNameOf(int typeId) const;
     void nameVariableWords(const SentenceForPtnmatching& typed, Sentence& named, int thread) const;
 

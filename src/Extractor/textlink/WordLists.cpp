@@ -17,11 +17,6 @@ std::pair<std::string_view, std::string_view> splitFirstWord(std::string_view te
 
 }  // namespace
 
-bool isSeparatorChar(char c) {
-    static const ByteSet separators(ksiftblanks());
-    return separators.contains(c);
-}
-
 const std::string& normalizeListEntry(std::string_view entry, std::string& words) {
     words.clear();
     for (const char c : entry) {

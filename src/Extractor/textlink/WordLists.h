@@ -5,10 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Strings.h"
+#include "ksift/ksift.h"
+
 namespace OVEX {
 
-/// Whether the pattern language takes `c` to separate words.
-bool isSeparatorChar(char c);
+/// Whether the pattern language takes `c` to separate words. Asked of every token of a sentence.
+inline bool isSeparatorChar(char c) {
+    static const ByteSet separators(ksiftblanks());
+    return separators.contains(c);
+}
 
 /// Replaces `words` by the entry's words, with one blank between them.
 const std::string& normalizeListEntry(std::string_view entry, std::string& words);

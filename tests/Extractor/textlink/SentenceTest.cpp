@@ -79,6 +79,7 @@ TEST(Sentence, APlacedCopyIsTheSentenceAddedAfresh) {
         {",", "Smith", ",", ",", "Smith", "-", "Smith", "."},
         {"Smith", "Jones", "Smith", "Mr", "Smith"},
         {"a", "+", "b", "+", "+", ".", "+", ","},  // a typed punctuation mark is no longer a separator
+        {"Smith", " ", ",", " ", "the", "  ", "Jones", "\n", ",5", "--", "Smith"},
         std::vector<const char*>(250, "+"),
         std::vector<const char*>(250, "Smith"),  // past the limit
     };
@@ -86,13 +87,23 @@ TEST(Sentence, APlacedCopyIsTheSentenceAddedAfresh) {
     const auto isTyped = [](std::string_view word) {
         return word == "Smith" || word == "Jones" || word == "+";
     };
+    const auto nameOf = [](const auto& token) { return token.typeId == 7 ? "P" : ""; };
     for (const auto& words : cases) {
         Sentence analysed;
+        Sentence offered;
         for (const char* word : words) {
-            analysed.addWord(word, 1, isTyped(word) ? 7 : -1,
-                             word == std::string_view("Jones") ? "Smith" : "");
+            const int typeId = isTyped(word) ? 7 : -1;
+            const char* lead = word == std::string_view("Jones") ? "Smith" : "";
+            analysed.addWord(word, 1, typeId, lead);
+            offered.offerWord(word, 1, typeId, lead);
         }
         for (const bool manageDbl : {false, true}) {
+            // Offered words give the same text before they are tokens, and the same tokens after.
+            std::string fromOffers;
+            offered.writePlacedCopyText(nameOf, manageDbl, fromOffers);
+            std::string fromTokens;
+            analysed.writePlacedCopyText(nameOf, manageDbl, fromTokens);
+            EXPECT_EQ(fromOffers, fromTokens);
             SentenceForPtnmatching afresh;
             SentenceForPtnmatching copied;
             for (const VyrmToken& token : analysed.getTokens()) {
@@ -105,10 +116,7 @@ TEST(Sentence, APlacedCopyIsTheSentenceAddedAfresh) {
                                     manageDbl);
                 }
             }
-            std::string text;
-            analysed.writePlacedCopyText([](const VyrmToken& token) { return token.typeId == 7 ? "P" : ""; },
-                                         manageDbl, text);
-            EXPECT_EQ(text, copied.getFormatchingText());
+            EXPECT_EQ(fromTokens, copied.getFormatchingText());
             EXPECT_EQ(copied.getFormatchingText(MatchingText::Display),
                       afresh.getFormatchingText(MatchingText::Display));
             ASSERT_EQ(copied.getTokens().size(), afresh.getTokens().size());
@@ -116,6 +124,12 @@ TEST(Sentence, APlacedCopyIsTheSentenceAddedAfresh) {
                 EXPECT_EQ(copied.getTokens()[i].position, afresh.getTokens()[i].position) << i;
             }
         }
+        std::ostringstream fromOffers;
+        offered.writeXml(fromOffers);
+        std::ostringstream fromWords;
+        analysed.writeXml(fromWords);
+        EXPECT_EQ(fromOffers.str(), fromWords.str());
+        EXPECT_EQ(offered.getTokens().size(), analysed.getTokens().size());
     }
 }
 

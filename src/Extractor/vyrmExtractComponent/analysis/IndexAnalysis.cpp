@@ -15,19 +15,21 @@ constexpr MatchSelection kSelectIndexed =
     selectKinds(kMatchSymbol, kMatchBlank, kMatchWord, kMatchParagraphBreak, kMatchSentenceBreak,
                 kMatchExcludedTerm, kMatchTerm);
 
+/// The steps' texts lie in the document's text, and the lead terms in the concepts: both outlive the
+/// sentence.
 void addToSentence(SentenceBuilder& sentences, const TermMatchResult& step, int offset) {
     switch (step.getMatchClass()) {
         case kMatchSymbol:
-        case kMatchBlank: sentences.addSymbol(step.getMatchedText(), offset); break;
+        case kMatchBlank: sentences.offerSymbol(step.getMatchedText(), offset); break;
         case kMatchParagraphBreak:
         case kMatchSentenceBreak: sentences.close(); break;
         case kMatchTerm: {
             const auto& term = static_cast<const VyrmConcept&>(*step.getMatchedElem());
             const char* lead = term.getLeadTerm();
-            sentences.addWord(step.getMatchedText(), offset, term.getTypeId(), lead ? lead : "");
+            sentences.offerWord(step.getMatchedText(), offset, term.getTypeId(), lead ? lead : "");
             break;
         }
-        default: sentences.addWord(step.getMatchedText(), offset);
+        default: sentences.offerWord(step.getMatchedText(), offset);
     }
 }
 

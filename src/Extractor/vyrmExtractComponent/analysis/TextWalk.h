@@ -77,6 +77,16 @@ public:
         if (sentence_.isMarkedForMatching()) sentence_.addWord(text, offset);
     }
 
+    /// The same two for texts that outlive the sentence: they are not copied unless the patterns may match.
+    void offerWord(std::string_view text, int offset, int typeId = kNoTypeId,
+                   std::string_view leadTerm = {}) {
+        sentence_.offerWord(text, offset, typeId, leadTerm);
+        sentence_.markForMatching();
+    }
+    void offerSymbol(std::string_view text, int offset) {
+        if (sentence_.isMarkedForMatching()) sentence_.offerWord(text, offset);
+    }
+
     /// Call it before a new segment is started: a sentence's relations belong with its terms.
     void close() {
         if (!sentence_.isMarkedForMatching()) return;
@@ -87,7 +97,8 @@ public:
 
 private:
     /// Kept from item to item, for the room that its tokens have. A thread builds one sentence at a time.
-    static Sentence& threadSentence() {
+    /// Not inlined: the caller would find the thread's sentence anew at every token.
+    [[gnu::noinline]] static Sentence& threadSentence() {
         thread_local Sentence sentence;
         return sentence;
     }

@@ -24,16 +24,17 @@ std::string_view withoutPossessive(std::string_view form) {
 }  // namespace
 
 WordRun::WordRun(const PosPatternSet& patterns)
-    : patterns_(patterns), verbose_(patterns.getCallback() && patterns.getCallback()->isVerbose()) {}
+    : patterns_(patterns),
+      chars_(CharClassTable::instance()),
+      verbose_(patterns.getCallback() && patterns.getCallback()->isVerbose()) {}
 
 void WordRun::add(const Word& word) {
     if (!forms_.empty() && forms_.back() != '\'') forms_ += ' ';
     const std::size_t formBegin = forms_.size();
     forms_ += word.form;
     if (word.lowerCase) {
-        const CharClassTable& chars = CharClassTable::instance();
         char* const form = forms_.data() + formBegin;
-        for (std::size_t i = 0; i < word.form.size(); ++i) form[i] = chars.toLower(word.form[i]);
+        for (std::size_t i = 0; i < word.form.size(); ++i) form[i] = chars_.toLower(word.form[i]);
     }
 
     const std::size_t codesBegin = codes_.size();

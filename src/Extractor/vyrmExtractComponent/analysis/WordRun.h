@@ -9,6 +9,7 @@
 
 namespace OVEX {
 
+class CharClassTable;
 class PoSNode;
 class PosPatternSet;
 
@@ -80,6 +81,7 @@ private:
     void reportTerm(std::size_t head) const;
 
     const PosPatternSet& patterns_;
+    const CharClassTable& chars_;
     bool verbose_;
     std::vector<Element> elements_;
     std::string forms_;

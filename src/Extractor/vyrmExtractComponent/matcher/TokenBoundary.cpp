@@ -13,24 +13,10 @@
 #include "common/eLang.h"
 
 namespace OVEX {
-namespace {
 
-using enum TokenBoundary;
+using token_bytes::ByteRole;
 
-/// How far a run of hyphens or apostrophes is followed. Without a limit, judging every byte of a
-/// long run would take quadratic time.
-constexpr std::ptrdiff_t kLongestRun = 256;
-
-constexpr unsigned char kNoBreakSpace = 0xA0;
-
-enum class ByteRole : unsigned char {
-    WordByte,
-    Break,
-    CentralEuropeanLetter,  ///< a break in the western code pages
-    Punctuation,            ///< depends on its neighbours
-};
-
-constexpr std::array<ByteRole, 256> kRoles = [] {
+constexpr std::array<ByteRole, 256> token_bytes::kRoles = [] {
     std::array<ByteRole, 256> roles{};
     const auto give = [&](ByteRole role, std::string_view bytes) {
         for (const unsigned char byte : bytes) roles[byte] = role;
@@ -45,12 +31,24 @@ constexpr std::array<ByteRole, 256> kRoles = [] {
     return roles;
 }();
 
+namespace {
+
+using enum TokenBoundary;
+
+/// How far a run of hyphens or apostrophes is followed. Without a limit, judging every byte of a
+/// long run would take quadratic time.
+constexpr std::ptrdiff_t kLongestRun = 256;
+
+constexpr unsigned char kNoBreakSpace = 0xA0;
+
 /// The last letters of the words that French and its neighbours elide.
 constexpr ByteSet kElidedEndings("cdehjlmnstuvzCDEHJLMNSTUVZç"_w);
 constexpr ByteSet kSentenceEnds("!.:;?|");
 
-bool isWordByte(char byte) { return kRoles[static_cast<unsigned char>(byte)] == ByteRole::WordByte; }
-bool isAlphaNumeric(char byte) { return CharClassTable::instance().isAlphaNumeric(byte); }
+bool isAlphaNumeric(char byte) {
+    static const CharClassTable& chars = CharClassTable::instance();
+    return chars.isAlphaNumeric(byte);
+}
 bool isEndMark(char byte) { return static_cast<unsigned char>(byte) >= kFirstEndMark; }
 TokenBoundary insideIf(bool inside) { return inside ? Inside : Boundary; }
 
@@ -126,12 +124,6 @@ bool isWestern(const std::string& encoding) {
     return encoding.empty() || encoding == "windows-1252" || encoding == "iso-8859-1";
 }
 
-/// Whether the byte is inside the token by the commonest rule: it and the one before are letters.
-bool plainlyContinues(const char* tokenStart, const char* position, const char* end) {
-    return isWordByte(*position) && (position == tokenStart || isWordByte(position[-1])) &&
-           (position + 1 == end || !isEndMark(position[1]));
-}
-
 MATCH_TYPE kindOfRun(unsigned char byte) {
     if (byte <= ' ' || byte == kNoBreakSpace) return kMatchBlank;
     return kSentenceEnds.contains(byte) ? kMatchSentenceBreak : kMatchSymbol;
@@ -139,20 +131,9 @@ MATCH_TYPE kindOfRun(unsigned char byte) {
 
 }  // namespace
 
-TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
-                                    const char* position, const char* end) {
-    // Most bytes are letters or blanks that follow no apostrophe and precede no end mark: they need
-    // neither the window nor the language.
-    const ByteRole role = kRoles[static_cast<unsigned char>(*position)];
-    const bool plain = (role == ByteRole::WordByte || role == ByteRole::Break) &&
-                       (position == tokenStart || position[-1] != '\'') &&
-                       (position + 1 == end || !isEndMark(position[1]));
-    if (plain) {
-        const char previous = position == tokenStart ? '\0' : position[-1];
-        const bool afterBreak = previous == ' ' || previous == '\n' || previous == '\r';
-        return role == ByteRole::WordByte && !afterBreak ? Inside : Boundary;
-    }
-
+TokenBoundary token_bytes::classifyUnusualBoundary(const NormalizationContext& context,
+                                                   const char* tokenStart, const char* position,
+                                                   const char* end) {
     // What follows an apostrophe shares its class.
     const char* earliest = position - std::min(position - tokenStart, kLongestRun);
     for (;; --position) {
@@ -171,8 +152,7 @@ TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const c
     return separatesWords(context, at) ? Boundary : classifyPunctuation(context.language, at, position, end);
 }
 
-const char* skipMark(const char* position, const char* end) {
-    if (position == end || (*position != '(' && *position != '[')) return position;
+const char* skipMarkAtBracket(const char* position, const char* end) {
     const std::string_view rest(position + 1, end);
     for (const std::string_view mark : {"r", "s", "c", "tm"}) {
         if (rest.size() > mark.size() && rest.starts_with(mark) && containsChar(")]", rest[mark.size()])) {
@@ -186,7 +166,6 @@ PlainToken cutPlainToken(const NormalizationContext& context, const char* start,
     const char* position = start;
     TokenBoundary stop = Inside;
     for (; position != end; ++position) {
-        if (plainlyContinues(start, position, end)) continue;
         stop = classifyTokenBoundary(context, start, position, end);
         if (stop != Inside) break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "vyrcore/MatchedElem.h"
@@ -27,12 +28,48 @@ inline bool isPlainBlankBoundary(const char* tokenStart, const char* position, c
            (position + 1 == end || static_cast<unsigned char>(position[1]) < kFirstEndMark);
 }
 
+namespace token_bytes {
+
+enum class ByteRole : unsigned char {
+    WordByte,
+    Break,
+    CentralEuropeanLetter,  ///< a break in the western code pages
+    Punctuation,            ///< depends on its neighbours
+};
+
+/// Each byte's role, before its neighbours are looked at.
+extern const std::array<ByteRole, 256> kRoles;
+
+/// classifyTokenBoundary() for the bytes that the commonest rule does not settle.
+TokenBoundary classifyUnusualBoundary(const NormalizationContext& context, const char* tokenStart,
+                                      const char* position, const char* end);
+
+}  // namespace token_bytes
+
 /// `position` must lie before `end`.
-TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
-                                    const char* position, const char* end);
+inline TokenBoundary classifyTokenBoundary(const NormalizationContext& context, const char* tokenStart,
+                                           const char* position, const char* end) {
+    using token_bytes::ByteRole;
+    // Most bytes are letters or blanks that follow no apostrophe and precede no end mark: they need
+    // neither the window nor the language, nor a call.
+    const ByteRole role = token_bytes::kRoles[static_cast<unsigned char>(*position)];
+    const bool plain = (role == ByteRole::WordByte || role == ByteRole::Break) &&
+                       (position == tokenStart || position[-1] != '\'') &&
+                       (position + 1 == end || static_cast<unsigned char>(position[1]) < kFirstEndMark);
+    if (!plain) return token_bytes::classifyUnusualBoundary(context, tokenStart, position, end);
+    const char previous = position == tokenStart ? '\0' : position[-1];
+    const bool afterBreak = previous == ' ' || previous == '\n' || previous == '\r';
+    return role == ByteRole::WordByte && !afterBreak ? TokenBoundary::Inside : TokenBoundary::Boundary;
+}
+
+/// skipMark() where a bracket stands at `position`.
+const char* skipMarkAtBracket(const char* position, const char* end);
 
 /// The position after a mark such as (r) or [tm] that starts there, else the position itself.
-const char* skipMark(const char* position, const char* end);
+inline const char* skipMark(const char* position, const char* end) {
+    if (position == end || (*position != '(' && *position != '[')) return position;
+    return skipMarkAtBracket(position, end);
+}
 
 struct PlainToken {
     std::string_view text;
