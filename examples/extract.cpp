@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -17,11 +18,11 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -111,34 +112,35 @@ std::string toUtf8(const std::string& text) {
     return StatusMessage(0, StatusMessage::kInformation, text, "windows-1252").text;
 }
 
-/// The lines of a table, in the engine's encoding and one after another in a single buffer, each with
-/// the number that ranks it.
+/// The lines of a table, in UTF-8 and one after another in a single buffer, each with the number that
+/// ranks it.
 class Table {
 public:
-    /// Adds a line of the given parts: texts, characters and counts.
+    /// Adds a line of the given parts: texts in the engine's encoding, characters and counts.
     template <class... Parts>
     void add(std::uint64_t occurrences, const Parts&... parts) {
         const std::size_t start = text_.size();
-        (append(parts), ...);
+        text_.resize(start + (room(parts) + ...));
+        char* end = text_.data() + start;
+        ((end = put(end, parts)), ...);
+        text_.resize(static_cast<std::size_t>(end - text_.data()));
+        if (!isPlainAscii(std::string_view(text_).substr(start))) {
+            const std::string converted = toUtf8(text_.substr(start));
+            text_.replace(start, std::string::npos, converted);
+        }
+        text_ += '\n';
         lines_.push_back({occurrences, start, text_.size() - start});
     }
 
     /// Writes the header, then the lines, the most frequent first and those of equal rank in the order
     /// in which they were added.
     void write(const fs::path& path, const std::string& header) {
-        std::stable_sort(lines_.begin(), lines_.end(),
-                         [](const Line& a, const Line& b) { return a.occurrences > b.occurrences; });
+        rank();
         std::ofstream file(path, std::ios::binary);
         std::string chunk = header + '\n';
         chunk.reserve(kChunkSize + chunk.size());
         for (const Line& line : lines_) {
-            const std::string_view text(text_.data() + line.start, line.size);
-            if (isPlainAscii(text)) {
-                chunk.append(text);
-            } else {
-                chunk.append(toUtf8(std::string(text)));
-            }
-            chunk += '\n';
+            chunk.append(text_, line.start, line.size);
             if (chunk.size() >= kChunkSize) flush(file, chunk);
         }
         flush(file, chunk);
@@ -150,7 +152,7 @@ private:
     struct Line {
         std::uint64_t occurrences;
         std::size_t start;
-        std::size_t size;
+        std::size_t size;  ///< with the line end
     };
 
     /// Lines go to the file in pieces of about this size, which stay in the cache.
@@ -161,20 +163,45 @@ private:
         chunk.clear();
     }
 
-    void append(std::string_view part) { text_.append(part); }
-    void append(char part) { text_ += part; }
-    void append(std::uint64_t count) {
-        std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits;
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
-        text_.append(digits.data(), end);
+    /// Orders the lines the highest rank first, and those of equal rank as they were: a radix sort on
+    /// the rank's bytes from the lowest, which keeps the order of equal digits at every pass.
+    void rank() {
+        std::uint64_t highest = 0;
+        for (const Line& line : lines_) highest = std::max(highest, line.occurrences);
+        std::vector<Line> sorted(lines_.size());
+        for (unsigned shift = 0; shift < 64 && (highest >> shift) != 0; shift += 8) {
+            const auto bucket = [shift](const Line& line) {
+                return 0xFF - ((line.occurrences >> shift) & 0xFF);
+            };
+            std::array<std::size_t, 0x100> next{};
+            for (const Line& line : lines_) ++next[bucket(line)];
+            std::exclusive_scan(next.begin(), next.end(), next.begin(), std::size_t{0});
+            for (const Line& line : lines_) sorted[next[bucket(line)]++] = line;
+            lines_.swap(sorted);
+        }
+    }
+
+    static constexpr std::size_t kMostDigits = std::numeric_limits<std::uint64_t>::digits10 + 1;
+
+    static std::size_t room(std::string_view part) { return part.size(); }
+    static std::size_t room(char) { return 1; }
+    static std::size_t room(std::uint64_t) { return kMostDigits; }
+
+    static char* put(char* out, std::string_view part) { return std::copy(part.begin(), part.end(), out); }
+    static char* put(char* out, char part) {
+        *out = part;
+        return out + 1;
+    }
+    static char* put(char* out, std::uint64_t count) {
+        return std::to_chars(out, out + kMostDigits, count).ptr;
     }
 
     /// Text that needs no conversion to UTF-8; a zero byte does, as it ends a message's text.
     static bool isPlainAscii(std::string_view text) {
-        return std::all_of(text.begin(), text.end(), [](char byte) {
-            const auto code = static_cast<unsigned char>(byte);
-            return code != 0 && code < 0x80;
-        });
+        // Looks at every byte, without a branch for each, which the compiler turns into vector code.
+        bool plain = true;
+        for (const char byte : text) plain &= static_cast<unsigned char>(byte - 1) < 0x7F;
+        return plain;
     }
 
     std::string text_;
@@ -196,12 +223,25 @@ void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input,
     engine.indexDocuments(false);
 }
 
+/// A term's type name, asked of the engine once for each type.
+class TypeNames {
+public:
+    std::string_view of(const VyrmConcept& term) {
+        const auto [entry, added] = names_.try_emplace(term.getTypeId());
+        if (added) entry->second = term.getTypeName();
+        return entry->second;
+    }
+
+private:
+    std::unordered_map<int, std::string_view> names_;
+};
+
 /// A row of concepts.tsv for a lead term that documents hold. The words of the resources are concepts
 /// too, whether or not a document holds them.
-void addConcept(Table& concepts, const VyrmConcept& lead) {
+void addConcept(Table& concepts, const VyrmConcept& lead, TypeNames& types) {
     const auto occurrences = static_cast<std::uint64_t>(lead.getIdxGroupedCounter());
     if (occurrences == 0) return;
-    concepts.add(occurrences, lead.getSurface(), '\t', lead.getTypeName(), '\t', occurrences, '\t',
+    concepts.add(occurrences, lead.getSurface(), '\t', types.of(lead), '\t', occurrences, '\t',
                  lead.getDocumentGroupedCounter());
 }
 
@@ -213,16 +253,22 @@ public:
         walk(engine.createIndexedRelationsIterator(), [&](const VyrmIndexedRelation& relation) {
             Relation& kept = relations_.emplace_back(Relation{{}, relation.getNbOcc()});
             relation.getElsPairs(kept.slots);
-            for (const auto& slot : kept.slots) slotTerms_.insert(slot.first);
+            for (const auto& slot : kept.slots) slotTerms_.push_back(slot.first);
             mostSlots_ = std::max(mostSlots_, relation.getNbSlots());
         });
+        std::sort(slotTerms_.begin(), slotTerms_.end());
+        slotTerms_.erase(std::unique(slotTerms_.begin(), slotTerms_.end()), slotTerms_.end());
+        for (const int term : slotTerms_) mayFillSlot_.set(filterBit(term));
     }
 
     /// Names a term by its lead term, or by its own form when none leads it. Of terms with one id, the
     /// last one noted names the slots.
     void noteTerm(const VyrmConcept& term) {
-        if (!slotTerms_.contains(term.getId())) return;
-        terms_[term.getId()] = term.getLeadTerm() ? term.getLeadTerm() : term.getForm();
+        const int id = term.getId();
+        if (!mayFillSlot_.test(filterBit(id)) ||
+            !std::binary_search(slotTerms_.begin(), slotTerms_.end(), id))
+            return;
+        terms_[id] = term.getLeadTerm() ? term.getLeadTerm() : term.getForm();
     }
 
     /// Once every term is noted, pseudo terms last.
@@ -259,17 +305,24 @@ private:
 
     std::vector<Relation> relations_;
     int mostSlots_ = 2;
-    std::unordered_set<int> slotTerms_;
+    /// Few terms fill a slot, and the walk over the terms looks up every one: most are turned away by a
+    /// bit of the filter, the others by a search of the sorted ids.
+    static constexpr std::size_t kFilterBits = std::size_t{1} << 16;
+    static std::size_t filterBit(int term) { return static_cast<unsigned>(term) % kFilterBits; }
+    std::bitset<kFilterBits> mayFillSlot_;
+    std::vector<int> slotTerms_;
     std::unordered_map<int, const char*> terms_;
 };
 
 void writeResults(IVyrMine& engine, const fs::path& output) {
     Relations relations(engine);
     Table concepts;
+    TypeNames types;
     // One walk serves both tables: the lead terms are the terms, of all but the excluded kind, that lead.
     walk(engine.createConceptIterator(true), [&](const VyrmConcept& term) {
         relations.noteTerm(term);
-        if (term.getMatchType() != kMatchExcludedTerm && term.isTermLeader()) addConcept(concepts, term);
+        if (term.getMatchType() != kMatchExcludedTerm && term.isTermLeader())
+            addConcept(concepts, term, types);
     });
     walk(engine.createPseudoTermsIterator(), [&](const VyrmConcept& term) { relations.noteTerm(term); });
 

@@ -193,8 +193,9 @@ TEST_F(Extract, WritesATableOfManyPiecesWhole) {
     const auto occurrences = [](const std::string& line) {
         return std::stoi(line.substr(line.find("|url|") + 5));
     };
+    // Lines of equal rank keep the order of their terms, which is that of the bytes of their forms.
     EXPECT_TRUE(std::is_sorted(sites.begin(), sites.end(), [&](const std::string& a, const std::string& b) {
-        return occurrences(a) > occurrences(b);
+        return occurrences(a) != occurrences(b) ? occurrences(a) > occurrences(b) : a < b;
     }));
 }
 
