@@ -135,6 +135,8 @@ public:
     /// Stores the concept unless a term has its form; that term then takes its type, if it has a
     /// known one. Returns the stored concept; null for an empty form.
     VyrmConcept* mergePseudoTerm(VyrmConcept* term);
+    /// The same for a term whose form TermMatcher::endsPlainly(), given as the term matcher folds it.
+    VyrmConcept* mergePseudoTerm(VyrmConcept* term, std::string_view foldedForm);
     /// By its exact form; null when there is none.
     VyrmConcept* findPseudoTerm(const std::string& form) const;
     /// While merges are held, pseudo terms wait outside the trie, which other threads are reading.

@@ -3,6 +3,8 @@
 // hyphen may stand for each other and the trie has both, so it visits no node twice.
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
@@ -213,6 +215,25 @@ MatchedElem* TermMatcher::addTerm(MatchedElem* element) {
 
     MatchedElem* stored = trie_.insert(form, element);
     return wholeRangesOnly_ ? element : stored;
+}
+
+bool TermMatcher::endsPlainly(std::string_view form) {
+    // A match reaches the end of the text from an earlier element only over a possessive or a mark
+    // such as "(tm)", whose first byte lies among the last four.
+    constexpr std::size_t kLongestSkip = 4;
+    if (form.empty() || form.back() == ' ' || form.back() == kWildcard) return false;
+    for (std::size_t back = 1; back <= std::min(form.size(), kLongestSkip); ++back) {
+        const char byte = form[form.size() - back];
+        if (byte == '\'' || byte == '(' || byte == '[') return false;
+    }
+    return std::memchr(form.data(), '\0', form.size()) == nullptr;
+}
+
+void TermMatcher::foldForm(std::string_view form, std::string& out) const {
+    const std::size_t start = out.size();
+    out.resize(start + form.size());
+    std::transform(form.begin(), form.end(), out.begin() + static_cast<std::ptrdiff_t>(start),
+                   [this](char byte) { return static_cast<char>(fold_[static_cast<unsigned char>(byte)]); });
 }
 
 void TermMatcher::clear() {
