@@ -170,7 +170,7 @@ public:
         documentCounts_.count(terms, keep, candidates);
     }
     /// Ends a pass's counting, as ExtractedConceptsManager::settleCounts().
-    void settleCandidateCounts() { extractedConcepts_.settleCounts(documentCounts_); }
+    void settleCandidateCounts(int threads = 1) { extractedConcepts_.settleCounts(documentCounts_, threads); }
     /// Counts the kept documents anew in the groups as they are now.
     void recountGroupDocuments() { documentCounts_.recountGroups(); }
     /// Puts back what a pass had counted when it began: the relations' counts and the kept documents.

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -301,6 +302,27 @@ TEST(TermMatcher, AFormThatEndsPlainlyMatchesOnlyItsOwnPlace) {
                       expected)
                 << text;
         }
+    }
+}
+
+TEST(TermMatcher, AVisitOnManyThreadsMeetsEachSelectedElementOnce) {
+    std::mt19937 random(3);
+    Matcher dictionary;
+    std::multiset<std::string> selected;
+    for (int count = 0; count < 2000; ++count) {
+        const std::string form = count == 0 ? "" : markedPhrase(random) + std::to_string(count);
+        const MATCH_TYPE kind = count % 3 == 1 ? kMatchPseudoTerm : kMatchTerm;
+        dictionary.add(form, kind);
+        if (kSelectTerms[kind]) selected.insert(form);
+    }
+    for (const int threads : {1, 8}) {
+        std::mutex mutex;
+        std::multiset<std::string> met;
+        dictionary.matcher.visitInParallel(kSelectTerms, threads, [&](MatchedElem& element) {
+            const std::lock_guard lock(mutex);
+            met.insert(element.getForm());
+        });
+        EXPECT_EQ(met, selected) << threads;
     }
 }
 

@@ -34,6 +34,11 @@ public:
     class Walk {
     public:
         Walk(const FormTrie& trie, bool reverse) : trie_(trie), reverse_(reverse) {}
+        /// Only the elements whose forms begin with the byte.
+        Walk(const FormTrie& trie, unsigned char firstByte)
+            : trie_(trie), reverse_(false), stack_{{trie.rootChildren_[firstByte], 0}} {
+            if (stack_.front().node == kRoot) stack_.clear();
+        }
         /// Null at the end.
         MatchedElem* step();
 
@@ -45,8 +50,11 @@ public:
 
         const FormTrie& trie_;
         bool reverse_;
-        std::vector<Visit> stack_{{0, 0}};
+        std::vector<Visit> stack_{{kRoot, 0}};
     };
+
+    /// The element of the empty form, or null.
+    MatchedElem* rootElement() const { return nodes_[kRoot].element; }
 
     /// Returns the element that stands for the form: the one already there, else the given one.
     MatchedElem* insert(std::string_view form, MatchedElem* element);

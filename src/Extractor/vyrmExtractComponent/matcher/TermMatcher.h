@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,10 @@ public:
     MatchedElem* findWhole(std::string_view text, MatchSelection selection,
                            const NormalizationContext* context) const;
 
+    /// Calls `visit` with each element of the selection, once, on that many threads and in no set order.
+    /// `visit` must not throw. Nothing may be added meanwhile.
+    void visitInParallel(MatchSelection selection, int threads,
+                         const std::function<void(MatchedElem&)>& visit) const;
     /// In ascending order of the lower-cased forms.
     std::unique_ptr<IMatchIterator> createIterator(MatchSelection selection) const;
     std::unique_ptr<IMatchIterator> createReverseIterator(MatchSelection selection) const;
