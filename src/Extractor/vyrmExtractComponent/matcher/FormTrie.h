@@ -155,6 +155,14 @@ private:
     std::vector<std::uint32_t> edges_;
     /// The root's edges once more: every match starts there, and it has the most.
     std::array<std::uint32_t, 256> rootChildren_{};
+
+    struct Entered {
+        std::size_t bytesRead;  ///< of the form, when the walk entered the node
+        std::uint32_t node;
+    };
+    /// The form inserted last, and the nodes that its walk entered, in order.
+    std::string lastForm_;
+    std::vector<Entered> lastPath_;
 };
 
 }  // namespace OVEX
