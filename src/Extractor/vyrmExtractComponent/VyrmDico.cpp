@@ -255,6 +255,15 @@ VyrmConcept* VyrmDico::mergePseudoTerm(VyrmConcept* term) {
     return found;
 }
 
+VyrmConcept* VyrmDico::mergePseudoTerm(VyrmConcept* term, std::string_view foldedForm) {
+    if (!termMatcher_.findsPlainFormsByFolding()) return mergePseudoTerm(term);
+    // One walk of the trie both finds the term that findTermOfTypes567() would and stores the new one.
+    auto* filed = static_cast<VyrmConcept*>(termMatcher_.addFoldedTerm(foldedForm, term));
+    if (filed != term && kSelectTermsAndExcluded[filed->getMatchType()] && isKnownType(term->getTypeId()))
+        filed->setTypeId(term->getTypeId());
+    return filed;
+}
+
 VyrmConcept* VyrmDico::findPseudoTerm(const std::string& form) const {
     const auto found = pseudoTerms_.find(form);
     return found != pseudoTerms_.end() ? found->second : nullptr;

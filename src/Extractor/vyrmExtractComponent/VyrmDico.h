@@ -135,6 +135,8 @@ public:
     /// Stores the concept unless a term has its form; that term then takes its type, if it has a
     /// known one. Returns the stored concept; null for an empty form.
     VyrmConcept* mergePseudoTerm(VyrmConcept* term);
+    /// The same for a term whose form TermMatcher::endsPlainly(), given as the term matcher folds it.
+    VyrmConcept* mergePseudoTerm(VyrmConcept* term, std::string_view foldedForm);
     /// By its exact form; null when there is none.
     VyrmConcept* findPseudoTerm(const std::string& form) const;
     /// While merges are held, pseudo terms wait outside the trie, which other threads are reading.
@@ -168,7 +170,7 @@ public:
         documentCounts_.count(terms, keep, candidates);
     }
     /// Ends a pass's counting, as ExtractedConceptsManager::settleCounts().
-    void settleCandidateCounts() { extractedConcepts_.settleCounts(documentCounts_); }
+    void settleCandidateCounts(int threads = 1) { extractedConcepts_.settleCounts(documentCounts_, threads); }
     /// Counts the kept documents anew in the groups as they are now.
     void recountGroupDocuments() { documentCounts_.recountGroups(); }
     /// Puts back what a pass had counted when it began: the relations' counts and the kept documents.

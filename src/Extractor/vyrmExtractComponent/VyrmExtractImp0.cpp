@@ -14,6 +14,7 @@
 #include "Extractor/vyrmExtractComponent/passes/ResourceLoader.h"
 #include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
+#include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/Messages.h"
 #include "common/TextFiles.h"
 #include "vyrcore/IDocumentProcessor.h"
@@ -158,7 +159,7 @@ void VyrmExtractImp0::mergeExtractedConcepts() {
     std::vector<std::string> keywords;
     if (loaded_) resource.getSubstitutionKeywords(keywords);
 
-    store_.settleCandidateCounts();
+    store_.settleCandidateCounts(workerCount(resource));
     addStructuredValues(store_);
     mergeCandidates(store_, listEntries(std::move(keywords), true));
     // Only now, or a pseudo term would take the place of the term with its form.
@@ -173,10 +174,12 @@ void VyrmExtractImp0::unifyTypeIds() {
     std::map<int, int> firstIds;
     project_.getTypes(CTypeSet::kAllWords)->mapDuplicateTypeIds(firstIds);
     if (firstIds.empty()) return;
-    for (VyrmConcept* term : store_.getConcepts(kSelectTerms)) {
-        if (const auto first = firstIds.find(term->getTypeId()); first != firstIds.end())
-            term->setTypeId(first->second);
-    }
+    store_.getTermMatcher().visitInParallel(
+        kSelectTerms, workerCount(*project_.getResource()), [&firstIds](MatchedElem& element) {
+            auto& term = static_cast<VyrmConcept&>(element);
+            if (const auto first = firstIds.find(term.getTypeId()); first != firstIds.end())
+                term.setTypeId(first->second);
+        });
 }
 
 IVyrmDocumentIterator* VyrmExtractImp0::createDocumentIterator() {

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cctype>
 #include <deque>
+#include <map>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -240,6 +243,86 @@ TEST(TermMatcher, AgreesWithAScanOfAllForms) {
             const std::string text = randomPhrase(random);
             ASSERT_EQ(dictionary.match(text).size() / 2, longestMatchByScanning(forms, text)) << text;
         }
+    }
+}
+
+/// Words of a and B, with possessives, marks, blanks and hyphens in any place.
+std::string markedPhrase(std::mt19937& random) {
+    const char* pieces[] = {"a", "B", "ab", "'s", "'", "(r)", "[tm]", " ", "-"};
+    std::string phrase;
+    for (auto count = 1 + random() % 5; count > 0; --count) phrase += pieces[random() % std::size(pieces)];
+    return phrase;
+}
+
+std::string lowerCased(std::string text) {
+    for (char& byte : text) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+// The merge of candidates looks a plainly ending form up by its folded spelling alone, and stores it on the
+// same walk: that must find what a whole-text match finds, whatever else the trie holds.
+TEST(TermMatcher, AFormThatEndsPlainlyMatchesOnlyItsOwnPlace) {
+    const std::pair<std::string_view, bool> endings[] = {
+        {"cat", true},    {"o'reilly", true}, {"(c) cat", true},     {"cat's", false},
+        {"cats'", false}, {"cat(r)", false},  {"cat [tm]", false},   {"cat ", false},
+        {"cat*", false},  {"", false},        {{"ca\0t", 4}, false},
+    };
+    for (const auto& [form, plain] : endings) EXPECT_EQ(TermMatcher::endsPlainly(form), plain) << form;
+
+    std::mt19937 random(5);
+    const MATCH_TYPE kinds[] = {kMatchTerm, kMatchExcludedTerm, kMatchPseudoTerm, kMatchSentenceBreak};
+    for (int round = 0; round < 40; ++round) {
+        Matcher dictionary({"cat"});
+        dictionary.matcher.setStrictHyphens(true);
+        dictionary.matcher.setSkipPossessive(true);
+        ASSERT_TRUE(dictionary.matcher.findsPlainFormsByFolding());
+        EXPECT_NE(dictionary.matcher.findWhole("cat's", kSelectTerms, &dictionary.context), nullptr);
+
+        std::map<std::string, MatchedElem*> filed{{"cat", &dictionary.elements.front()}};
+        for (int count = 0; count < 10 * round; ++count) {
+            const std::string form = markedPhrase(random);
+            MatchedElem* element = &dictionary.elements.emplace_back(form, kUnknownTypeId, false,
+                                                                     kinds[random() % std::size(kinds)]);
+            std::string folded;
+            dictionary.matcher.foldForm(form, folded);
+            ASSERT_EQ(folded, lowerCased(form));
+            MatchedElem* stored = TermMatcher::endsPlainly(form) && random() % 2 == 0
+                                      ? dictionary.matcher.addFoldedTerm(folded, element)
+                                      : dictionary.matcher.addTerm(element);
+            ASSERT_EQ(stored, filed.emplace(folded, element).first->second) << form;
+        }
+        for (int count = 0; count < 200; ++count) {
+            const std::string text = markedPhrase(random);
+            if (!TermMatcher::endsPlainly(text)) continue;
+            const auto place = filed.find(lowerCased(text));
+            MatchedElem* expected =
+                place != filed.end() && kSelectTermsAndExcluded[place->second->getMatchType()] ? place->second
+                                                                                               : nullptr;
+            ASSERT_EQ(dictionary.matcher.findWhole(text, kSelectTermsAndExcluded, &dictionary.context),
+                      expected)
+                << text;
+        }
+    }
+}
+
+TEST(TermMatcher, AVisitOnManyThreadsMeetsEachSelectedElementOnce) {
+    std::mt19937 random(3);
+    Matcher dictionary;
+    std::multiset<std::string> selected;
+    for (int count = 0; count < 2000; ++count) {
+        const std::string form = count == 0 ? "" : markedPhrase(random) + std::to_string(count);
+        const MATCH_TYPE kind = count % 3 == 1 ? kMatchPseudoTerm : kMatchTerm;
+        dictionary.add(form, kind);
+        if (kSelectTerms[kind]) selected.insert(form);
+    }
+    for (const int threads : {1, 8}) {
+        std::mutex mutex;
+        std::multiset<std::string> met;
+        dictionary.matcher.visitInParallel(kSelectTerms, threads, [&](MatchedElem& element) {
+            const std::lock_guard lock(mutex);
+            met.insert(element.getForm());
+        });
+        EXPECT_EQ(met, selected) << threads;
     }
 }
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include <omp.h>
 
 #include "DictionaryWriter.h"
@@ -89,6 +92,42 @@ TEST_F(VyrmExtractTest, OnlyCandidatesThatLookLikeTermsAreMerged) {
     driver().mergeExtractedConcepts();
     EXPECT_EQ(formsOf(dico().createConceptIterator(true)), (Texts{"#as", "a (b)", "Ibm", "inc co"}));
     EXPECT_EQ(driver().findTerm("ibm")->getTypeId(), kOrganizationTypeId);
+}
+
+// Candidates are readied for the merge a run of the listing at a time, on many threads, and merged in the
+// order of their forms: the spelling met first stands for both, and a possessive joins the term before it.
+TEST_F(VyrmExtractTest, CandidatesMergeInTheOrderOfTheirFormsOnAnyNumberOfThreads) {
+    constexpr int kNumbers = 1500;  // enough to put the two cases of a letter in different runs
+    const auto meet = [this](const std::string& form, int typeId) {
+        dico().findCandidate(form, typeId, 0).term->setXtrCounter(3);
+    };
+    std::map<std::string, std::string> expected;  // by the order of the dictionary
+    for (int number = 0; number < kNumbers; ++number) {
+        const std::string digits = std::to_string(number);
+        expected.emplace("a" + digits, "A" + digits + "/Person/6");
+        expected.emplace("d" + digits, "D" + digits + "/Person/6");
+    }
+    const int usualThreads = omp_get_max_threads();
+    for (const int threads : {1, 8}) {
+        omp_set_num_threads(threads);
+        dico().clearTerms();
+        driver().loadResources();
+        for (int number = 0; number < kNumbers; ++number) {
+            const std::string digits = std::to_string(number);
+            meet("A" + digits, kOrganizationTypeId);
+            meet("a" + digits, kPersonTypeId);
+            meet("D" + digits, kOrganizationTypeId);
+            meet("d" + digits + "'s", kPersonTypeId);
+            meet("e" + digits + ":x", kAntiLinkTypeId);
+        }
+        driver().mergeExtractedConcepts();
+        const Texts merged = drain(dico().createConceptIterator(true), [](const VyrmConcept& term) {
+            return term.getSurface() + "/" + term.getTypeName() + "/" + std::to_string(term.getXtrCounter());
+        });
+        EXPECT_EQ(merged, (Texts{std::views::values(expected).begin(), std::views::values(expected).end()}))
+            << threads;
+    }
+    omp_set_num_threads(usualThreads);
 }
 
 TEST_F(VyrmExtractTest, FrequentFieldValuesBecomeTerms) {

@@ -131,8 +131,9 @@ ExtractedConceptsManager::Found ExtractedConceptsManager::find(VyrmDico& dico, s
     return {entry.term, &entry.tally};
 }
 
-void ExtractedConceptsManager::settleCounts(DocumentCounts& documents) {
+void ExtractedConceptsManager::settleCounts(DocumentCounts& documents, int threads) {
     bool excludedMet = false;
+#pragma omp parallel for num_threads(threads) schedule(dynamic) reduction(|| : excludedMet)
     for (std::size_t shard = 0; shard < kShardCount; ++shard) {
         for (Entry& entry : shards_[shard].entries()) {
             const int occurrences = entry.tally.occurrences.exchange(0, std::memory_order_relaxed);
@@ -148,6 +149,7 @@ void ExtractedConceptsManager::settleCounts(DocumentCounts& documents) {
                                            documentCount);
         }
     }
+    releaseIdleThreads();
     if (excludedMet)
         documents.dropKept([](const VyrmConcept& term) { return term.getTypeId() == kAntiLinkTypeId; });
 }

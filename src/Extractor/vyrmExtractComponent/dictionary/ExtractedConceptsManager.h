@@ -41,8 +41,8 @@ public:
 
     /// Ends a pass: what was met of each candidate counts in it, unless its type is now "AntiLink";
     /// such a candidate also leaves the documents kept in `documents`. The tallies start again at 0.
-    /// Not while other threads add concepts.
-    void settleCounts(DocumentCounts& documents);
+    /// Not while other threads add concepts; `threads` share the work.
+    void settleCounts(DocumentCounts& documents, int threads = 1);
 
     /// In ascending order of their forms. Not while other threads add concepts.
     std::vector<VyrmConcept*> getConcepts(int threads = 1) const;

@@ -16,11 +16,28 @@ std::uint32_t toIndex(std::size_t size) {
 }  // namespace
 
 MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
+    // Forms often come in order, and share their beginning with the one before: the walk resumes at the
+    // last node of that one's path that the beginning reaches. Splits and new nodes never move the place
+    // where a node is entered.
+    const auto shared = static_cast<std::size_t>(
+        std::mismatch(form.begin(), form.end(), lastForm_.begin(), lastForm_.end()).first - form.begin());
+    while (!lastPath_.empty() && lastPath_.back().bytesRead > shared) lastPath_.pop_back();
     Cursor cursor;
-    while (!form.empty() && advance(cursor, form.front())) form.remove_prefix(1);
+    std::size_t read = 0;
+    if (!lastPath_.empty()) {
+        cursor.node = lastPath_.back().node;
+        read = lastPath_.back().bytesRead;
+    }
+    lastForm_ = form;
+
+    for (; read < form.size(); ++read) {
+        const std::uint32_t from = cursor.node;
+        if (!advance(cursor, static_cast<unsigned char>(form[read]))) break;
+        if (cursor.node != from) lastPath_.push_back({read + 1, cursor.node});
+    }
     if (cursor.labelRead < nodes_[cursor.node].labelLength) split(cursor);
 
-    if (form.empty()) {
+    if (read == form.size()) {
         MatchedElem*& stored = nodes_[cursor.node].element;
         if (stored == nullptr) stored = element;
         return stored;
@@ -28,8 +45,10 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
 
     Node leaf;
     leaf.element = element;
-    setLabel(leaf, form.substr(1));
-    addEdge(cursor.node, form.front(), addNode(leaf));
+    setLabel(leaf, form.substr(read + 1));
+    const std::uint32_t leafNode = addNode(leaf);
+    addEdge(cursor.node, static_cast<unsigned char>(form[read]), leafNode);
+    lastPath_.push_back({read + 1, leafNode});
     return element;
 }
 

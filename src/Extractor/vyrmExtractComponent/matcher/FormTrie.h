@@ -34,6 +34,11 @@ public:
     class Walk {
     public:
         Walk(const FormTrie& trie, bool reverse) : trie_(trie), reverse_(reverse) {}
+        /// Only the elements whose forms begin with the byte.
+        Walk(const FormTrie& trie, unsigned char firstByte)
+            : trie_(trie), reverse_(false), stack_{{trie.rootChildren_[firstByte], 0}} {
+            if (stack_.front().node == kRoot) stack_.clear();
+        }
         /// Null at the end.
         MatchedElem* step();
 
@@ -45,8 +50,11 @@ public:
 
         const FormTrie& trie_;
         bool reverse_;
-        std::vector<Visit> stack_{{0, 0}};
+        std::vector<Visit> stack_{{kRoot, 0}};
     };
+
+    /// The element of the empty form, or null.
+    MatchedElem* rootElement() const { return nodes_[kRoot].element; }
 
     /// Returns the element that stands for the form: the one already there, else the given one.
     MatchedElem* insert(std::string_view form, MatchedElem* element);
@@ -147,6 +155,14 @@ private:
     std::vector<std::uint32_t> edges_;
     /// The root's edges once more: every match starts there, and it has the most.
     std::array<std::uint32_t, 256> rootChildren_{};
+
+    struct Entered {
+        std::size_t bytesRead;  ///< of the form, when the walk entered the node
+        std::uint32_t node;
+    };
+    /// The form inserted last, and the nodes that its walk entered, in order.
+    std::string lastForm_;
+    std::vector<Entered> lastPath_;
 };
 
 }  // namespace OVEX

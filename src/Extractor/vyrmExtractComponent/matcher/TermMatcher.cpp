@@ -3,17 +3,23 @@
 // hyphen may stand for each other and the trie has both, so it visits no node twice.
 #include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
 #include "common/CharClassTable.h"
+#include "common/IdleThreads.h"
 #include "common/eLang.h"
 
 namespace OVEX {
 namespace {
 
 constexpr char kWildcard = '*';
+
+/// How many steps ahead of a walk its elements are fetched.
+constexpr std::size_t kElementsAhead = 16;
 
 class IMatchIteratorImp final : public IMatchIterator {
 public:
@@ -43,7 +49,7 @@ private:
     FormTrie::Walk walk_;
     /// Keeps the trie from being laid out anew under the walk.
     std::shared_ptr<const char> walks_;
-    std::array<MatchedElem*, 16> ahead_{};
+    std::array<MatchedElem*, kElementsAhead> ahead_{};
     std::size_t steps_ = 0;
     MatchSelection selection_;
     MatchedElem* current_ = nullptr;
@@ -215,6 +221,25 @@ MatchedElem* TermMatcher::addTerm(MatchedElem* element) {
     return wholeRangesOnly_ ? element : stored;
 }
 
+bool TermMatcher::endsPlainly(std::string_view form) {
+    // A match reaches the end of the text from an earlier element only over a possessive or a mark
+    // such as "(tm)", whose first byte lies among the last four.
+    constexpr std::size_t kLongestSkip = 4;
+    if (form.empty() || form.back() == ' ' || form.back() == kWildcard) return false;
+    for (std::size_t back = 1; back <= std::min(form.size(), kLongestSkip); ++back) {
+        const char byte = form[form.size() - back];
+        if (byte == '\'' || byte == '(' || byte == '[') return false;
+    }
+    return std::memchr(form.data(), '\0', form.size()) == nullptr;
+}
+
+void TermMatcher::foldForm(std::string_view form, std::string& out) const {
+    const std::size_t start = out.size();
+    out.resize(start + form.size());
+    std::transform(form.begin(), form.end(), out.begin() + static_cast<std::ptrdiff_t>(start),
+                   [this](char byte) { return static_cast<char>(fold_[static_cast<unsigned char>(byte)]); });
+}
+
 void TermMatcher::clear() {
     trie_ = {};
     hasWildcards_ = false;
@@ -261,6 +286,29 @@ MatchedElem* TermMatcher::findWhole(std::string_view text, MatchSelection select
     const char* end = text.data() + text.size();
     const Search search(*this, text.data(), end, selection, *context);
     return search.matchEnd() == end ? search.element() : nullptr;
+}
+
+void TermMatcher::visitInParallel(MatchSelection selection, int threads,
+                                  const std::function<void(MatchedElem&)>& visit) const {
+    const auto visitSelected = [&](MatchedElem* element) {
+        if (element != nullptr && selection[element->getMatchType()]) visit(*element);
+    };
+    visitSelected(trie_.rootElement());
+    constexpr int kFirstBytes = 256;
+#pragma omp parallel for num_threads(threads) schedule(dynamic)
+    for (int byte = 0; byte < kFirstBytes; ++byte) {
+        // As an iterator does, each element is fetched some steps before its turn.
+        FormTrie::Walk walk(trie_, static_cast<unsigned char>(byte));
+        std::array<MatchedElem*, kElementsAhead> ahead{};
+        for (std::size_t steps = 0;; ++steps) {
+            MatchedElem* coming = walk.step();
+            __builtin_prefetch(coming);
+            MatchedElem* element = std::exchange(ahead[steps % ahead.size()], coming);
+            if (coming == nullptr && steps >= ahead.size() && element == nullptr) break;
+            visitSelected(element);
+        }
+    }
+    releaseIdleThreads();
 }
 
 // Japanese forms are listed in descending order.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,23 @@ public:
 
     /// Returns the element that now stands for the form: one stored before, else the given one.
     MatchedElem* addTerm(MatchedElem* element);
+
+    /// Whether the whole-text match of a form can only be the element filed under the form itself,
+    /// whatever the matcher holds: the form is not empty, holds no NUL, and ends in no blank, wildcard,
+    /// apostrophe or mark, which a match may stop before or reach past.
+    static bool endsPlainly(std::string_view form);
+    /// Whether findWhole() of a form that endsPlainly(), and addTerm() of an element with that form, come
+    /// down to the one place of the form as foldForm() spells it, so that addFoldedTerm() stands for both.
+    /// It stays true until a wildcard or a change of settings.
+    bool findsPlainFormsByFolding() const {
+        return !wholeRangesOnly_ && !hasWildcards_ && strictHyphens_ && !dropPossessive_;
+    }
+    /// Appends the form as the trie files it. Safe to call from many threads.
+    void foldForm(std::string_view form, std::string& out) const;
+    /// The element filed under a form that foldForm() made; when there is none, the given one, filed now.
+    MatchedElem* addFoldedTerm(std::string_view foldedForm, MatchedElem* element) {
+        return trie_.insert(foldedForm, element);
+    }
     /// Makes room for that many more terms.
     void reserve(std::size_t termCount) { trie_.reserve(termCount); }
     void clear();
@@ -53,6 +71,10 @@ public:
     MatchedElem* findWhole(std::string_view text, MatchSelection selection,
                            const NormalizationContext* context) const;
 
+    /// Calls `visit` with each element of the selection, once, on that many threads and in no set order.
+    /// `visit` must not throw. Nothing may be added meanwhile.
+    void visitInParallel(MatchSelection selection, int threads,
+                         const std::function<void(MatchedElem&)>& visit) const;
     /// In ascending order of the lower-cased forms.
     std::unique_ptr<IMatchIterator> createIterator(MatchSelection selection) const;
     std::unique_ptr<IMatchIterator> createReverseIterator(MatchSelection selection) const;

@@ -1,11 +1,16 @@
 #include "Extractor/vyrmExtractComponent/passes/Merging.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
+#include "common/FirstError.h"
+#include "common/IdleThreads.h"
 #include "common/StringContainers.h"
 #include "common/StructuredText.h"
 #include "vyrcore/IDocumentProcessor.h"
@@ -96,6 +101,87 @@ void absorb(VyrmConcept& term, VyrmConcept& candidate) {
     candidate.setLeadTerm(&term, true, true);
 }
 
+/// Candidates lie scattered in memory, in the order in which the pass met them: each, and then its form, is
+/// fetched some places before its turn in the listing.
+void fetchAhead(std::span<VyrmConcept* const> listed, std::size_t index) {
+    constexpr std::size_t kAhead = 16;
+    if (index + kAhead < listed.size()) __builtin_prefetch(&listed[index + kAhead]->getSurface());
+    if (index + kAhead / 2 < listed.size())
+        __builtin_prefetch(listed[index + kAhead / 2]->getSurface().data());
+}
+
+/// The candidates that enter the dictionary, in the order of the listing, each with its form as the term
+/// matcher folds it where that form can only match itself. Threads prepare runs of the listing side by
+/// side: what they do depends on one candidate alone, which nothing before it in the merge changes.
+class AdmittedCandidates {
+public:
+    AdmittedCandidates(const TermMatcher& matcher, const CandidateCheck& check,
+                       const std::vector<VyrmConcept*>& candidates, int threads)
+        : runs_((candidates.size() + kCandidatesPerRun - 1) / kCandidatesPerRun) {
+        const bool folds = matcher.findsPlainFormsByFolding();
+        FirstError error;
+#pragma omp parallel for num_threads(runs_.size() > 1 ? threads : 1) schedule(dynamic)
+        for (std::size_t run = 0; run < runs_.size(); ++run) {
+            error.guard([&] {
+                const std::size_t first = run * kCandidatesPerRun;
+                const std::size_t last = std::min(candidates.size(), first + kCandidatesPerRun);
+                runs_[run].prepare({&candidates[first], last - first}, matcher, check, folds);
+            });
+        }
+        releaseIdleThreads();
+        error.rethrow();
+    }
+
+    /// Calls `merge` with each candidate, and its folded form or null.
+    template <typename Merge>
+    void forEach(Merge merge) const {
+        for (const Run& run : runs_) {
+            for (const Admitted& admitted : run.candidates) {
+                if (admitted.foldedLength == kNotFolded) {
+                    merge(admitted.candidate, nullptr);
+                } else {
+                    const std::string_view folded(&run.foldedForms[admitted.foldedStart],
+                                                  admitted.foldedLength);
+                    merge(admitted.candidate, &folded);
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kCandidatesPerRun = 1024;
+    static constexpr std::size_t kNotFolded = SIZE_MAX;
+
+    struct Admitted {
+        VyrmConcept* candidate;
+        std::size_t foldedStart;
+        std::size_t foldedLength;
+    };
+
+    struct Run {
+        void prepare(std::span<VyrmConcept* const> listed, const TermMatcher& matcher,
+                     const CandidateCheck& check, bool folds) {
+            for (std::size_t index = 0; index < listed.size(); ++index) {
+                fetchAhead(listed, index);
+                VyrmConcept* candidate = listed[index];
+                if (candidate->getTypeId() <= kAntiLinkTypeId && !check.admit(*candidate)) continue;
+                const std::string& form = candidate->getSurface();
+                Admitted& admitted =
+                    candidates.emplace_back(Admitted{candidate, foldedForms.size(), kNotFolded});
+                if (folds && TermMatcher::endsPlainly(form)) {
+                    matcher.foldForm(form, foldedForms);
+                    admitted.foldedLength = form.size();
+                }
+            }
+        }
+
+        std::vector<Admitted> candidates;
+        std::string foldedForms;
+    };
+
+    std::vector<Run> runs_;
+};
+
 }  // namespace
 
 void addStructuredValues(VyrmDico& dico) {
@@ -116,14 +202,15 @@ void mergeCandidates(VyrmDico& dico, const std::vector<std::string>& substitutio
     const IVyrmResource& resource = *dico.getProject()->getResource();
     const CandidateCheck check(resource, substitutionKeywords);
     const StrictHyphensScope strictHyphens(dico);
-    const std::vector<VyrmConcept*> candidates =
-        dico.getExtractedConcepts().getConcepts(workerCount(resource));
+    const int threads = workerCount(resource);
+    const std::vector<VyrmConcept*> candidates = dico.getExtractedConcepts().getConcepts(threads);
+    const AdmittedCandidates admitted(dico.getTermMatcher(), check, candidates, threads);
     dico.reserveTerms(candidates.size());
-    for (VyrmConcept* candidate : candidates) {
-        if (candidate->getTypeId() <= kAntiLinkTypeId && !check.admit(*candidate)) continue;
-        VyrmConcept* term = dico.mergePseudoTerm(candidate);
+    admitted.forEach([&dico](VyrmConcept* candidate, const std::string_view* foldedForm) {
+        VyrmConcept* term = foldedForm != nullptr ? dico.mergePseudoTerm(candidate, *foldedForm)
+                                                  : dico.mergePseudoTerm(candidate);
         if (term != nullptr && term != candidate) absorb(*term, *candidate);
-    }
+    });
 }
 
 }  // namespace OVEX
