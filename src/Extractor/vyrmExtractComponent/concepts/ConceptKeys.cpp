@@ -199,9 +199,6 @@ private:
     bool disambiguate_;
 };
 
-void computeGluedKeys(const KeyBuilder& builder, const std::string& whole, const std::string& shortened,
-                      bool hasEmptyKey, const std::string& surface, GluedKeys& keys);
-
 /// The keys of a concept, with its words stemmed once for the word count, the choice between a sorted and
 /// a plain key, and every key that is not fuzzy, and normalized once for the fuzzy keys and the length.
 class TermKeys {
@@ -244,10 +241,30 @@ public:
         std::string shortened;
         const bool hasEmptyKey =
             builder.computeGluedWords(whole, shortened, fuzzy_ ? &normalForms_ : &stems_);
-        computeGluedKeys(builder, whole, shortened, hasEmptyKey, term_.getSurface(), keys);
+        normalizeGlued(builder, whole, keys.typed, true);
+        normalizeGlued(builder, whole, keys.plain, false);
+        if (hasEmptyKey) {
+            normalizeGlued(builder, shortened, keys.typedShort, true);
+            normalizeGlued(builder, shortened, keys.plainShort, false);
+        } else {
+            keys.typedShort = keys.typed;
+            keys.plainShort = keys.plain;
+        }
     }
 
 private:
+    /// A glued text that is the only word has its normal forms at hand.
+    void normalizeGlued(const KeyBuilder& builder, const std::string& glued, std::string& key,
+                        bool typed) const {
+        const bool onlyWord = words_.size() == 1 && glued == words_.front().getForm();
+        if (onlyWord && (fuzzy_ || !typed)) {
+            key = typed ? normalForms_.front() : stems_.front();
+            if (key.empty()) key = term_.getSurface();
+        } else {
+            builder.normalizeGlued(glued, key, typed, term_.getSurface());
+        }
+    }
+
     /// What a key that does not heed the fuzzy minimum knows of the concept.
     WordRules::Term plainFacts() const { return {.nonLingType = facts_.nonLingType}; }
 
@@ -270,23 +287,6 @@ void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzz
     plain = keys.get(false);
     keys.getGlued(glued);
 }
-
-namespace {
-
-void computeGluedKeys(const KeyBuilder& builder, const std::string& whole, const std::string& shortened,
-                      bool hasEmptyKey, const std::string& surface, GluedKeys& keys) {
-    builder.normalizeGlued(whole, keys.typed, true, surface);
-    builder.normalizeGlued(whole, keys.plain, false, surface);
-    if (hasEmptyKey) {
-        builder.normalizeGlued(shortened, keys.typedShort, true, surface);
-        builder.normalizeGlued(shortened, keys.plainShort, false, surface);
-    } else {
-        keys.typedShort = keys.typed;
-        keys.plainShort = keys.plain;
-    }
-}
-
-}  // namespace
 
 unsigned VyrmConcept::getNbWords() {
     const WordRules rules(dictionary(), {});

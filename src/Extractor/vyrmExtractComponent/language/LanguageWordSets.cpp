@@ -117,6 +117,10 @@ void LanguageWordSets::foldSpelling(int language, std::string& word) {
         for (const Folding& folding : kGermanSpellings) replaceAll(word, folding.from, folding.to);
     }
     static const std::array<char, 256> accentMap = buildAccentMap();
+    // Accents lie above the ASCII range, and most words have none.
+    unsigned char allBits = 0;
+    for (const char byte : word) allBits |= static_cast<unsigned char>(byte);
+    if (allBits < 0x80) return;
     for (char& byte : word) byte = accentMap[static_cast<unsigned char>(byte)];
 }
 
