@@ -58,10 +58,18 @@ public:
     /// `normalForms`, when given, are those of the words as normalize gives them for this key.
     void appendKey(std::string& key, bool sorted,
                    const std::vector<std::string>* normalForms = nullptr) const {
-        std::vector<Part> parts;
-        parts.reserve(words_.size());
-        for (std::size_t i = 0; i < words_.size(); ++i)
-            parts.push_back({&words_[i], normalForms ? (*normalForms)[i] : std::string()});
+        // Keys are made for every concept, on many threads: each keeps the memory of its parts.
+        thread_local std::vector<Part> scratch;
+        std::vector<Part>& parts = scratch;
+        parts.resize(words_.size());
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            parts[i].word = &words_[i];
+            if (normalForms) {
+                parts[i].text = (*normalForms)[i];
+            } else {
+                parts[i].text.clear();
+            }
+        }
         const bool sortedParts = sorted && parts.size() > 1;
         if (sortedParts && !normalForms) normalizeParts(parts);
         if (sortedParts) sortByNormalForm(parts);
