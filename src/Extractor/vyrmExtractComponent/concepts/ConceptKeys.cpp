@@ -207,27 +207,44 @@ private:
     bool disambiguate_;
 };
 
+/// The words' stems and normal forms, whose memory each thread keeps from one concept to the next.
+struct WordForms {
+    std::vector<std::string> stems;
+    std::vector<std::string> normalForms;
+};
+
+WordForms& threadWordForms() {
+    thread_local WordForms forms;
+    return forms;
+}
+
 /// The keys of a concept, with its words stemmed once for the word count, the choice between a sorted and
 /// a plain key, and every key that is not fuzzy, and normalized once for the fuzzy keys and the length.
+/// It keeps these in its thread's WordForms, so a thread has one at a time.
 class TermKeys {
 public:
     /// Only with `fuzzy` can fuzzy keys be asked for.
     TermKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy)
-        : term_(term), words_(term.getWordsList()), rules_(project, term.getTypeName()), fuzzy_(fuzzy) {
+        : term_(term),
+          words_(term.getWordsList()),
+          rules_(project, term.getTypeName()),
+          fuzzy_(fuzzy),
+          stems_(threadWordForms().stems),
+          normalForms_(threadWordForms().normalForms) {
         unsigned stemmedWords = 0;
-        stems_.reserve(words_.size());
-        for (const VyrmWord& word : words_) {
-            rules_.normalize(word.getForm(), stems_.emplace_back(), false);
-            if (!stems_.back().empty()) ++stemmedWords;
+        stems_.resize(words_.size());
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            rules_.normalize(words_[i].getForm(), stems_[i], false);
+            if (!stems_[i].empty()) ++stemmedWords;
         }
         const int mostPermutedWords = project.getResource()->getNbPlainPermutedWords();
         sorted_ = term.isAlpha() && (std::ssize(stems_) <= mostPermutedWords ||
                                      static_cast<int>(stemmedWords) <= mostPermutedWords);
         facts_.nonLingType = term.isNonLingEntity();
+        normalForms_.resize(fuzzy ? words_.size() : 0);
         if (fuzzy) {
-            normalForms_.reserve(words_.size());
-            for (const VyrmWord& word : words_)
-                rules_.normalize(word.getForm(), normalForms_.emplace_back(), true);
+            for (std::size_t i = 0; i < words_.size(); ++i)
+                rules_.normalize(words_[i].getForm(), normalForms_[i], true);
             facts_.singleWord = stemmedWords == 1;
             facts_.normalizedLength = term.getNormalizedLength(normalForms_);
         }
@@ -280,8 +297,8 @@ private:
     const std::vector<VyrmWord>& words_;
     WordRules rules_;
     bool fuzzy_;
-    std::vector<std::string> stems_;
-    std::vector<std::string> normalForms_;
+    std::vector<std::string>& stems_;
+    std::vector<std::string>& normalForms_;
     WordRules::Term facts_;
     bool sorted_ = false;
 };
