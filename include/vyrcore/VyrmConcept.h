@@ -131,6 +131,8 @@ public:
     const char* getNormalizedForm(std::string& out);
     /// The length of the words' normal forms joined by blanks.
     int getNormalizedLength();
+    /// The same, from the words' normal forms when they are at hand.
+    int getNormalizedLength(const std::vector<std::string>& normalForms);
 
     // Keys: concepts that belong in one group get equal keys.
 

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <map>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -29,8 +29,6 @@ constexpr int kPercentRange = 60;
 enum KeyKind { kPlain, kFuzzy, kGluedTyped, kGluedTypedShort, kGlued, kGluedShort, kKeyKinds };
 
 using Keys = std::array<std::string, kKeyKinds>;
-/// Indexes of concepts, ascending.
-using Group = std::vector<std::size_t>;
 
 /// The keys of a run of concepts, end to end: a string for each would take several times the memory.
 class KeyBlock {
@@ -86,34 +84,61 @@ KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuz
     return table;
 }
 
-/// The groups of more than one concept, in the order of their keys.
-std::vector<Group> findGroups(const KeyTable& table, std::size_t termCount, std::size_t kind) {
+/// The groups of more than one concept of one kind of key, end to end, in the order of their keys.
+class GroupList {
+public:
+    std::size_t size() const { return starts_.size(); }
+    std::span<const std::uint32_t> operator[](std::size_t group) const {
+        const std::size_t end = group + 1 < starts_.size() ? starts_[group + 1] : members_.size();
+        return std::span(members_).subspan(starts_[group], end - starts_[group]);
+    }
+
+    void startGroup() { starts_.push_back(static_cast<std::uint32_t>(members_.size())); }
+    void add(std::uint32_t term) { members_.push_back(term); }
+
+private:
+    std::vector<std::uint32_t> members_;
+    std::vector<std::uint32_t> starts_;
+};
+
+GroupList findGroups(const KeyTable& table, std::size_t termCount, std::size_t kind) {
     const auto keyOf = [&](std::size_t term) {
         return table[term / kTermsPerChunk].get(term % kTermsPerChunk, kind);
     };
 
     // Most keys are unique, so a slot holds only the first concept of its key. At most half are in use.
-    constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> slots(std::bit_ceil(2 * termCount), kFree);
-    std::map<std::string_view, Group> groupsByKey;
+    // The others of a key are chained to the first, in ascending order.
+    constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> slots(std::bit_ceil(2 * termCount), kNone);
+    std::vector<std::uint32_t> next(termCount, kNone);
+    std::vector<std::uint32_t> last(termCount, kNone);
+    std::vector<std::uint32_t> firsts;
     for (std::uint32_t term = 0; term < termCount; ++term) {
         const std::string_view key = keyOf(term);
         std::size_t slot = std::hash<std::string_view>{}(key) & (slots.size() - 1);
-        while (slots[slot] != kFree && keyOf(slots[slot]) != key) slot = (slot + 1) & (slots.size() - 1);
-        if (slots[slot] == kFree) {
+        while (slots[slot] != kNone && keyOf(slots[slot]) != key) slot = (slot + 1) & (slots.size() - 1);
+        const std::uint32_t first = slots[slot];
+        if (first == kNone) {
             slots[slot] = term;
         } else {
-            groupsByKey.try_emplace(key, Group{slots[slot]}).first->second.push_back(term);
+            if (last[first] == kNone) firsts.push_back(first);
+            next[last[first] == kNone ? first : last[first]] = term;
+            last[first] = term;
         }
     }
 
-    std::vector<Group> groups;
-    groups.reserve(groupsByKey.size());
-    for (auto& entry : groupsByKey) groups.push_back(std::move(entry.second));
+    std::sort(firsts.begin(), firsts.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return keyOf(a) < keyOf(b); });
+    GroupList groups;
+    for (const std::uint32_t first : firsts) {
+        groups.startGroup();
+        for (std::uint32_t term = first; term != kNone; term = next[term]) groups.add(term);
+    }
     return groups;
 }
 
 int targetCountOf(const TargetCounts& targetCounts, const VyrmConcept& term) {
+    if (targetCounts.empty()) return 0;  // no synonym rule applied: the common case, asked in every election
     const char* lead = term.getLeadTerm();
     const auto found = lead ? targetCounts.find(std::string_view(lead)) : targetCounts.end();
     return found == targetCounts.end() ? 0 : found->second;
@@ -140,18 +165,19 @@ VyrmConcept* electLeadTerm(const TargetCounts& targetCounts, VyrmConcept* a, Vyr
 void groupTermWithKeys(IProjectServices& project, const Terms& terms, const TargetCounts& targetCounts,
                        bool fuzzy) {
     const KeyTable keys = computeKeyTable(project, terms, fuzzy);
-    std::array<std::vector<Group>, kKeyKinds> groupsByKind;
+    std::array<GroupList, kKeyKinds> groupsByKind;
     const std::size_t kindsPerChunk = keys.size() > 1 ? 1 : std::size_t{kKeyKinds};
     parallelFor(*project.getResource(), kKeyKinds, kindsPerChunk, [&](std::size_t kind) {
         if (kind != kFuzzy || fuzzy) groupsByKind[kind] = findGroups(keys, terms.size(), kind);
     });
 
-    for (const std::vector<Group>& groups : groupsByKind) {
-        for (const Group& group : groups) {
+    for (const GroupList& groups : groupsByKind) {
+        for (std::size_t number = 0; number < groups.size(); ++number) {
+            const std::span<const std::uint32_t> group = groups[number];
             VyrmConcept* lead = terms[group.front()];
             for (std::size_t i = 1; i < group.size(); ++i)
                 lead = electLeadTerm(targetCounts, lead, terms[group[i]]);
-            for (const std::size_t member : group) terms[member]->setLeadTerm(lead, false, false);
+            for (const std::uint32_t member : group) terms[member]->setLeadTerm(lead, false, false);
         }
     }
 }

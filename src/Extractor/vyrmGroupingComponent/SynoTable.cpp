@@ -27,10 +27,13 @@ SynoTable::SynoTable(VyrmDico& dico)
       language_(dico.getProject()->getResource()->getLanguage()) {}
 
 std::string_view SynoTable::takeWord(std::string_view& text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    const auto separator = std::ranges::find_if(text, [](char c) { return c == ' ' || c == '\''; });
-    const std::string_view word = text.substr(0, std::max<std::size_t>(separator - text.begin(), 1));
-    text.remove_prefix(word.size());
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ') ++start;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\'') ++end;
+    if (end == start && end < text.size()) ++end;  // the apostrophe
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
     return word;
 }
 
@@ -64,6 +67,7 @@ int SynoTable::insertRule(std::string_view left, std::string_view target, Tokens
                 key = std::move(stem);
             }
         }
+        if (node == 0) rootKeys_.add(key);
         node = nodes_[node].children.emplace(std::move(key), nodes_.size()).first->second;
         if (node == nodes_.size()) nodes_.emplace_back();
     }
@@ -104,13 +108,17 @@ bool SynoTable::matchesAnywhere(std::string_view text) const {
 }
 
 const SynoTable::Node* SynoTable::findChild(const Node& node, std::string_view word) const {
-    auto child = node.children.find(word);
+    const bool isRoot = &node == &nodes_.front();
+    const auto find = [&](std::string_view key) {
+        return isRoot && !rootKeys_.mayHold(key) ? node.children.end() : node.children.find(key);
+    };
+    auto child = find(word);
     if (child == node.children.end()) {
         if (const std::string* pattern = findPattern(node, word)) {
             child = node.children.find(*pattern);
         } else if (word != "^" && word != "$") {
             const std::string stem = stemOf(word);
-            if (!stem.empty() && stem != word) child = node.children.find(stem);
+            if (!stem.empty() && stem != word) child = find(stem);
         }
     }
     return child == node.children.end() ? nullptr : &nodes_[child->second];

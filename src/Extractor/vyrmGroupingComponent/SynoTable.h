@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,6 +62,20 @@ private:
         std::optional<Rule> rule;
     };
 
+    /// What the first level's keys look like: for each first byte, a bit for each length modulo 32.
+    /// Nearly every word misses that level, and this tells so without hashing.
+    class KeyShapes {
+    public:
+        void add(std::string_view key) { bits_[firstByte(key)] |= lengthBit(key); }
+        bool mayHold(std::string_view key) const { return (bits_[firstByte(key)] & lengthBit(key)) != 0; }
+
+    private:
+        static unsigned char firstByte(std::string_view key) { return key.empty() ? 0 : key.front(); }
+        static std::uint32_t lengthBit(std::string_view key) { return 1U << key.size() % 32; }
+
+        std::array<std::uint32_t, 256> bits_{};
+    };
+
     static bool addPattern(Node& node, std::string_view token);
     static const std::string* findPattern(const Node& node, std::string_view word);
     std::string stemOf(std::string_view word) const;
@@ -71,6 +87,7 @@ private:
     int language_;
     /// The root comes first.
     std::vector<Node> nodes_{1};
+    KeyShapes rootKeys_;
 };
 
 }  // namespace OVEX

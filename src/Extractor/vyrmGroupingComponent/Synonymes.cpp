@@ -52,7 +52,18 @@ void Synonymes::addNonLingRules(const std::vector<VyrmConcept*>& terms) {
     }
 }
 
-bool Synonymes::mayRewrite(std::string_view form) const { return table_.matchesAnywhere(withAnchors(form)); }
+bool Synonymes::mayRewrite(std::string_view form) const {
+    // Asked of every concept, on the threads of the scan: each keeps one text to anchor forms in.
+    thread_local std::string anchored;
+    anchored.assign(kStartAnchor);
+    if (form.ends_with(kEndAnchor)) {
+        anchored.append(form.substr(0, form.size() - kEndAnchor.size())).append(kEscapedDollar);
+    } else {
+        anchored.append(form);
+    }
+    anchored.append(kEndAnchor);
+    return table_.matchesAnywhere(anchored);
+}
 
 int Synonymes::rewrite(std::string_view form, std::string& out, RewriteMemo& memo,
                        bool& fullySubstituted) const {

@@ -4,6 +4,7 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
+#include "Extractor/vyrmGroupingComponent/SynoTable.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
@@ -143,6 +144,25 @@ TEST(Grouping, SynonymRulesRewriteTerms) {
         test.synonyms(c.rules);
         EXPECT_EQ(test.group(c.terms), c.expected) << c.rules;
         EXPECT_THAT(test.callback.texts(kSynonymRuleMessage), IsEmpty()) << c.rules;
+    }
+}
+
+TEST(Grouping, SynonymRulesSplitTextAtBlanksAndApostrophes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  red  cats ", "red|cats"},
+        {"l'avion", "l|'|avion"},
+        {"it's", "it|'|s"},
+        {"'' x", "'|'|x"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& [text, words] : cases) {
+        std::string_view rest = text;
+        std::string split;
+        for (std::string_view word; !(word = SynoTable::takeWord(rest)).empty();)
+            split.append(split.empty() ? "" : "|").append(word);
+        EXPECT_EQ(split, words) << text;
+        EXPECT_EQ(rest, "") << text;
     }
 }
 

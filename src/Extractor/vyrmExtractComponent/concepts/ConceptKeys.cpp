@@ -3,7 +3,6 @@
 #include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
@@ -42,24 +41,35 @@ public:
     KeyBuilder(VyrmDico& dico, VyrmConcept& term, bool fuzzy, bool disambiguate)
         : KeyBuilder(WordRules(dico, term.getTypeName()), term, fuzzy, disambiguate) {}
 
-    /// `singleWord`, when known, saves counting the stems again.
-    KeyBuilder(const WordRules& rules, VyrmConcept& term, bool fuzzy, bool disambiguate,
-               std::optional<bool> singleWord = {})
+    KeyBuilder(const WordRules& rules, VyrmConcept& term, bool fuzzy, bool disambiguate)
         : words_(term.getWordsList()), rules_(rules), fuzzy_(fuzzy), disambiguate_(fuzzy && disambiguate) {
         term_.nonLingType = term.isNonLingEntity();
         if (disambiguate_) {
-            term_.singleWord = singleWord ? *singleWord : term.isSingle();
+            term_.singleWord = term.isSingle();
             term_.normalizedLength = term.getNormalizedLength();
         }
     }
 
+    /// For a concept whose words and key facts are known already.
+    KeyBuilder(const WordRules& rules, const std::vector<VyrmWord>& words, const WordRules::Term& term,
+               bool fuzzy, bool disambiguate)
+        : words_(words), rules_(rules), term_(term), fuzzy_(fuzzy), disambiguate_(fuzzy && disambiguate) {}
+
     /// `normalForms`, when given, are those of the words as normalize gives them for this key.
     void appendKey(std::string& key, bool sorted,
                    const std::vector<std::string>* normalForms = nullptr) const {
-        std::vector<Part> parts;
-        parts.reserve(words_.size());
-        for (std::size_t i = 0; i < words_.size(); ++i)
-            parts.push_back({&words_[i], normalForms ? (*normalForms)[i] : std::string()});
+        // Keys are made for every concept, on many threads: each keeps the memory of its parts.
+        thread_local std::vector<Part> scratch;
+        std::vector<Part>& parts = scratch;
+        parts.resize(words_.size());
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            parts[i].word = &words_[i];
+            if (normalForms) {
+                parts[i].text = (*normalForms)[i];
+            } else {
+                parts[i].text.clear();
+            }
+        }
         const bool sortedParts = sorted && parts.size() > 1;
         if (sortedParts && !normalForms) normalizeParts(parts);
         if (sortedParts) sortByNormalForm(parts);
@@ -86,15 +96,17 @@ public:
 
     /// The glued keys without the surface standing in for an empty one. Returns whether some word has
     /// an empty key, else `shortened` stays as it was.
-    /// `stems`, when given, are those of the words, which a key that is not fuzzy starts from.
+    /// `normalForms`, when given, are those of the words as normalize gives them for this key.
     bool computeGluedWords(std::string& whole, std::string& shortened,
-                           const std::vector<std::string>* stems = nullptr) const {
+                           const std::vector<std::string>* normalForms = nullptr) const {
         bool hasEmptyKey = false;
         std::string wordKey;
         for (std::size_t i = 0; i < words_.size(); ++i) {
             const VyrmWord& word = words_[i];
-            if (stems && !fuzzy_) {
-                wordKey = (*stems)[i];
+            if (normalForms) {
+                // Only whether a word's key is empty or a hyphen counts here, and a fuzzy key is either
+                // exactly when the normal form it is made from is.
+                wordKey = (*normalForms)[i];
                 rules_.computeKeyOfNormalForm(word.getForm(), wordKey, term_, false, false);
             } else {
                 rules_.computeKey(word.getForm(), wordKey, term_, fuzzy_, false);
@@ -195,79 +207,111 @@ private:
     bool disambiguate_;
 };
 
-void computeGluedKeys(const WordRules& rules, VyrmConcept& term, bool fuzzy, GluedKeys& keys,
-                      const std::vector<std::string>* stems);
+/// The words' stems and normal forms, whose memory each thread keeps from one concept to the next.
+struct WordForms {
+    std::vector<std::string> stems;
+    std::vector<std::string> normalForms;
+};
 
-/// The sorted or plain keys of a concept, with its words stemmed once for the word count, the choice
-/// between the two and the key that is not fuzzy.
+WordForms& threadWordForms() {
+    thread_local WordForms forms;
+    return forms;
+}
+
+/// The keys of a concept, with its words stemmed once for the word count, the choice between a sorted and
+/// a plain key, and every key that is not fuzzy, and normalized once for the fuzzy keys and the length.
+/// It keeps these in its thread's WordForms, so a thread has one at a time.
 class TermKeys {
 public:
-    TermKeys(IProjectServices& project, VyrmConcept& term)
-        : term_(term), rules_(project, term.getTypeName()) {
+    /// Only with `fuzzy` can fuzzy keys be asked for.
+    TermKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy)
+        : term_(term),
+          words_(term.getWordsList()),
+          rules_(project, term.getTypeName()),
+          fuzzy_(fuzzy),
+          stems_(threadWordForms().stems),
+          normalForms_(threadWordForms().normalForms) {
         unsigned stemmedWords = 0;
-        for (const VyrmWord& word : term.getWordsList()) {
-            rules_.normalize(word.getForm(), stems_.emplace_back(), false);
-            if (!stems_.back().empty()) ++stemmedWords;
+        stems_.resize(words_.size());
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            rules_.normalize(words_[i].getForm(), stems_[i], false);
+            if (!stems_[i].empty()) ++stemmedWords;
         }
         const int mostPermutedWords = project.getResource()->getNbPlainPermutedWords();
         sorted_ = term.isAlpha() && (std::ssize(stems_) <= mostPermutedWords ||
                                      static_cast<int>(stemmedWords) <= mostPermutedWords);
-        singleWord_ = stemmedWords == 1;
+        facts_.nonLingType = term.isNonLingEntity();
+        normalForms_.resize(fuzzy ? words_.size() : 0);
+        if (fuzzy) {
+            for (std::size_t i = 0; i < words_.size(); ++i)
+                rules_.normalize(words_[i].getForm(), normalForms_[i], true);
+            facts_.singleWord = stemmedWords == 1;
+            facts_.normalizedLength = term.getNormalizedLength(normalForms_);
+        }
     }
 
     std::string get(bool fuzzy) const {
         std::string key;
         if (fuzzy) {
-            KeyBuilder(rules_, term_, true, true, singleWord_).appendKey(key, sorted_);
+            KeyBuilder(rules_, words_, facts_, true, true).appendKey(key, sorted_, &normalForms_);
         } else {
-            KeyBuilder(rules_, term_, false, true).appendKey(key, sorted_, &stems_);
+            KeyBuilder(rules_, words_, plainFacts(), false, true).appendKey(key, sorted_, &stems_);
         }
         return key;
     }
 
-    void getGlued(bool fuzzy, GluedKeys& keys) const {
-        computeGluedKeys(rules_, term_, fuzzy, keys, &stems_);
+    void getGlued(GluedKeys& keys) const {
+        const KeyBuilder builder(rules_, words_, plainFacts(), fuzzy_, false);
+        std::string whole;
+        std::string shortened;
+        const bool hasEmptyKey =
+            builder.computeGluedWords(whole, shortened, fuzzy_ ? &normalForms_ : &stems_);
+        normalizeGlued(builder, whole, keys.typed, true);
+        normalizeGlued(builder, whole, keys.plain, false);
+        if (hasEmptyKey) {
+            normalizeGlued(builder, shortened, keys.typedShort, true);
+            normalizeGlued(builder, shortened, keys.plainShort, false);
+        } else {
+            keys.typedShort = keys.typed;
+            keys.plainShort = keys.plain;
+        }
     }
 
 private:
+    /// A glued text that is the only word has its normal forms at hand.
+    void normalizeGlued(const KeyBuilder& builder, const std::string& glued, std::string& key,
+                        bool typed) const {
+        const bool onlyWord = words_.size() == 1 && glued == words_.front().getForm();
+        if (onlyWord && (fuzzy_ || !typed)) {
+            key = typed ? normalForms_.front() : stems_.front();
+            if (key.empty()) key = term_.getSurface();
+        } else {
+            builder.normalizeGlued(glued, key, typed, term_.getSurface());
+        }
+    }
+
+    /// What a key that does not heed the fuzzy minimum knows of the concept.
+    WordRules::Term plainFacts() const { return {.nonLingType = facts_.nonLingType}; }
+
     VyrmConcept& term_;
+    const std::vector<VyrmWord>& words_;
     WordRules rules_;
-    std::vector<std::string> stems_;
+    bool fuzzy_;
+    std::vector<std::string>& stems_;
+    std::vector<std::string>& normalForms_;
+    WordRules::Term facts_;
     bool sorted_ = false;
-    bool singleWord_ = false;
 };
 
 }  // namespace
 
 void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
                          std::string& fuzzyKey, GluedKeys& glued) {
-    const TermKeys keys(project, term);
+    const TermKeys keys(project, term, fuzzy);
     if (fuzzy) fuzzyKey = keys.get(true);
     plain = keys.get(false);
-    keys.getGlued(fuzzy, glued);
+    keys.getGlued(glued);
 }
-
-namespace {
-
-void computeGluedKeys(const WordRules& rules, VyrmConcept& term, bool fuzzy, GluedKeys& keys,
-                      const std::vector<std::string>* stems) {
-    const KeyBuilder builder(rules, term, fuzzy, false);
-    std::string whole;
-    std::string shortened;
-    const bool hasEmptyKey = builder.computeGluedWords(whole, shortened, stems);
-    const std::string& surface = term.getSurface();
-    builder.normalizeGlued(whole, keys.typed, true, surface);
-    builder.normalizeGlued(whole, keys.plain, false, surface);
-    if (hasEmptyKey) {
-        builder.normalizeGlued(shortened, keys.typedShort, true, surface);
-        builder.normalizeGlued(shortened, keys.plainShort, false, surface);
-    } else {
-        keys.typedShort = keys.typed;
-        keys.plainShort = keys.plain;
-    }
-}
-
-}  // namespace
 
 unsigned VyrmConcept::getNbWords() {
     const WordRules rules(dictionary(), {});
@@ -293,7 +337,20 @@ int VyrmConcept::getNormalizedLength() {
     return normalizedLength_;
 }
 
-std::string VyrmConcept::getKey(bool fuzzy) { return TermKeys(*dictionary().getProject(), *this).get(fuzzy); }
+int VyrmConcept::getNormalizedLength(const std::vector<std::string>& normalForms) {
+    if (normalizedLength_ == 0) {
+        std::size_t length = 0;
+        for (const std::string& form : normalForms) {
+            if (!form.empty()) length += (length == 0 ? 0 : 1) + form.size();
+        }
+        normalizedLength_ = static_cast<int>(length);
+    }
+    return normalizedLength_;
+}
+
+std::string VyrmConcept::getKey(bool fuzzy) {
+    return TermKeys(*dictionary().getProject(), *this, fuzzy).get(fuzzy);
+}
 
 void VyrmConcept::computeKey(std::string& key, bool fuzzy, bool disambiguate) {
     KeyBuilder(dictionary(), *this, fuzzy, disambiguate).appendKey(key, false);

@@ -68,7 +68,9 @@ void dropEnding(std::string& word, std::string_view ending) {
 }
 
 void dropPrefix(const Setelems& prefixes, std::string& word) {
-    for (std::size_t length = prefixes.getMaxKeyLength(); length >= 2; --length) {
+    // Every length beyond the word's would try the whole word again.
+    const std::size_t longest = std::min(prefixes.getMaxKeyLength(), std::max<std::size_t>(word.size(), 2));
+    for (std::size_t length = longest; length >= 2; --length) {
         if (prefixes.contains(std::string_view(word).substr(0, length))) {
             word.erase(0, length);
             return;
@@ -115,6 +117,10 @@ void LanguageWordSets::foldSpelling(int language, std::string& word) {
         for (const Folding& folding : kGermanSpellings) replaceAll(word, folding.from, folding.to);
     }
     static const std::array<char, 256> accentMap = buildAccentMap();
+    // Accents lie above the ASCII range, and most words have none.
+    unsigned char allBits = 0;
+    for (const char byte : word) allBits |= static_cast<unsigned char>(byte);
+    if (allBits < 0x80) return;
     for (char& byte : word) byte = accentMap[static_cast<unsigned char>(byte)];
 }
 

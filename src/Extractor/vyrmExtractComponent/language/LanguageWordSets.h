@@ -23,7 +23,9 @@ public:
     /// Adds substitution keywords: words that count for nothing in a key.
     void addWords(const std::vector<std::string>& words);
     void clearWords() { substitutionKeywords_.clear(); }
-    bool isSubstitutionKeyword(std::string_view word) const { return substitutionKeywords_.contains(word); }
+    bool isSubstitutionKeyword(std::string_view word) const {
+        return !substitutionKeywords_.empty() && substitutionKeywords_.contains(word);
+    }
 
     /// Records the words of the dictionary's terms.
     void collectConceptWords(VyrmDico& dico, int language);
