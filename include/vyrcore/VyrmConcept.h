@@ -131,8 +131,6 @@ public:
     const char* getNormalizedForm(std::string& out);
     /// The length of the words' normal forms joined by blanks.
     int getNormalizedLength();
-    /// The same, from the words' normal forms when they are at hand.
-    int getNormalizedLength(const std::vector<std::string>& normalForms);
 
     // Keys: concepts that belong in one group get equal keys.
 
@@ -148,6 +146,10 @@ public:
 
 private:
     friend class VyrmConceptFactory;  // fetches what a concept owns on the heap before it frees it
+    friend class TermKeys;            // has the words' normal forms at hand for the length
+
+    /// The length of the words' normal forms joined by blanks, from the normal forms.
+    int getNormalizedLength(const std::vector<std::string>& normalForms);
 
     VyrmDico& dictionary() const;
     const VyrmConcept* findLeader() const;

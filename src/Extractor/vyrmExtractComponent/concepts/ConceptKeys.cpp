@@ -218,6 +218,8 @@ WordForms& threadWordForms() {
     return forms;
 }
 
+}  // namespace
+
 /// The keys of a concept, with its words stemmed once for the word count, the choice between a sorted and
 /// a plain key, and every key that is not fuzzy, and normalized once for the fuzzy keys and the length.
 /// It keeps these in its thread's WordForms, so a thread has one at a time.
@@ -302,8 +304,6 @@ private:
     WordRules::Term facts_;
     bool sorted_ = false;
 };
-
-}  // namespace
 
 void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
                          std::string& fuzzyKey, GluedKeys& glued) {
