@@ -7,13 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/CacheLine.h"
+
 namespace OVEX {
 
 class CNonLingEntity;
 
 /// Tells which entities are worth trying at a token. Safe on several threads at once; each thread that
 /// asks keeps what it learns, 128 KB, until it ends or asks another filter.
-class EntityFilter {
+///
+/// Every token of every thread reads the filter, so it shares no cache line with what others write.
+class alignas(kCacheLineSize) EntityFilter {
 public:
     using Candidates = std::span<const CNonLingEntity* const>;
 

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "common/BriefLock.h"
+#include "common/CacheLine.h"
 #include "common/IdleThreads.h"
 
 namespace OVEX {
