@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
@@ -22,8 +23,8 @@
 namespace OVEX {
 namespace {
 
-/// A thread's memo takes 16 bytes for each of 2 to the power of this.
-constexpr int kMemoBits = 13;
+/// A thread's memo holds two entries, 32 bytes, for each of 2 to the power of this.
+constexpr int kMemoBits = 12;
 constexpr std::size_t kPrefixLength = 15;
 constexpr std::size_t kHeadLength = 8;
 constexpr std::uint64_t kCountMask = 0xFF;
@@ -76,21 +77,38 @@ Prefix prefixOf(std::string_view text) {
 struct MemoSlot {
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
-};
 
-/// The word beginnings that the thread met with one filter, kept until the thread ends.
-struct ThreadMemo {
-    std::uint64_t filter = 0;
-    std::vector<MemoSlot> slots;
-
-    std::span<MemoSlot> of(std::uint64_t id) {
-        if (filter != id) {
-            slots.assign(std::size_t{1} << kMemoBits, MemoSlot{});
-            filter = id;
-        }
-        return slots;
+    bool holds(std::uint64_t otherHead, std::uint64_t otherTail) const {
+        return head == otherHead && (tail & ~kCountMask) == otherTail;
     }
 };
+
+/// Two beginnings that fall on one place, the one met last first.
+struct MemoBucket {
+    MemoSlot recent;
+    MemoSlot older;
+};
+
+/// The word beginnings that the thread met with one filter.
+struct ThreadMemo {
+    std::uint64_t filter = 0;
+    std::vector<MemoBucket> buckets;
+};
+
+/// The thread's memo, emptied when the filter is another than last time; it lives as long as the thread.
+ThreadMemo& threadMemo(std::uint64_t filter) {
+    // A look-up reads one plain pointer: the memo that owns the memory is only reached the first time.
+    thread_local ThreadMemo* current = nullptr;
+    if (current == nullptr) {
+        thread_local ThreadMemo owned;
+        current = &owned;
+    }
+    if (current->filter != filter) {
+        current->buckets.assign(std::size_t{1} << kMemoBits, MemoBucket{});
+        current->filter = filter;
+    }
+    return *current;
+}
 
 std::uint64_t newFilterId() {
     static std::atomic<std::uint64_t> last{0};
@@ -118,16 +136,20 @@ EntityFilter::Candidates EntityFilter::candidatesFor(std::string_view text) cons
 
 std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view text) const {
     const auto [prefix, head, tail] = prefixOf(text);
-    thread_local ThreadMemo memo;
-    MemoSlot& slot = memo.of(id_)[(head ^ std::rotl(tail, 29)) * kGoldenRatio >> (64 - kMemoBits)];
-    if (slot.head == head && (slot.tail & ~kCountMask) == tail) return slot.tail & kCountMask;
+    MemoBucket& bucket =
+        threadMemo(id_).buckets[(head ^ std::rotl(tail, 29)) * kGoldenRatio >> (64 - kMemoBits)];
+    if (bucket.recent.holds(head, tail)) return bucket.recent.tail & kCountMask;
+    if (bucket.older.holds(head, tail)) {
+        std::swap(bucket.recent, bucket.older);
+        return bucket.recent.tail & kCountMask;
+    }
 
     const std::size_t limit = std::min<std::size_t>(candidates.size(), kCountMask);
     std::string buffer;
     const std::string_view folded = foldAccents(prefix, buffer);
     std::size_t count = 0;
     while (count < limit && !candidates[count]->canStartWith(prefix, folded)) ++count;
-    slot = {head, tail | count};
+    bucket.older = std::exchange(bucket.recent, {head, tail | count});
     return count;
 }
 
