@@ -9,12 +9,20 @@
 namespace OVEX {
 
 /// A lock for sections of a few hundred instructions that many threads take at once. A thread that
-/// finds it taken spins for about as long as such a section lasts before it sleeps: putting a thread to
-/// sleep and waking it again costs the kernel more than the section itself.
+/// finds it taken spins for about as long as such a section lasts, or as long as the maker asks, before
+/// it sleeps: putting a thread to sleep and waking it again costs the kernel more than the section itself.
 class BriefLock {
 public:
+    /// A few microseconds.
+    static constexpr int kSpins = 128;
+    /// About 25 microseconds: for a lock that a whole team takes in turns, where a thread may wait for
+    /// the sections of all the others.
+    static constexpr int kTeamSpins = 1024;
+
+    explicit BriefLock(int spins = kSpins) : spins_(spins) {}
+
     void lock() {
-        for (int spin = 0; spin < kSpins; ++spin) {
+        for (int spin = 0; spin < spins_; ++spin) {
             if (state_.load(std::memory_order_relaxed) == kFree && tryLock()) return;
             relax();
         }
@@ -31,8 +39,6 @@ public:
 
 private:
     static constexpr int kFree = 0, kHeld = 1, kWaitedFor = 2;
-    /// A few microseconds.
-    static constexpr int kSpins = 128;
 
     /// Lets the other thread of the core, if any, run meanwhile.
     static void relax() {
@@ -47,6 +53,7 @@ private:
                                               std::memory_order_relaxed);
     }
 
+    const int spins_;
     std::atomic<int> state_ = kFree;
 };
 

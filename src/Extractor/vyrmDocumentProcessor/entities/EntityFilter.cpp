@@ -3,15 +3,19 @@
 // number word or an address. So the filter also remembers, for the beginning of each word, how many of the
 // remaining entities can't start that way. Words repeat, and most tokens then cost one look-up.
 //
-// A memo entry holds fifteen bytes of text and that count. The count follows from the text alone, so threads
-// need no order among them: an entry that is overwritten, or being written, only costs time.
+// A memo entry holds fifteen bytes of text and that count. Each thread has a memo of its own: one that the
+// threads shared would be written at every miss, and its lines would travel from core to core at each
+// look-up.
 
 #include "Extractor/vyrmDocumentProcessor/entities/EntityFilter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntity.h"
@@ -19,6 +23,8 @@
 namespace OVEX {
 namespace {
 
+/// A thread's memo holds two entries, 32 bytes, for each of 2 to the power of this.
+constexpr int kMemoBits = 12;
 constexpr std::size_t kPrefixLength = 15;
 constexpr std::size_t kHeadLength = 8;
 constexpr std::uint64_t kCountMask = 0xFF;
@@ -66,9 +72,53 @@ Prefix prefixOf(std::string_view text) {
             lowBytes(tail, length > kHeadLength ? length - kHeadLength : 0) << 8};
 }
 
+/// A word beginning and its count in the lowest byte of the tail. An empty entry stands for a run of NUL
+/// bytes that rules out nothing, which is never wrong.
+struct MemoSlot {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+
+    bool holds(std::uint64_t otherHead, std::uint64_t otherTail) const {
+        return head == otherHead && (tail & ~kCountMask) == otherTail;
+    }
+};
+
+/// Two beginnings that fall on one place, the one met last first.
+struct MemoBucket {
+    MemoSlot recent;
+    MemoSlot older;
+};
+
+/// The word beginnings that the thread met with one filter.
+struct ThreadMemo {
+    std::uint64_t filter = 0;
+    std::vector<MemoBucket> buckets;
+};
+
+/// The thread's memo, emptied when the filter is another than last time; it lives as long as the thread.
+ThreadMemo& threadMemo(std::uint64_t filter) {
+    // A look-up reads one plain pointer: the memo that owns the memory is only reached the first time.
+    thread_local ThreadMemo* current = nullptr;
+    if (current == nullptr) {
+        thread_local ThreadMemo owned;
+        current = &owned;
+    }
+    if (current->filter != filter) {
+        current->buckets.assign(std::size_t{1} << kMemoBits, MemoBucket{});
+        current->filter = filter;
+    }
+    return *current;
+}
+
+std::uint64_t newFilterId() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
-EntityFilter::EntityFilter(const std::vector<std::unique_ptr<CNonLingEntity>>& entities) {
+EntityFilter::EntityFilter(const std::vector<std::unique_ptr<CNonLingEntity>>& entities)
+    : id_(newFilterId()) {
     for (std::size_t byte = 0; byte < byFirstByte_.size(); ++byte) {
         const char first = static_cast<char>(byte);
         for (const auto& entity : entities) {
@@ -86,32 +136,20 @@ EntityFilter::Candidates EntityFilter::candidatesFor(std::string_view text) cons
 
 std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view text) const {
     const auto [prefix, head, tail] = prefixOf(text);
-    MemoSlot& slot = memo_[(head ^ std::rotl(tail, 29)) * kGoldenRatio >> (64 - kMemoBits)];
-    // Read as a sequence lock: the entry counts only if no writer came and went meanwhile.
-    if (const std::uint64_t sequence = slot.sequence.load(std::memory_order_acquire); sequence % 2 == 0) {
-        const std::uint64_t storedHead = slot.head.load(std::memory_order_relaxed);
-        const std::uint64_t storedTail = slot.tail.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (slot.sequence.load(std::memory_order_relaxed) == sequence && storedHead == head &&
-            (storedTail & ~kCountMask) == tail) {
-            return storedTail & kCountMask;
-        }
+    MemoBucket& bucket =
+        threadMemo(id_).buckets[(head ^ std::rotl(tail, 29)) * kGoldenRatio >> (64 - kMemoBits)];
+    if (bucket.recent.holds(head, tail)) return bucket.recent.tail & kCountMask;
+    if (bucket.older.holds(head, tail)) {
+        std::swap(bucket.recent, bucket.older);
+        return bucket.recent.tail & kCountMask;
     }
+
     const std::size_t limit = std::min<std::size_t>(candidates.size(), kCountMask);
     std::string buffer;
     const std::string_view folded = foldAccents(prefix, buffer);
     std::size_t count = 0;
     while (count < limit && !candidates[count]->canStartWith(prefix, folded)) ++count;
-
-    // A writer that finds the entry taken leaves it to the other.
-    std::uint64_t sequence = slot.sequence.load(std::memory_order_relaxed);
-    if (sequence % 2 == 0 &&
-        slot.sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_relaxed)) {
-        std::atomic_thread_fence(std::memory_order_release);
-        slot.head.store(head, std::memory_order_relaxed);
-        slot.tail.store(tail | count, std::memory_order_relaxed);
-        slot.sequence.store(sequence + 2, std::memory_order_release);
-    }
+    bucket.older = std::exchange(bucket.recent, {head, tail | count});
     return count;
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "common/CacheLine.h"
+
 namespace OVEX {
 
 class CNonLingEntity;
 
-/// Tells which entities are worth trying at a token. Safe on several threads at once.
-class EntityFilter {
+/// Tells which entities are worth trying at a token. Safe on several threads at once; each thread that
+/// asks keeps what it learns, 128 KB, until it ends or asks another filter.
+///
+/// Every token of every thread reads the filter, so it shares no cache line with what others write.
+class alignas(kCacheLineSize) EntityFilter {
 public:
     using Candidates = std::span<const CNonLingEntity* const>;
 
@@ -24,19 +28,11 @@ public:
     Candidates candidatesFor(std::string_view text) const;
 
 private:
-    static constexpr int kMemoBits = 15;
-
-    /// A word beginning and its count, guarded by a sequence number that is odd while it is written.
-    struct MemoSlot {
-        std::atomic<std::uint64_t> sequence{0};
-        std::atomic<std::uint64_t> head{0};
-        std::atomic<std::uint64_t> tail{0};
-    };
-
     std::size_t countRuledOut(Candidates candidates, std::string_view text) const;
 
     std::array<std::vector<const CNonLingEntity*>, 256> byFirstByte_;
-    mutable std::array<MemoSlot, 1 << kMemoBits> memo_{};
+    /// Tells apart the filters whose word beginnings a thread remembers, even one made where another was.
+    const std::uint64_t id_;
 };
 
 }  // namespace OVEX

@@ -81,7 +81,8 @@ DocumentWalk::~DocumentWalk() = default;
 
 unsigned DocumentWalk::analyzeInParallel(IDocumentAnalysis& analysis, DocumentTally* tally) {
     int allowed = context_.processor.getMaxDocuments();
-    BriefLock documentFetch;
+    // Each thread takes it once for each item: on many short files, behind all the others.
+    BriefLock documentFetch{BriefLock::kTeamSpins};
     FirstError error;
     std::atomic<unsigned> stored = 0;
     // The processor's own items are read and cleansed by the thread that takes them; those of any other

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
+#include "common/CacheLine.h"
 
 namespace OVEX {
 

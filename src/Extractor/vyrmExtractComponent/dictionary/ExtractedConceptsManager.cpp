@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "common/BriefLock.h"
+#include "common/CacheLine.h"
 #include "common/IdleThreads.h"
 
 namespace OVEX {
@@ -23,15 +23,17 @@ namespace {
 constexpr std::size_t kShardCount = 64;
 constexpr std::size_t kFirstTableSize = 16;
 
+/// What every look-up of the form reads. Its tally, which the threads write at each occurrence, lies
+/// apart: on the same cache line it would be fetched back from the last writer at every look-up.
 struct Entry {
-    Entry(std::size_t formHash, VyrmConcept* newTerm, int typeId, int documentNumber)
-        : hash(formHash), term(newTerm), askedTypeId(typeId), firstDocument(documentNumber) {}
+    Entry(std::size_t formHash, VyrmConcept* newTerm, int typeId, int documentNumber, CandidateTally& counts)
+        : hash(formHash), term(newTerm), askedTypeId(typeId), firstDocument(documentNumber), tally(counts) {}
 
     const std::size_t hash;
     VyrmConcept* const term;
     int askedTypeId;  ///< what the first document said, before a missing type was assigned
     SharedValue<int> firstDocument;
-    CandidateTally tally;
+    CandidateTally& tally;
 };
 
 class Table {
@@ -78,7 +80,7 @@ public:
             VyrmConcept* term =
                 dico.createConcept(kindOfTerm(typeId), std::string(form), resolveType(dico, form, typeId));
             Table& table = makeRoom();
-            Entry& made = entries_.emplace_back(hash, term, typeId, documentNumber);
+            Entry& made = entries_.emplace_back(hash, term, typeId, documentNumber, tallies_.emplace_back());
             table.insert(made);
             return made;
         }
@@ -116,6 +118,7 @@ private:
     alignas(kCacheLineSize) BriefLock mutex_;
     std::deque<Table> tables_;
     std::deque<Entry> entries_;
+    std::deque<CandidateTally> tallies_;
 };
 
 ExtractedConceptsManager::ExtractedConceptsManager() { clear(); }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Extractor/vyrmExtractComponent/dictionary/CacheLine.h"
 #include "common/BriefLock.h"
+#include "common/CacheLine.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

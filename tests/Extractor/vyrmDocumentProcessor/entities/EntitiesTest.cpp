@@ -199,5 +199,26 @@ regexp=\d*
                                     std::jthread(compare, 3)};
 }
 
+// A thread remembers word beginnings for one set at a time: what it learnt from one set must not skip an
+// entity of another, whose entities come in another order.
+TEST(Entities, ASetNeverSkipsByWhatAThreadLearntFromAnother) {
+    constexpr std::string_view kExpressions = R"([Code]
+regexp=abcz\d+
+[Long]
+regexp=abcdefghijklmnop \d
+)";
+    const EntitySet codeFirst({"Code", "Long"}, kExpressions);
+    const EntitySet longFirst({"Long", "Code"}, kExpressions);
+    const std::pair<const char*, const char*> cases[] = {
+        {"abcdefghijklmnop 1", "Long:abcdefghijklmnop 1"},
+        {"abcz12 abcdefghijk", "Code:abcz12"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const EntitySet* set : {&codeFirst, &longFirst}) {
+            for (const auto& [text, found] : cases) EXPECT_EQ(set->match(text), found) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OVEX
