@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -202,6 +203,61 @@ TEST(TextCheck, RefusesShortBinaryAndGermanTexts) {
     };
     for (const auto& [text, filter, error] : cases)
         EXPECT_EQ(checkDocumentText(text, 3, filter), error) << text;
+}
+
+/// Random texts over a few bytes, most of them ones that a step looks for.
+std::string randomText(std::mt19937& random, std::string_view alphabet, std::size_t longest) {
+    std::string text(random() % (longest + 1), ' ');
+    for (char& byte : text) byte = alphabet[random() % alphabet.size()];
+    return text;
+}
+
+/// The layout of a text without markup or mail codes, byte by byte: a line end alone is a blank,
+/// a repeated blank, comma or paragraph end is one, and a barrier becomes a blank.
+std::string plainLayout(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && text[at + 1] != '\r') text[at] = ' ';
+    }
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool repeatable = text[at] == ' ' || text[at] == ',' || text[at] == '\r';
+        if (!repeatable || text[at + 1] != text[at]) out += text[at];
+    }
+    std::replace(out.begin(), out.end(), '\xFE', ' ');
+    if (out.starts_with('\r')) out.front() = ' ';
+    return out;
+}
+
+TEST(TextControl, CollapsesRepeatsLikeAPlainScan) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = randomText(random,
+                                            "  ,,\n\n\xFE"
+                                            "ab",
+                                            40);
+        ASSERT_EQ(controlled(text), plainLayout(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST(TextCheck, FindsRunsOfHighBytesAnywhere) {
+    const auto hasRun = [](std::string_view text) {
+        const auto high = [](unsigned char byte) { return byte > 192; };
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const std::string_view window = text.substr(at, 19);
+            if (high(text[at]) && std::count_if(window.begin(), window.end(), high) > 15) return true;
+        }
+        return false;
+    };
+    std::mt19937 random(3);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = randomText(random,
+                                            "\xC8\xC8\xC8\xC8\xC0\xC1\x90"
+                                            "a ",
+                                            60);
+        ASSERT_EQ(checkDocumentText(text, 0, false), hasRun(text) ? kDocumentBinary : kDocumentValid)
+            << testing::PrintToString(text);
+    }
 }
 
 /// Scripts go in one forward pass; erasing the first one again and again must give the same.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <numeric>
 
@@ -107,16 +109,44 @@ void unwrapLines(std::string& text, bool structured) {
     });
 }
 
+/// Whether some byte of `block` equals the byte behind it in `next` and is one of the repeatable ones.
+/// A zero byte of `(block ^ next) | (block ^ repeatable)` is such a byte, and the test for a zero
+/// byte never misses one.
+bool mayHoldRepeat(std::uint64_t block, std::uint64_t next) {
+    constexpr std::uint64_t kLowBits = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const auto hasZeroByte = [](std::uint64_t word) { return ((word - kLowBits) & ~word & kHighBits) != 0; };
+    const std::uint64_t differs = block ^ next;
+    return hasZeroByte(differs | (block ^ kLowBits * '\r')) ||
+           hasZeroByte(differs | (block ^ kLowBits * ' ')) || hasZeroByte(differs | (block ^ kLowBits * ','));
+}
+
 void collapseRepeats(std::string& text) {
     static constexpr ByteSet kRepeatable("\r ,");
     // No branch on the bytes: blanks are too frequent to predict. The terminator serves as the last `next`.
     char* out = text.data();
-    for (const char* in = out, *end = in + text.size(); in != end; ++in) {
+    const char* in = out;
+    const char* const end = in + text.size();
+    const auto step = [&] {
         const char byte = *in;
         const bool repeated = static_cast<int>(byte == in[1]) & static_cast<int>(kRepeatable.contains(byte));
         *out = byte;
         out += repeated ? 0 : 1;
+        ++in;
+    };
+    // Eight bytes at a time where none repeats; the terminator may be the last byte of `next`.
+    for (std::uint64_t block, next; end - in >= 8;) {
+        std::memcpy(&block, in, sizeof block);
+        std::memcpy(&next, in + 1, sizeof next);
+        if (mayHoldRepeat(block, next)) {
+            for (int i = 0; i < 8; ++i) step();
+            continue;
+        }
+        std::memcpy(out, &block, sizeof block);
+        out += sizeof block;
+        in += sizeof block;
     }
+    while (in != end) step();
     text.resize(out - text.data());
 
     if (isWestern()) {
