@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Extractor/vyrmDocumentProcessor/text/CharacterReferences.h"
+#include "Extractor/vyrmDocumentProcessor/text/Scanning.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCheck.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextChunker.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCleanser.h"
@@ -257,6 +258,19 @@ TEST(TextCheck, FindsRunsOfHighBytesAnywhere) {
                                             60);
         ASSERT_EQ(checkDocumentText(text, 0, false), hasRun(text) ? kDocumentBinary : kDocumentValid)
             << testing::PrintToString(text);
+    }
+}
+
+/// Passing over blocks finds what a byte-by-byte search finds, from any position, at the ends too.
+TEST(Scanning, FindsRareBytesLikeAPlainSearch) {
+    constexpr std::string_view kMembers = "&Kk";
+    constexpr ByteSet kSet(kMembers);
+    const auto mayHold = [&](ByteBlock block) { return holdsAnyOf(block, kMembers); };
+    std::mt19937 random(11);
+    for (int round = 0; round < 5000; ++round) {
+        const std::string text = randomText(random, "&Kkabcdefghijklmnopqrstuvwxyz", 70);
+        for (std::size_t from = 0; from <= text.size(); ++from)
+            ASSERT_EQ(findRareByte(text, kSet, from, mayHold), findByte(text, kSet, from)) << text << from;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -17,6 +18,36 @@ inline std::size_t findByte(std::string_view text, const ByteSet& set, std::size
         from += 4;
     while (from < text.size() && hit(from) == 0) ++from;
     return from;
+}
+
+/// Sixteen bytes of text, to be tested at once; a comparison gives -1 in each byte where it holds.
+using ByteBlock = unsigned char __attribute__((vector_size(16)));
+
+inline bool anyByteSet(decltype(ByteBlock{} == 0) hits) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+/// Whether the block holds one of `members`, which are few.
+inline bool holdsAnyOf(ByteBlock block, std::string_view members) {
+    decltype(block == 0) hits{};
+    for (const char member : members) hits |= block == static_cast<unsigned char>(member);
+    return anyByteSet(hits);
+}
+
+/// findByte() for texts in which the bytes of `set` are rare: `mayHold` tells of a block that holds none,
+/// and such blocks are passed over whole. It may answer true for a block without one.
+template <class BlockTest>
+std::size_t findRareByte(std::string_view text, const ByteSet& set, std::size_t from, BlockTest mayHold) {
+    for (ByteBlock block; from + sizeof block <= text.size(); from += sizeof block) {
+        std::memcpy(&block, text.data() + from, sizeof block);
+        if (!mayHold(block)) continue;
+        for (std::size_t at = from; at < from + sizeof block; ++at) {
+            if (set.contains(text[at])) return at;
+        }
+    }
+    return findByte(text, set, from);
 }
 
 /// Finds a pattern, ignoring case after its first byte, from positions that never go back. It remembers

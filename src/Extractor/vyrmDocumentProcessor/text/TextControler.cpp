@@ -193,7 +193,11 @@ void controlBytesToSentenceEnds(std::string& text) {
     }();
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t at; (at = findByte(text, kSentenceEnds, copied)) < text.size(); copied = at + 1) {
+    const auto mayHold = [](ByteBlock block) {
+        return anyByteSet((block < ' ') | (block == static_cast<unsigned char>("•"_w.front())));
+    };
+    for (std::size_t at; (at = findRareByte(text, kSentenceEnds, copied, mayHold)) < text.size();
+         copied = at + 1) {
         out.append(text, copied, at - copied).append(". ");
     }
     if (copied > 0) text.replace(0, copied, out);
