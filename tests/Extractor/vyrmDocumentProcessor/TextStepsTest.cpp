@@ -233,10 +233,7 @@ std::string plainLayout(std::string text) {
 TEST(TextControl, CollapsesRepeatsLikeAPlainScan) {
     std::mt19937 random(7);
     for (int round = 0; round < 20000; ++round) {
-        const std::string text = randomText(random,
-                                            "  ,,\n\n\xFE"
-                                            "ab",
-                                            40);
+        const std::string text = randomText(random, "  ,,\n\nab\xFE", 70);
         ASSERT_EQ(controlled(text), plainLayout(text)) << testing::PrintToString(text);
     }
 }
@@ -252,10 +249,7 @@ TEST(TextCheck, FindsRunsOfHighBytesAnywhere) {
     };
     std::mt19937 random(3);
     for (int round = 0; round < 20000; ++round) {
-        const std::string text = randomText(random,
-                                            "\xC8\xC8\xC8\xC8\xC0\xC1\x90"
-                                            "a ",
-                                            60);
+        const std::string text = randomText(random, "a \xC8\xC8\xC8\xC8\xC0\xC1\x90", 60);
         ASSERT_EQ(checkDocumentText(text, 0, false), hasRun(text) ? kDocumentBinary : kDocumentValid)
             << testing::PrintToString(text);
     }
@@ -263,14 +257,14 @@ TEST(TextCheck, FindsRunsOfHighBytesAnywhere) {
 
 /// Passing over blocks finds what a byte-by-byte search finds, from any position, at the ends too.
 TEST(Scanning, FindsRareBytesLikeAPlainSearch) {
-    constexpr std::string_view kMembers = "&Kk";
-    constexpr ByteSet kSet(kMembers);
-    const auto mayHold = [&](ByteBlock block) { return holdsAnyOf(block, kMembers); };
+    constexpr ByteSet kSet("&Kk");
+    // A candidate that is no member, like the line ends among the control bytes.
+    const auto candidates = [&](ByteBlock block) { return bytesAmong(block, "&Kka"); };
     std::mt19937 random(11);
     for (int round = 0; round < 5000; ++round) {
         const std::string text = randomText(random, "&Kkabcdefghijklmnopqrstuvwxyz", 70);
         for (std::size_t from = 0; from <= text.size(); ++from)
-            ASSERT_EQ(findRareByte(text, kSet, from, mayHold), findByte(text, kSet, from)) << text << from;
+            ASSERT_EQ(findRareByte(text, kSet, from, candidates), findByte(text, kSet, from)) << text << from;
     }
 }
 

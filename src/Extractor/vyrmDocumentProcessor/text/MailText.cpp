@@ -58,8 +58,8 @@ const Replacement* findCode(std::string_view text) {
 
 void cleanMailText(std::string& text) {
     Rewriter rewriter(text);
-    const auto mayHold = [](ByteBlock block) { return holdsAnyOf(block, kFirstByteList); };
-    for (std::size_t at = 0; (at = findRareByte(text, kFirstBytes, at, mayHold)) < text.size();) {
+    const auto candidates = [](ByteBlock block) { return bytesAmong(block, kFirstByteList); };
+    for (std::size_t at = 0; (at = findRareByte(text, kFirstBytes, at, candidates)) < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);
         const Replacement* rule = nullptr;
         switch (rest.front()) {

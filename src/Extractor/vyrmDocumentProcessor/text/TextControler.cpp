@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -109,18 +110,6 @@ void unwrapLines(std::string& text, bool structured) {
     });
 }
 
-/// Whether some byte of `block` equals the byte behind it in `next` and is one of the repeatable ones.
-/// A zero byte of `(block ^ next) | (block ^ repeatable)` is such a byte, and the test for a zero
-/// byte never misses one.
-bool mayHoldRepeat(std::uint64_t block, std::uint64_t next) {
-    constexpr std::uint64_t kLowBits = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const auto hasZeroByte = [](std::uint64_t word) { return ((word - kLowBits) & ~word & kHighBits) != 0; };
-    const std::uint64_t differs = block ^ next;
-    return hasZeroByte(differs | (block ^ kLowBits * '\r')) ||
-           hasZeroByte(differs | (block ^ kLowBits * ' ')) || hasZeroByte(differs | (block ^ kLowBits * ','));
-}
-
 void collapseRepeats(std::string& text) {
     static constexpr ByteSet kRepeatable("\r ,");
     // No branch on the bytes: blanks are too frequent to predict. The terminator serves as the last `next`.
@@ -134,17 +123,19 @@ void collapseRepeats(std::string& text) {
         out += repeated ? 0 : 1;
         ++in;
     };
-    // Eight bytes at a time where none repeats; the terminator may be the last byte of `next`.
-    for (std::uint64_t block, next; end - in >= 8;) {
+    // Sixteen bytes at a time, each compared with the byte behind it.
+    for (ByteBlock block, next; end - in >= static_cast<std::ptrdiff_t>(sizeof block); in += sizeof block) {
         std::memcpy(&block, in, sizeof block);
         std::memcpy(&next, in + 1, sizeof next);
-        if (mayHoldRepeat(block, next)) {
-            for (int i = 0; i < 8; ++i) step();
+        const unsigned repeats =
+            hitBits((block == next) & ((block == ' ') | (block == ',') | (block == '\r')));
+        if (repeats == 0) {
+            std::memcpy(out, &block, sizeof block);
+            out += sizeof block;
             continue;
         }
-        std::memcpy(out, &block, sizeof block);
-        out += sizeof block;
-        in += sizeof block;
+        for (unsigned kept = ~repeats & 0xFFFF; kept != 0; kept &= kept - 1)
+            *out++ = block[std::countr_zero(kept)];
     }
     while (in != end) step();
     text.resize(out - text.data());
@@ -193,10 +184,10 @@ void controlBytesToSentenceEnds(std::string& text) {
     }();
     std::string out;
     std::size_t copied = 0;
-    const auto mayHold = [](ByteBlock block) {
-        return anyByteSet((block < ' ') | (block == static_cast<unsigned char>("•"_w.front())));
+    const auto candidates = [](ByteBlock block) {
+        return hitBits((block < ' ') | (block == static_cast<unsigned char>("•"_w.front())));
     };
-    for (std::size_t at; (at = findRareByte(text, kSentenceEnds, copied, mayHold)) < text.size();
+    for (std::size_t at; (at = findRareByte(text, kSentenceEnds, copied, candidates)) < text.size();
          copied = at + 1) {
         out.append(text, copied, at - copied).append(". ");
     }
