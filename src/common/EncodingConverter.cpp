@@ -29,26 +29,55 @@ bool staysTheSame(std::string_view encodingName, std::string_view text) {
     return (namesUtf8(encodingName) || equalsNoCase(encodingName, kDefaultEncodingName)) && isAscii(text);
 }
 
-std::string convert(UConverter* from, UConverter* to, std::string_view text) {
-    if (text.empty()) return {};
+/// Appends the conversion of `text` to `out`, starting both converters afresh.
+void appendConverted(UConverter* from, UConverter* to, std::string_view text, std::string& out) {
+    if (text.empty()) return;
     std::array<UChar, 1024> pivot;
     UChar* pivotSource = pivot.data();
     UChar* pivotTarget = pivot.data();
     const char* source = text.data();
-    std::string converted;
-    std::size_t length = 0;
+    std::size_t length = out.size();
     UErrorCode status = U_ZERO_ERROR;
-    do {
-        const bool first = converted.empty();
-        converted.resize(converted.size() + text.size() + 16);
-        char* target = converted.data() + length;
+    for (bool first = true; first || status == U_BUFFER_OVERFLOW_ERROR; first = false) {
+        out.resize(out.size() + text.size() + 16);
+        char* target = out.data() + length;
         status = U_ZERO_ERROR;
-        ucnv_convertEx(to, from, &target, converted.data() + converted.size(), &source,
-                       text.data() + text.size(), pivot.data(), &pivotSource, &pivotTarget,
-                       pivot.data() + pivot.size(), first, true, &status);
-        length = target - converted.data();
-    } while (status == U_BUFFER_OVERFLOW_ERROR);
-    converted.resize(length);
+        ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, text.data() + text.size(),
+                       pivot.data(), &pivotSource, &pivotTarget, pivot.data() + pivot.size(), first, true,
+                       &status);
+        length = target - out.data();
+    }
+    out.resize(length);
+}
+
+std::string convert(UConverter* from, UConverter* to, std::string_view text) {
+    std::string converted;
+    appendConverted(from, to, text, converted);
+    return converted;
+}
+
+/// Whether `to` writes one byte for each character, and the same byte for each ASCII one. Such an
+/// encoding keeps no state between characters.
+bool keepsAscii(UConverter* utf8, UConverter* to) {
+    if (ucnv_getMaxCharSize(to) != 1) return false;
+    std::string ascii(128, '\0');
+    for (std::size_t byte = 0; byte < ascii.size(); ++byte) ascii[byte] = static_cast<char>(byte);
+    return convert(utf8, to, ascii) == ascii;
+}
+
+/// The same as convert(), for a UTF-8 text and a `to` that keeps ASCII: in UTF-8 an ASCII byte is
+/// always a character of its own, so the runs of them are copied and only what lies between them
+/// is converted.
+std::string convertAroundAscii(UConverter* utf8, UConverter* to, std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t high = skipAscii(text, at);
+        converted.append(text, at, high - at);
+        at = high;
+        while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) ++at;
+        appendConverted(utf8, to, text.substr(high, at - high), converted);
+    }
     return converted;
 }
 
@@ -82,6 +111,8 @@ std::string EncodingConverter::toShiftJis(std::string_view encodingName, std::st
 
 std::string EncodingConverter::toDefault(std::string_view encodingName, std::string_view text) {
     if (staysTheSame(encodingName, text)) return std::string(text);
+    if (namesUtf8(encodingName) && defaultKeepsAscii())
+        return convertAroundAscii(utf8(), machineDefault(), text);
     return convert(namesUtf8(encodingName) ? utf8() : open(encodingName).get(), machineDefault(), text);
 }
 
@@ -113,6 +144,11 @@ UConverter* EncodingConverter::utf8() {
 UConverter* EncodingConverter::machineDefault() {
     if (!default_) default_ = openWithBlanks(defaultName_.empty() ? defaultEncoding() : defaultName_);
     return default_.get();
+}
+
+bool EncodingConverter::defaultKeepsAscii() {
+    if (!defaultKeepsAscii_) defaultKeepsAscii_ = keepsAscii(utf8(), machineDefault());
+    return *defaultKeepsAscii_;
 }
 
 UConverter* EncodingConverter::shiftJis() {

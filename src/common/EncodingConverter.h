@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,11 +56,13 @@ private:
     static Converter openWithBlanks(std::string_view name);
     UConverter* utf8();
     UConverter* machineDefault();
+    bool defaultKeepsAscii();
     UConverter* shiftJis();
 
     std::string defaultName_;
     Converter utf8_;
     Converter default_;
+    std::optional<bool> defaultKeepsAscii_;
     Converter shiftJis_;
 };
 

@@ -48,7 +48,10 @@ std::string joinPath(std::string_view folder, std::string_view name) {
 }
 
 std::string_view getFileName(std::string_view path) {
-    return path.substr(path.find_last_of(kSeparators) + 1);
+    // Every document asks, so the two separators are compared inline rather than looked up per byte.
+    const auto separator =
+        std::find_if(path.rbegin(), path.rend(), [](char byte) { return byte == '/' || byte == '\\'; });
+    return path.substr(static_cast<std::size_t>(path.rend() - separator));
 }
 
 std::string_view getFolderName(std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,17 @@ inline constexpr unsigned kMachineCodePage = 0;
 inline constexpr unsigned kUtf8CodePage = 65001;
 
 bool isAscii(std::string_view text);
+
+/// Where the first byte above 127 lies at or after `from`; the text's size when there is none.
+inline std::size_t skipAscii(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (std::uint64_t block = 0; from + sizeof block <= text.size(); from += sizeof block) {
+        std::memcpy(&block, text.data() + from, sizeof block);
+        if ((block & kHighBits) != 0) break;
+    }
+    while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
+    return from;
+}
 bool isValidUtf8(std::string_view text);
 
 /// Malformed input becomes U+FFFD.

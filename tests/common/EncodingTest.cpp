@@ -1,6 +1,8 @@
 #include <cstdlib>
+#include <random>
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
 
 #include "common/CharClassTable.h"
 #include "common/EncodingConverter.h"
@@ -24,6 +26,39 @@ TEST(EncodingConverter, ConvertsAndSubstitutes) {
     EXPECT_EQ(converter.fromShiftJis("utf-8", "\x92\x8A"), "抽");
     EXPECT_EQ(converter.toUtf8("no such encoding", "\xE9"), "é");
     EXPECT_EQ(converter.toUtf8("iso-8859-2", ""), "");
+}
+
+/// The whole text through ICU at once, as the default encoding's converter is set up.
+std::string convertedWhole(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* const from = ucnv_open("utf-8", &status);
+    UConverter* const to = ucnv_open(kDefaultEncodingName, &status);
+    ucnv_setSubstChars(to, " ", 1, &status);
+    std::string out(text.size() + 16, '\0');
+    char* target = out.data();
+    const char* source = text.data();
+    ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, text.data() + text.size(), nullptr,
+                   nullptr, nullptr, nullptr, true, true, &status);
+    EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    ucnv_close(from);
+    ucnv_close(to);
+    out.resize(target - out.data());
+    return out;
+}
+
+/// ASCII is copied around the rest; characters, broken sequences and stray bytes on either side of
+/// it must come out as from one conversion of the whole.
+TEST(EncodingConverter, ConvertsUtf8AsAWhole) {
+    const char* const pieces[] = {
+        "a",        " ",    "\0",   "é",    "€",    "中",           "\xF0\x9F\x98\x80", "\xEF\xBB\xBF",
+        "\xE2\x82", "\xC3", "\x80", "\xBF", "\xFF", "\xF0\x80\x80", "\xED\xA0\x80",     "xyz12345"};
+    std::mt19937 random(5);
+    EncodingConverter converter;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (auto count = random() % 12; count > 0; --count) text += pieces[random() % std::size(pieces)];
+        ASSERT_EQ(converter.utf8ToDefault(text), convertedWhole(text)) << testing::PrintToString(text);
+    }
 }
 
 TEST(EncodingConverter, LosesNothingWhenTheTextGrows) {

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <random>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Extractor/vyrmDocumentProcessor/text/CharacterReferences.h"
+#include "Extractor/vyrmDocumentProcessor/text/Scanning.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCheck.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextChunker.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCleanser.h"
@@ -202,6 +204,68 @@ TEST(TextCheck, RefusesShortBinaryAndGermanTexts) {
     };
     for (const auto& [text, filter, error] : cases)
         EXPECT_EQ(checkDocumentText(text, 3, filter), error) << text;
+}
+
+/// Random texts over a few bytes, most of them ones that a step looks for.
+std::string randomText(std::mt19937& random, std::string_view alphabet, std::size_t longest) {
+    std::string text(random() % (longest + 1), ' ');
+    for (char& byte : text) byte = alphabet[random() % alphabet.size()];
+    return text;
+}
+
+/// The layout of a text without markup or mail codes, byte by byte: a line end alone is a blank,
+/// a repeated blank, comma or paragraph end is one, and a barrier becomes a blank.
+std::string plainLayout(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && text[at + 1] != '\r') text[at] = ' ';
+    }
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool repeatable = text[at] == ' ' || text[at] == ',' || text[at] == '\r';
+        if (!repeatable || text[at + 1] != text[at]) out += text[at];
+    }
+    std::replace(out.begin(), out.end(), '\xFE', ' ');
+    if (out.starts_with('\r')) out.front() = ' ';
+    return out;
+}
+
+TEST(TextControl, CollapsesRepeatsLikeAPlainScan) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = randomText(random, "  ,,\n\nab\xFE", 70);
+        ASSERT_EQ(controlled(text), plainLayout(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST(TextCheck, FindsRunsOfHighBytesAnywhere) {
+    const auto hasRun = [](std::string_view text) {
+        const auto high = [](unsigned char byte) { return byte > 192; };
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const std::string_view window = text.substr(at, 19);
+            if (high(text[at]) && std::count_if(window.begin(), window.end(), high) > 15) return true;
+        }
+        return false;
+    };
+    std::mt19937 random(3);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = randomText(random, "a \xC8\xC8\xC8\xC8\xC0\xC1\x90", 60);
+        ASSERT_EQ(checkDocumentText(text, 0, false), hasRun(text) ? kDocumentBinary : kDocumentValid)
+            << testing::PrintToString(text);
+    }
+}
+
+/// Passing over blocks finds what a byte-by-byte search finds, from any position, at the ends too.
+TEST(Scanning, FindsRareBytesLikeAPlainSearch) {
+    constexpr ByteSet kSet("&Kk");
+    // A candidate that is no member, like the line ends among the control bytes.
+    const auto candidates = [&](ByteBlock block) { return bytesAmong(block, "&Kka"); };
+    std::mt19937 random(11);
+    for (int round = 0; round < 5000; ++round) {
+        const std::string text = randomText(random, "&Kkabcdefghijklmnopqrstuvwxyz", 70);
+        for (std::size_t from = 0; from <= text.size(); ++from)
+            ASSERT_EQ(findRareByte(text, kSet, from, candidates), findByte(text, kSet, from)) << text << from;
+    }
 }
 
 /// Scripts go in one forward pass; erasing the first one again and again must give the same.

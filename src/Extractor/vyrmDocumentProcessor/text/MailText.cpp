@@ -7,7 +7,8 @@
 namespace OVEX {
 namespace {
 
-constexpr ByteSet kFirstBytes("&=<CXkK");
+constexpr std::string_view kFirstByteList = "&=<CXkK";
+constexpr ByteSet kFirstBytes(kFirstByteList);
 
 constexpr Replacement kCodes[] = {
     {"&nbsp;", " "}, {"&#146;", "'"}, {"=20", " "},    {"=E0", "\xE0"}, {"=E2", "\xE2"}, {"=E7", "\xE7"},
@@ -57,7 +58,8 @@ const Replacement* findCode(std::string_view text) {
 
 void cleanMailText(std::string& text) {
     Rewriter rewriter(text);
-    for (std::size_t at = 0; (at = findByte(text, kFirstBytes, at)) < text.size();) {
+    const auto candidates = [](ByteBlock block) { return bytesAmong(block, kFirstByteList); };
+    for (std::size_t at = 0; (at = findRareByte(text, kFirstBytes, at, candidates)) < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);
         const Replacement* rule = nullptr;
         switch (rest.front()) {

@@ -107,7 +107,10 @@ void replaceTags(std::string& markup, std::string& out) {
         }
         copied = at;
     }
-    markup.replace(0, copied, out);
+    if (copied == 0) return;
+    // The rest is mostly shorter than what was rewritten; the old room becomes the next one's scratch.
+    out.append(text.substr(copied));
+    markup.swap(out);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "common/Strings.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The tools with which the text is prepared in forward passes, each linear in its length.
 namespace OVEX {
@@ -17,6 +23,42 @@ inline std::size_t findByte(std::string_view text, const ByteSet& set, std::size
         from += 4;
     while (from < text.size() && hit(from) == 0) ++from;
     return from;
+}
+
+/// Sixteen bytes of text, to be tested at once; a comparison gives -1 in each byte where it holds.
+using ByteBlock = unsigned char __attribute__((vector_size(16)));
+using ByteBlockHits = decltype(ByteBlock{} == 0);
+
+/// Bit i is set where byte i of the block is a hit.
+inline unsigned hitBits(ByteBlockHits hits) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hits)));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < 16; ++i) bits |= (hits[i] != 0 ? 1U : 0U) << i;
+    return bits;
+#endif
+}
+
+/// The bytes of the block that are one of `members`, which are few, as hitBits() gives them.
+inline unsigned bytesAmong(ByteBlock block, std::string_view members) {
+    ByteBlockHits hits{};
+    for (const char member : members) hits |= block == static_cast<unsigned char>(member);
+    return hitBits(hits);
+}
+
+/// findByte() for texts in which the bytes of `set` are rare. `candidates` gives the bytes of a block
+/// that may belong to the set, as hitBits() does; it may name more, but none of the others.
+template <class BlockTest>
+std::size_t findRareByte(std::string_view text, const ByteSet& set, std::size_t from, BlockTest candidates) {
+    for (ByteBlock block; from + sizeof block <= text.size(); from += sizeof block) {
+        std::memcpy(&block, text.data() + from, sizeof block);
+        for (unsigned bits = candidates(block); bits != 0; bits &= bits - 1) {
+            const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(bits));
+            if (set.contains(text[at])) return at;
+        }
+    }
+    return findByte(text, set, from);
 }
 
 /// Finds a pattern, ignoring case after its first byte, from positions that never go back. It remembers

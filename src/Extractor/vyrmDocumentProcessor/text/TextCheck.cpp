@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/Strings.h"
+#include "common/Unicode.h"
 #include "common/Windows1252.h"
 
 namespace OVEX {
@@ -15,6 +16,9 @@ bool hasRunOfHighBytes(std::string_view text) {
     constexpr std::size_t kWindow = 19;
     constexpr int kMostHighBytes = 15;
     for (std::size_t at = 0; at < text.size(); ++at) {
+        // Most texts are mostly ASCII, and a run can only start at a high byte.
+        at = skipAscii(text, at);
+        if (at == text.size()) break;
         if (!isHighByte(text[at])) continue;
         const std::string_view window = text.substr(at, kWindow);
         if (std::count_if(window.begin(), window.end(), isHighByte) > kMostHighBytes) return true;

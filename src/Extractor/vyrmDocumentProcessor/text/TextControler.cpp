@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <numeric>
 
@@ -111,12 +114,30 @@ void collapseRepeats(std::string& text) {
     static constexpr ByteSet kRepeatable("\r ,");
     // No branch on the bytes: blanks are too frequent to predict. The terminator serves as the last `next`.
     char* out = text.data();
-    for (const char* in = out, *end = in + text.size(); in != end; ++in) {
+    const char* in = out;
+    const char* const end = in + text.size();
+    const auto step = [&] {
         const char byte = *in;
         const bool repeated = static_cast<int>(byte == in[1]) & static_cast<int>(kRepeatable.contains(byte));
         *out = byte;
         out += repeated ? 0 : 1;
+        ++in;
+    };
+    // Sixteen bytes at a time, each compared with the byte behind it.
+    for (ByteBlock block, next; end - in >= static_cast<std::ptrdiff_t>(sizeof block); in += sizeof block) {
+        std::memcpy(&block, in, sizeof block);
+        std::memcpy(&next, in + 1, sizeof next);
+        const unsigned repeats =
+            hitBits((block == next) & ((block == ' ') | (block == ',') | (block == '\r')));
+        if (repeats == 0) {
+            std::memcpy(out, &block, sizeof block);
+            out += sizeof block;
+            continue;
+        }
+        for (unsigned kept = ~repeats & 0xFFFF; kept != 0; kept &= kept - 1)
+            *out++ = block[std::countr_zero(kept)];
     }
+    while (in != end) step();
     text.resize(out - text.data());
 
     if (isWestern()) {
@@ -163,7 +184,11 @@ void controlBytesToSentenceEnds(std::string& text) {
     }();
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t at; (at = findByte(text, kSentenceEnds, copied)) < text.size(); copied = at + 1) {
+    const auto candidates = [](ByteBlock block) {
+        return hitBits((block < ' ') | (block == static_cast<unsigned char>("•"_w.front())));
+    };
+    for (std::size_t at; (at = findRareByte(text, kSentenceEnds, copied, candidates)) < text.size();
+         copied = at + 1) {
         out.append(text, copied, at - copied).append(". ");
     }
     if (copied > 0) text.replace(0, copied, out);
