@@ -91,7 +91,6 @@ TlaSetMatcher::Status TlaSetMatcher::compile(int threadCount, ICallback* callbac
 
     KsiftHandle compiled = emptyHandle();
     const int result = ksiftcomp(&compiled, text.c_str(), callback);
-    releaseIdleThreads();
     if (result < 1) {
         // The result alone does not tell: a syntax error may lie at position 10.
         if (patterns_.size() > KSIFT::kMaxSubExpressions) return Status::TooManyPatterns;

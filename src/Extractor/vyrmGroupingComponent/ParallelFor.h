@@ -25,7 +25,6 @@ void parallelFor(const IVyrmResource& resource, std::size_t count, std::size_t c
     FirstError error;
 #pragma omp parallel for num_threads(threads) schedule(dynamic, chunk)
     for (std::size_t i = 0; i < count; ++i) error.guard([&] { work(i); });
-    releaseIdleThreads();
     error.rethrow();
 }
 

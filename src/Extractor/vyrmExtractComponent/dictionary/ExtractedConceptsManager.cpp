@@ -152,7 +152,6 @@ void ExtractedConceptsManager::settleCounts(DocumentCounts& documents, int threa
                                            documentCount);
         }
     }
-    releaseIdleThreads();
     if (excludedMet)
         documents.dropKept([](const VyrmConcept& term) { return term.getTypeId() == kAntiLinkTypeId; });
 }
