@@ -1,7 +1,6 @@
 #include "Extractor/vyrmExtractComponent/VyrmDico.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "Extractor/vyrmExtractComponent/IProjectServices.h"
@@ -27,39 +26,20 @@ constexpr int kNoJapaneseError = 1305;
 class VyrmConceptIteratorImp final : public IVyrmConceptIterator {
 public:
     VyrmConceptIteratorImp(std::unique_ptr<IMatchIterator> elements, bool leadTermsOnly)
-        : elements_(std::move(elements)), leadTermsOnly_(leadTermsOnly) {
-        for (std::size_t i = 0; i < ahead_.size(); ++i) pull();
-    }
+        : elements_(std::move(elements)), leadTermsOnly_(leadTermsOnly) {}
 
     bool hasMore() override {
-        do {
-            current_ = pull();
-        } while (current_ != nullptr && leadTermsOnly_ && !current_->isTermLeader());
-        return current_ != nullptr;
+        while (elements_->hasMore()) {
+            if (!leadTermsOnly_ || next()->isTermLeader()) return true;
+        }
+        return false;
     }
 
-    VyrmConcept* next() override { return current_; }
+    VyrmConcept* next() override { return static_cast<VyrmConcept*>(elements_->next()); }
 
 private:
-    /// The matcher fetches each concept some steps before its turn; its surface, which callers read and
-    /// which lies elsewhere unless it is short, is fetched some steps later.
-    VyrmConcept* pull() {
-        VyrmConcept* coming = nullptr;
-        if (!exhausted_ && elements_->hasMore()) {
-            coming = static_cast<VyrmConcept*>(elements_->next());
-            __builtin_prefetch(coming->getSurface().data());
-        } else {
-            exhausted_ = true;
-        }
-        return std::exchange(ahead_[pulls_++ % ahead_.size()], coming);
-    }
-
     std::unique_ptr<IMatchIterator> elements_;
     bool leadTermsOnly_;
-    std::array<VyrmConcept*, 8> ahead_{};
-    std::size_t pulls_ = 0;
-    bool exhausted_ = false;
-    VyrmConcept* current_ = nullptr;
 };
 
 bool isKnownType(int typeId) { return typeId != kNoTypeId && typeId != kUnknownTypeId; }

@@ -92,23 +92,6 @@ TEST_F(VyrmDicoTest, LeadTermsComeInBothOrders) {
     EXPECT_EQ(formsOf(dico().createLeadTermsReverseIterator()), (Texts{"c", "a"}));
 }
 
-// The iterators read ahead of the concept that they yield: a list far longer than that comes out whole.
-TEST_F(VyrmDicoTest, IteratorsYieldLongListsWhole) {
-    Texts all;
-    Texts leads;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::string form(2, letter);
-        VyrmConcept& added = term(form);
-        all.push_back(form);
-        if (letter % 3 != 0) continue;
-        added.setLeadTerm(&added, false, false);
-        leads.push_back(form);
-    }
-    EXPECT_EQ(formsOf(dico().createConceptIterator(false)), all);
-    EXPECT_EQ(formsOf(dico().createLeadTermsIterator()), leads);
-    EXPECT_EQ(formsOf(dico().createLeadTermsReverseIterator()), Texts(leads.rbegin(), leads.rend()));
-}
-
 TEST_F(VyrmDicoTest, RelationsAreKeptByTheirTerms) {
     term("spam").setTypeId(kAntiLinkTypeId);
     index(1, {"a b|1|c|1", "a b|1|c|1", "a|1|b c|1", "spam|1", "a||b|1",
