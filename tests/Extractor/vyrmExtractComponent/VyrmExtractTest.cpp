@@ -1,5 +1,4 @@
 #include <map>
-#include <ranges>
 
 #include <omp.h>
 
@@ -101,12 +100,14 @@ TEST_F(VyrmExtractTest, CandidatesMergeInTheOrderOfTheirFormsOnAnyNumberOfThread
     const auto meet = [this](const std::string& form, int typeId) {
         dico().findCandidate(form, typeId, 0).term->setXtrCounter(3);
     };
-    std::map<std::string, std::string> expected;  // by the order of the dictionary
+    std::map<std::string, std::string> byForm;  // by the order of the dictionary
     for (int number = 0; number < kNumbers; ++number) {
         const std::string digits = std::to_string(number);
-        expected.emplace("a" + digits, "A" + digits + "/Person/6");
-        expected.emplace("d" + digits, "D" + digits + "/Person/6");
+        byForm.emplace("a" + digits, "A" + digits + "/Person/6");
+        byForm.emplace("d" + digits, "D" + digits + "/Person/6");
     }
+    Texts expected;
+    for (const auto& [form, row] : byForm) expected.push_back(row);
     const int usualThreads = omp_get_max_threads();
     for (const int threads : {1, 8}) {
         omp_set_num_threads(threads);
@@ -124,8 +125,7 @@ TEST_F(VyrmExtractTest, CandidatesMergeInTheOrderOfTheirFormsOnAnyNumberOfThread
         const Texts merged = drain(dico().createConceptIterator(true), [](const VyrmConcept& term) {
             return term.getSurface() + "/" + term.getTypeName() + "/" + std::to_string(term.getXtrCounter());
         });
-        EXPECT_EQ(merged, (Texts{std::views::values(expected).begin(), std::views::values(expected).end()}))
-            << threads;
+        EXPECT_EQ(merged, expected) << threads;
     }
     omp_set_num_threads(usualThreads);
 }
