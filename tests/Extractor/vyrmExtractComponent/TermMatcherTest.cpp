@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <random>
 #include <set>
 
@@ -323,6 +324,18 @@ TEST(TermMatcher, AVisitOnManyThreadsMeetsEachSelectedElementOnce) {
             met.insert(element.getForm());
         });
         EXPECT_EQ(met, selected) << threads;
+    }
+
+    // A failure on one thread, such as memory running out, reaches the caller instead of ending the process.
+    for (const int threads : {1, 8}) {
+        EXPECT_THROW(
+            dictionary.matcher.visitInParallel(kSelectTerms, threads,
+                                               [](MatchedElem& element) {
+                                                   if (std::string_view(element.getForm()).ends_with('7'))
+                                                       throw std::bad_alloc();
+                                               }),
+            std::bad_alloc)
+            << threads;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
 #include "common/CharClassTable.h"
+#include "common/FirstError.h"
 #include "common/IdleThreads.h"
 #include "common/eLang.h"
 
@@ -295,20 +296,25 @@ void TermMatcher::visitInParallel(MatchSelection selection, int threads,
     };
     visitSelected(trie_.rootElement());
     constexpr int kFirstBytes = 256;
+    // A walk's stack may fail to grow, and `visit` may throw: the first failure waits for the region's end.
+    FirstError error;
 #pragma omp parallel for num_threads(threads) schedule(dynamic)
     for (int byte = 0; byte < kFirstBytes; ++byte) {
-        // As an iterator does, each element is fetched some steps before its turn.
-        FormTrie::Walk walk(trie_, static_cast<unsigned char>(byte));
-        std::array<MatchedElem*, kElementsAhead> ahead{};
-        for (std::size_t steps = 0;; ++steps) {
-            MatchedElem* coming = walk.step();
-            __builtin_prefetch(coming);
-            MatchedElem* element = std::exchange(ahead[steps % ahead.size()], coming);
-            if (coming == nullptr && steps >= ahead.size() && element == nullptr) break;
-            visitSelected(element);
-        }
+        error.guard([&] {
+            // As an iterator does, each element is fetched some steps before its turn.
+            FormTrie::Walk walk(trie_, static_cast<unsigned char>(byte));
+            std::array<MatchedElem*, kElementsAhead> ahead{};
+            for (std::size_t steps = 0;; ++steps) {
+                MatchedElem* coming = walk.step();
+                __builtin_prefetch(coming);
+                MatchedElem* element = std::exchange(ahead[steps % ahead.size()], coming);
+                if (coming == nullptr && steps >= ahead.size() && element == nullptr) break;
+                visitSelected(element);
+            }
+        });
     }
     releaseIdleThreads();
+    error.rethrow();
 }
 
 // Japanese forms are listed in descending order.

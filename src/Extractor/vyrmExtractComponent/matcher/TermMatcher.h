@@ -72,7 +72,8 @@ public:
                            const NormalizationContext* context) const;
 
     /// Calls `visit` with each element of the selection, once, on that many threads and in no set order.
-    /// `visit` must not throw. Nothing may be added meanwhile.
+    /// The first exception, of `visit` or of the walk, ends the visit and is thrown once the threads are
+    /// done; some elements are then left unvisited. Nothing may be added meanwhile.
     void visitInParallel(MatchSelection selection, int threads,
                          const std::function<void(MatchedElem&)>& visit) const;
     /// In ascending order of the lower-cased forms.
