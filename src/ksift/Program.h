@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "ksift/CDFA.h"
@@ -36,10 +37,15 @@ public:
     const WordClasses& classesOf(WordId word) const { return classes_[word]; }
 
     /// The most steps that a search can spend on a text of `wordCount` words in which no sub-expression
-    /// matches: no link is taken, and each start word tries each sub-expression at most once.
+    /// matches: no link is taken, and each start word tries each sub-expression at most once. A count too
+    /// large for the type is its largest value, which no allowance reaches.
     std::int64_t fruitlessSearchSteps(std::size_t wordCount) const {
-        const auto words = static_cast<std::int64_t>(wordCount);
-        return words * static_cast<std::int64_t>(automata_.size()) * (std::min(longestRun_, words) + 2);
+        constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+        const auto words = static_cast<std::int64_t>(std::min<std::size_t>(wordCount, kLargest));
+        // At most kMaxSubExpressions times a little more than a run's bound: far from overflowing.
+        const std::int64_t perWord =
+            static_cast<std::int64_t>(automata_.size()) * (std::min(longestRun_, words) + 2);
+        return perWord != 0 && words > kLargest / perWord ? kLargest : words * perWord;
     }
 
     /// The lowest sub-expression above `after` that can start with `word`, or kNoSubExpression.

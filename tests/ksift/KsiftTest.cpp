@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "CompiledText.h"
+#include "ksift/Program.h"
 #include "support/RecordingCallback.h"
 #include "support/Repeated.h"
 
@@ -228,6 +229,21 @@ TEST(Ksift, HostileTextsTakeNoLongerThanTheirLength) {
 
     // Runs from different words are in different states wherever they meet, and none comes to anything.
     EXPECT_EQ(CompiledText("a " + repeated("@{1000} ", 8) + "b").run(repeated("a ", 40'000)), kSearchTooLong);
+}
+
+// A search that no word pair could satisfy is skipped only where it could not have given up: the bound of its
+// steps must hold for a text of any length.
+TEST(Ksift, TheBoundOfAFruitlessSearchGrowsWithTheText) {
+    CompiledText looping("a @* b\nc @* d\n'1'\n'2'");
+    ASSERT_GT(looping.status, 0);
+    const Program& program = *looping.handle.program;
+    for (const std::size_t words : {std::size_t{1}, std::size_t{1000}, std::size_t{3'000'000'000}}) {
+        const auto bytes = static_cast<std::int64_t>(2 * words);
+        EXPECT_GE(program.fruitlessSearchSteps(words), static_cast<std::int64_t>(words)) << words << " words";
+        if (words > 1000) {
+            EXPECT_GT(program.fruitlessSearchSteps(words), kMaxSearchSteps + kSearchStepsPerByte * bytes);
+        }
+    }
 }
 
 TEST(Ksift, ASentenceNeverRunsOutOfSteps) {
