@@ -22,6 +22,7 @@ inline std::size_t skipAscii(std::string_view text, std::size_t from) {
     while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
     return from;
 }
+
 bool isValidUtf8(std::string_view text);
 
 /// Malformed input becomes U+FFFD.

@@ -15,7 +15,6 @@
 #include "Extractor/vyrmExtractComponent/dictionary/DocumentCounts.h"
 #include "common/BriefLock.h"
 #include "common/CacheLine.h"
-#include "common/IdleThreads.h"
 
 namespace OVEX {
 namespace {
@@ -199,7 +198,6 @@ std::vector<VyrmConcept*> ExtractedConceptsManager::getConcepts(int threads) con
                 [](const VyrmConcept* a, const VyrmConcept* b) { return a->getSurface() < b->getSurface(); });
         }
     }
-    releaseIdleThreads();
     return sorted;
 }
 

@@ -11,7 +11,6 @@
 #include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
 #include "common/CharClassTable.h"
 #include "common/FirstError.h"
-#include "common/IdleThreads.h"
 #include "common/eLang.h"
 
 namespace OVEX {
@@ -313,7 +312,6 @@ void TermMatcher::visitInParallel(MatchSelection selection, int threads,
             }
         });
     }
-    releaseIdleThreads();
     error.rethrow();
 }
 

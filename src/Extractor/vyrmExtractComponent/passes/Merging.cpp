@@ -10,7 +10,6 @@
 #include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "common/FirstError.h"
-#include "common/IdleThreads.h"
 #include "common/StringContainers.h"
 #include "common/StructuredText.h"
 #include "vyrcore/IDocumentProcessor.h"
@@ -128,7 +127,6 @@ public:
                 runs_[run].prepare({&candidates[first], last - first}, matcher, check, folds);
             });
         }
-        releaseIdleThreads();
         error.rethrow();
     }
 
