@@ -37,7 +37,10 @@ void print(const NodeMessage& message) {
 void check(const Node& node, const std::string& step, int status) {
     if (status == kVantoextOk) return;
     std::string reason = step + " failed with status " + std::to_string(status);
-    if (node.errorCode() != 0) reason += ", error code " + std::to_string(node.errorCode());
+    if (node.errorCode() != 0) {
+        reason += ", error code " + std::to_string(node.errorCode());
+        if (const std::string text = node.errorText(node.errorCode()); !text.empty()) reason += ": " + text;
+    }
     throw std::runtime_error(reason);
 }
 
