@@ -8,9 +8,27 @@
 #include "platform/FileSystem.h"
 
 namespace OVEX::hosts {
+namespace {
 
-int runProgram(std::string_view name, std::string_view usage, const std::function<void()>& body) {
+// Every option of the hosts takes a value, which may itself be "-h".
+bool asksForHelp(std::span<const char* const> arguments) {
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::string_view argument = *next;
+        if (argument == "--help" || argument == "-h") return true;
+        if (argument.starts_with("--") && next + 1 != arguments.end()) ++next;
+    }
+    return false;
+}
+
+}  // namespace
+
+int runProgram(std::string_view name, std::string_view usage, std::span<const char* const> arguments,
+               const std::function<void()>& body) {
     constexpr int kUsageExitCode = 2;
+    if (asksForHelp(arguments)) {
+        std::cout << usage;
+        return EXIT_SUCCESS;
+    }
     try {
         body();
         return EXIT_SUCCESS;

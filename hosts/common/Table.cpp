@@ -4,6 +4,8 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/FileSystem.h"
+
 namespace OVEX::hosts {
 namespace {
 
@@ -145,6 +147,27 @@ void TableWriter::write(const Record& record) {
         std::visit([this](const auto& cell) { append(line_, cell); }, value);
     }
     out_ << line_ << '\n';
+}
+
+OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+    const platform::FileKind kind = platform::fileInfo(path_).kind;
+    const bool inPlace = kind != platform::FileKind::Missing && kind != platform::FileKind::File;
+    written_ = inPlace ? path_ : path_ + ".new";
+    out_.open(written_, std::ios::binary | std::ios::trunc);
+    if (!out_) throw std::runtime_error("cannot write " + path_);
+}
+
+OutputFile::~OutputFile() {
+    if (committed_ || written_ == path_) return;
+    out_.close();  // Before the removal, so that nothing is written after it.
+    static_cast<void>(platform::removeFile(written_));
+}
+
+void OutputFile::commit() {
+    out_.close();
+    const bool whole = !out_.fail();
+    committed_ = whole && (written_ == path_ || platform::renameFile(written_, path_));
+    if (!committed_) throw std::runtime_error("cannot write " + path_);
 }
 
 }  // namespace OVEX::hosts

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,30 @@ public:
 private:
     std::ostream& out_;
     std::string line_;
+};
+
+/// The file that a host writes its output to. It takes the place of an earlier file only when it is
+/// whole: it is written beside it and renamed over it by commit(), so a run that fails, a full disk or
+/// a signal leaves the earlier file as it was. A path that names no regular file, such as a terminal,
+/// a pipe or /dev/null, is written in place; a link is replaced, not followed.
+class OutputFile {
+public:
+    /// Throws std::runtime_error "cannot write PATH" when the file cannot be made.
+    explicit OutputFile(std::string path);
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    /// Without commit(), what was written is removed.
+    ~OutputFile();
+
+    std::ostream& stream() { return out_; }
+    /// Throws std::runtime_error "cannot write PATH" when any of it failed; the earlier file then stays.
+    void commit();
+
+private:
+    std::string path_;
+    std::string written_;  ///< The file beside path_, or path_ itself.
+    std::ofstream out_;
+    bool committed_ = false;
 };
 
 }  // namespace OVEX::hosts

@@ -17,7 +17,10 @@ namespace {
 using WQZQ_940::FieldInfo;
 
 constexpr const char* kUsage =
-    "usage: server-host --model MODEL.xml --in IN.tsv --out OUT.tsv [NAME=VALUE]...\n";
+    "usage: server-host --model MODEL.xml --in IN.tsv --out OUT.tsv [NAME=VALUE]...\n"
+    "Scores the field that text=FIELD names, in each record of IN.tsv, against the categories of\n"
+    "MODEL.xml, and writes the records with the categories that selected_categories=PATH names.\n"
+    "The settings are listed in docs/server-host.md.\n";
 
 FieldInfo toFieldInfo(const Field& field) {
     switch (field.storage) {
@@ -43,11 +46,11 @@ void writeRows(Component& component, const std::string& path) {
     for (const FieldInfo& field : component.configure()) fields.push_back(toField(field));
     component.begin();
 
-    std::ofstream out(path, std::ios::binary);
-    TableWriter writer(out, fields);
-    for (Record row; out && component.nextRow(row);) writer.write(row);
+    OutputFile out(path);
+    TableWriter writer(out.stream(), fields);
+    for (Record row; out.stream() && component.nextRow(row);) writer.write(row);
     component.end();
-    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+    out.commit();
 }
 
 void run(const DataFlow& flow, const std::string& outPath) {
@@ -90,7 +93,8 @@ void run(const CommandLine& commandLine) {
 
 int main(int argc, char** argv) {
     using namespace OVEX::hosts;
-    return runProgram("server-host", kUsage, [&] {
-        run(CommandLine({argv + 1, argv + argc}, {"--model", "--in", "--out"}));
+    const std::span<const char* const> arguments{argv + 1, argv + argc};
+    return runProgram("server-host", kUsage, arguments, [&] {
+        run(CommandLine(arguments, {"--model", "--in", "--out"}));
     });
 }

@@ -90,6 +90,21 @@ int Node::readDataModel() {
     return kVantoextOk;
 }
 
+std::string Node::errorText(int errorCode) const {
+    int code = errorCode;
+    BufferHelper buffer(BufferHelper::kDocumentSize);
+    const int status =
+        buffer.fill([&](auto... into) { return library_.getErrorDetail(peer_, into..., &code); });
+    if (status != kVantoextOk) return {};
+    try {
+        XmlElement detail = XmlElement::parse(buffer.text());
+        const XmlElement* const message = detail.getElement("Message");
+        return message ? message->text : std::string();
+    } catch (const XmlError&) {
+        return {};
+    }
+}
+
 int Node::begin() {
     errorCode_ = 0;
     executing_ = true;

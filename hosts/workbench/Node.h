@@ -42,6 +42,8 @@ public:
     const std::string& dataModel() const { return dataModel_; }
     /// What the last step gave as its error code.
     int errorCode() const { return errorCode_; }
+    /// What the node's error detail says of an error code; empty when it says nothing or cannot be read.
+    std::string errorText(int errorCode) const;
 
     NodeSetup& setup() { return setup_; }
 

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "common/Paths.h"
 #include "common/Strings.h"
 #include "hosts/common/Program.h"
 #include "hosts/workbench/Node.h"
+#include "platform/FileSystem.h"
 #include "platform/InterruptScope.h"
 #include "platform/Process.h"
 
@@ -16,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: workbench-host NODE [--in IN.tsv] --out OUT [NAME=VALUE]...\n"
-    "NODE is feedsource, ovexmodel, dirlister or linkpage.\n";
+    "Runs one node: NODE is feedsource, ovexmodel, dirlister or linkpage. Its settings are\n"
+    "NAME=VALUE pairs, listed in docs/hosts.md; a data reader writes its records to OUT.tsv.\n";
 
 std::string libraryPath(const std::string& nodeName) {
     const std::string program = platform::programPath();
@@ -34,7 +37,10 @@ void print(const NodeMessage& message) {
 void check(const Node& node, const std::string& step, int status) {
     if (status == kVantoextOk) return;
     std::string reason = step + " failed with status " + std::to_string(status);
-    if (node.errorCode() != 0) reason += ", error code " + std::to_string(node.errorCode());
+    if (node.errorCode() != 0) {
+        reason += ", error code " + std::to_string(node.errorCode());
+        if (const std::string text = node.errorText(node.errorCode()); !text.empty()) reason += ": " + text;
+    }
     throw std::runtime_error(reason);
 }
 
@@ -56,14 +62,15 @@ bool next(Node& node, Record& record) {
     return status == kVantoextOk;
 }
 
-void writeRecords(Node& node, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    TableWriter writer(out, node.fields());
-    for (Record record; out && next(node, record);) writer.write(record);
-    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+void writeRecords(Node& node, OutputFile& out) {
+    TableWriter writer(out.stream(), node.fields());
+    for (Record record; out.stream() && next(node, record);) writer.write(record);
 }
 
 void run(const std::string& nodeName, NodeSetup setup) {
+    const std::string library = libraryPath(nodeName);
+    if (!platform::isFile(library))
+        throw UsageError("there is no node called " + nodeName + " in " + library);
     // A node may report a fatal status and then end its records as usual.
     bool fatal = false;
     setup.onMessage = [&fatal](const NodeMessage& message) {
@@ -71,20 +78,24 @@ void run(const std::string& nodeName, NodeSetup setup) {
         fatal = fatal || message.severity == "fatal";
     };
 
-    Node node(libraryPath(nodeName), setup, {});
+    Node node(library, setup, {});
     check(node, "configuring", node.configure());
     begin(node);
+    // The table replaces an earlier one only once the whole run has gone well.
+    std::optional<OutputFile> table;
     if (node.kind() == PeerKind::dataReader) {
-        writeRecords(node, setup.outputPath);
+        writeRecords(node, table.emplace(setup.outputPath));
     } else {
         for (Record unwanted; next(node, unwanted);) continue;
     }
     check(node, "ending", node.end());
     if (fatal) throw std::runtime_error("the node reported a fatal error");
+    if (table) table->commit();
 }
 
 void run(std::span<const char* const> arguments) {
-    if (arguments.empty() || !isAsciiLetter(arguments.front()[0]) || containsChar(arguments.front(), '=')) {
+    if (arguments.empty() || !isAsciiLetter(arguments.front()[0]) || containsChar(arguments.front(), '=') ||
+        containsChar(arguments.front(), '/')) {
         throw UsageError("the first argument must name a node");
     }
     const CommandLine commandLine(arguments.subspan(1), {"--in", "--out"});
@@ -114,5 +125,6 @@ void run(std::span<const char* const> arguments) {
 
 int main(int argc, char** argv) {
     using namespace OVEX::hosts;
-    return runProgram("workbench-host", kUsage, [&] { run({argv + 1, argv + argc}); });
+    const std::span<const char* const> arguments{argv + 1, argv + argc};
+    return runProgram("workbench-host", kUsage, arguments, [&] { run(arguments); });
 }

@@ -72,7 +72,7 @@ ZqStatus MrxScoringPeer::BeginExecution(ZQIterator& input, ZQProgress*, int* err
     const auto text = std::find_if(fields.rbegin(), fields.rend(), [this](const FieldInfo& field) {
         return field.GetFieldName() == settings_.textField;
     });
-    if (text == fields.rend()) return refuse("text");
+    if (text == fields.rend()) return refuse("text: the input has no field " + settings_.textField);
     run_.textField = static_cast<std::size_t>(fields.rend() - text - 1);
 
     SetDataHelper(std::make_unique<DataHelper>(input));
@@ -83,6 +83,9 @@ ZqStatus MrxScoringPeer::BeginExecution(ZQIterator& input, ZQProgress*, int* err
 void MrxScoringPeer::setUpScorer() {
     scorer_.reset();
     const ScoringModel model(readModelContainer(GetZQContextHandle()), settings_);
+    for (const std::string& path : model.unknownSelections) {
+        CollectMsgs(kWarning, kFailureMessage, "selected_categories: the model has no category " + path);
+    }
     // The folder is open to everybody, and a model may hold a session's password.
     if (settings_.debugOn && !platform::writePrivateFile(kModelDumpPath, model.xml)) {
         CollectMsgs(kWarning, kFailureMessage, std::string("cannot write ") + kModelDumpPath);
@@ -134,10 +137,29 @@ bool MrxScoringPeer::scoreNextRecord() {
 
     // The bytes of a number are no text.
     const bool hasText = !run_.inputFields[run_.textField].IsNumber();
-    scorer_->score(hasText ? data.getInputStringValue(run_.textField).value_or("") : "", run_.pendingRows);
+    const std::string_view text = hasText ? data.getInputStringValue(run_.textField).value_or("") : "";
+    if (settings_.readPath) warnOfMissingFiles(text);
+    scorer_->score(text, run_.pendingRows);
     if (run_.pendingRows.empty()) return true;
     for (std::size_t i = 0; i < run_.inputFields.size(); ++i) data.copyInputValue(i, run_.inputFields[i]);
     return true;
+}
+
+// The engine passes over a listed file that is not there without a word to the component.
+void MrxScoringPeer::warnOfMissingFiles(std::string_view documentList) {
+    for (std::size_t position = 0; (position = documentList.find('<', position)) != documentList.npos;) {
+        const std::string_view name = documentList.substr(position + 1);
+        position = documentList.find('>', position);
+        if (!startsWithNoCase(name, "path")) continue;
+        const std::size_t end = documentList.find("</", position);
+        if (end == documentList.npos) return;
+        const std::string path(documentList.substr(position + 1, end - position - 1));
+        position = end;
+        if (containsChar(path, '*') || platform::pathExists(path) ||
+            platform::pathExists(toPortablePath(path)))
+            continue;
+        CollectMsgs(kWarning, kFailureMessage, "method=ReadPath: there is no file " + path);
+    }
 }
 
 ZqStatus MrxScoringPeer::giveNextRow() {

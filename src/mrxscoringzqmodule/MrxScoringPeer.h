@@ -49,6 +49,7 @@ private:
     ZqStatus refuse(std::string_view reason);
     ZqStatus scanParameters();
     void setUpScorer();
+    void warnOfMissingFiles(std::string_view documentList);
     std::string resourceRoot() const;
     bool isServerContext() const;
 

@@ -1,5 +1,8 @@
 #include "mrxscoringzqmodule/ScoringModel.h"
 
+#include <algorithm>
+#include <set>
+
 #include "common/Strings.h"
 #include "plexaml/PlexaMLDef.h"
 #include "quarbScore/model/ModelParser.h"
@@ -37,6 +40,33 @@ private:
     EncodingConverter converter_;
 };
 
+void addPaths(const Category_& category, const std::string& parentPath, const char* encoding,
+              EncodingConverter& converter, std::set<std::string>& paths) {
+    const std::string path = parentPath + converter.toUtf8(encoding, category.getName());
+    for (const auto& child : category.subCategories) addPaths(*child, path + '/', encoding, converter, paths);
+    paths.insert(path);
+}
+
+std::vector<std::string> findUnknownSelections(const PlexaML& model, const MrxScoringSettings& settings) {
+    std::set<std::string> paths;
+    EncodingConverter converter;
+    if (model.getTextModel()) {
+        for (const auto& group : model.getTextModel()->lexGroups) {
+            if (!equalsNoCase(group->getRole(), kTaxonomyRole)) continue;
+            for (const auto& element : group->elements) {
+                if (const auto* category = dynamic_cast<const Category_*>(element.get()))
+                    addPaths(*category, "", settings.modelEncoding(), converter, paths);
+            }
+        }
+    }
+    std::vector<std::string> unknown;
+    for (const std::string& path : settings.selectedPaths) {
+        if (!paths.contains(path) && std::find(unknown.begin(), unknown.end(), path) == unknown.end())
+            unknown.push_back(path);
+    }
+    return unknown;
+}
+
 void pruneCategories(PlexaML& model, const MrxScoringSettings& settings) {
     if (!model.getTextModel()) return;
     for (const auto& group : model.getTextModel()->lexGroups) {
@@ -73,6 +103,7 @@ ScoringModel::ScoringModel(const std::string& hostXml, const MrxScoringSettings&
     EncodingConverter converter;
     for (auto& [id, name] : typeNames) name = converter.toUtf8(settings.modelEncoding(), name);
 
+    unknownSelections = findUnknownSelections(model, settings);
     if (!settings.rollUpToParent) pruneCategories(model, settings);
     mergeExtractionSettings(model, settings);
     model.writeToString(xml);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "mrxscoringzqmodule/MrxScoringSettings.h"
 
@@ -16,6 +17,8 @@ struct ScoringModel {
     std::string xml;
     /// By type id, in UTF-8.
     std::map<int, std::string> typeNames;
+    /// The selected paths that name no category of the model, in the order of the selection.
+    std::vector<std::string> unknownSelections;
 };
 
 }  // namespace OVEX

@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "support/RunProgram.h"
@@ -39,7 +43,7 @@ TEST_F(ServerHostProgram, SaysWhyItFails) {
         {model_ + "--in in.tsv", "--out is missing"},
         {model_ + "--in in.tsv --out ./in.tsv text=text", "--out would overwrite in.tsv"},
         {model_ + "--in none.tsv --out out.tsv text=text", "cannot read none.tsv"},
-        {model_ + "--in in.tsv --out out.tsv text=other", "error 1003: text"},
+        {model_ + "--in in.tsv --out out.tsv text=other", "error 1003: text: the input has no field other"},
         {model_ + "--in in.tsv --out /dev/full text=text", "cannot write /dev/full"},
         {model_ + "--in ragged.tsv --out out.tsv text=text", "line 3: expected 1 cells, found 2"},
         {"--model in.tsv --in in.tsv --out out.tsv text=text", "starting the run failed with status 6"},
@@ -48,6 +52,38 @@ TEST_F(ServerHostProgram, SaysWhyItFails) {
         EXPECT_FALSE(run(arguments)) << arguments;
         EXPECT_THAT(folder_.read("log"), testing::HasSubstr(message));
     }
+}
+
+TEST_F(ServerHostProgram, WarnsOfWhatItCannotFind) {
+    folder_.write("in.tsv", "text\n<path>missing.txt</path>\n");
+    ASSERT_TRUE(run(model_ + "--in in.tsv --out out.tsv text=text method=ReadPath selected_categories=Praise "
+                             "selected_categories=praise"))
+        << folder_.read("log");
+    EXPECT_THAT(folder_.read("log"), testing::HasSubstr("warning 1003: selected_categories: the model has no "
+                                                        "category praise\n"));
+    EXPECT_THAT(folder_.read("log"),
+                testing::HasSubstr("warning 1003: method=ReadPath: there is no file missing.txt"));
+    EXPECT_THAT(folder_.read("log"), testing::Not(testing::HasSubstr("no category Praise")));
+}
+
+TEST_F(ServerHostProgram, AFailedRunLeavesTheEarlierTable) {
+    folder_.write("out.tsv", "earlier\n");
+    folder_.write("ragged.tsv", "text\nroom\nbed\ta\n");
+    EXPECT_FALSE(run(model_ + "--in ragged.tsv --out out.tsv text=text selected_categories=Praise"));
+    EXPECT_EQ(folder_.read("out.tsv"), "earlier\n");
+    EXPECT_EQ(folder_.read("log").find(".new"), std::string::npos);
+}
+
+TEST_F(ServerHostProgram, AnswersHelp) {
+    for (const char* arguments : {"--help", "-h", "--model m.xml -h"}) {
+        const int status = std::system(
+            ("cd '" + folder_.path() + "' && '" PROGRAM_PATH "' " + arguments + " >out 2>log").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments;
+        EXPECT_THAT(folder_.read("out"), testing::StartsWith("usage: server-host --model")) << arguments;
+    }
+    const int wrong =
+        std::system(("cd '" + folder_.path() + "' && '" PROGRAM_PATH "' --model >out 2>log").c_str());
+    EXPECT_TRUE(WIFEXITED(wrong) && WEXITSTATUS(wrong) == 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "hosts/common/Table.h"
+#include "platform/FileSystem.h"
+#include "support/TempFolder.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -49,6 +51,36 @@ TEST(Table, ErrorsNameTheLine) {
     for (const auto& test : cases) {
         EXPECT_THAT([&] { recordsOf(test.first); }, testing::ThrowsMessage<TableError>(test.second));
     }
+}
+
+TEST(OutputFile, ReplacesTheEarlierFileOnlyWhenWhole) {
+    const test::TempFolder folder;
+    const std::string path = folder.write("out.tsv", "earlier\n");
+    {
+        OutputFile unfinished(path);
+        unfinished.stream() << "cut sh";
+    }
+    EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
+    EXPECT_FALSE(platform::pathExists(path + ".new"));
+
+    OutputFile whole(path);
+    whole.stream() << "whole\n";
+    EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
+    whole.commit();
+    EXPECT_EQ(folder.read("out.tsv"), "whole\n");
+    EXPECT_FALSE(platform::pathExists(path + ".new"));
+}
+
+TEST(OutputFile, WritesWhatIsNoRegularFileInPlace) {
+    OutputFile sink("/dev/null");
+    sink.stream() << "gone";
+    EXPECT_NO_THROW(sink.commit());
+
+    OutputFile full("/dev/full");
+    full.stream() << std::string(1 << 16, 'x');
+    EXPECT_THAT([&] { full.commit(); }, testing::ThrowsMessage<std::runtime_error>("cannot write /dev/full"));
+    EXPECT_THAT([] { OutputFile("/no/such/folder/out.tsv"); },
+                testing::ThrowsMessage<std::runtime_error>("cannot write /no/such/folder/out.tsv"));
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(ComponentTest, TheTextFieldMustBeNamedAndPresent) {
 
     flow_.inputFields = {{"other", FieldInfo::STORAGE_STRING}};
     EXPECT_EQ(statusOf([&] { begin({}, {}); }), ZQ_CONFIGURATION_FAILED);
-    EXPECT_EQ(component_.messages(), "error 1003: text\nerror 1003: text\n");
+    EXPECT_EQ(component_.messages(), "error 1003: text\nerror 1003: text: the input has no field text\n");
 }
 
 TEST_F(ComponentTest, ABadModelGivesAStatusAndAMessage) {

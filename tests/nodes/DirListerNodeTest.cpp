@@ -59,17 +59,37 @@ TEST_F(DirListerNode, ReadsTextInTheChosenEncoding) {
 }
 
 TEST_F(DirListerNode, SaysWhatIsWrongWithItsSettings) {
-    const std::pair<std::vector<hosts::Setting>, int> cases[] = {
-        {{{"path", ""}}, 6},
-        {{{"text_file", "false"}, {"no_extension", "false"}}, 7},
-        {{{"path", folder_.path("missing")}}, 2},
-        {{{"path", folder_.write("a.txt", "")}}, 5},
+    const struct {
+        std::vector<hosts::Setting> changes;
+        int code;
+        std::string text;
+    } cases[] = {
+        {{{"path", ""}}, 6, "path, the folder to list, is missing"},
+        {{{"text_file", "false"}, {"no_extension", "false"}}, 7, "no type of document is chosen"},
+        {{{"path", folder_.path("missing")}}, 2, "cannot be found or opened: " + folder_.path("missing")},
+        {{{"path", folder_.write("a.txt", "")}}, 5, "not a folder: " + folder_.path("a.txt")},
     };
-    for (const auto& [changes, code] : cases) {
+    for (const auto& [changes, code, text] : cases) {
         const NodeRun result = run(changes);
         EXPECT_EQ(result.status, kVantoextFailed) << code;
         EXPECT_EQ(result.errorCode, code);
+        EXPECT_THAT(node_.errorText(code), testing::HasSubstr(text));
     }
+    EXPECT_EQ(node_.errorText(99), "");
+}
+
+TEST_F(DirListerNode, WarnsOfWhatItCannotList) {
+    folder_.write("a.txt", "");
+    folder_.write("\xE9.txt", "");
+    folder_.write("\xE9/b.txt", "");
+    folder_.write("\xE9.pdf", "");  // Not a chosen type, so not worth a word.
+    EXPECT_THAT(run({pathsOnly_, {"recurse", "true"}}).messages,
+                ElementsAre("warning: Skipped " + folder_.path("\\xE9") + ": the name is not valid UTF-8",
+                            "warning: Skipped " + folder_.path("\\xE9.txt") + ": the name is not valid UTF-8",
+                            "warning: 2 skipped, 1 listed"));
+
+    EXPECT_THAT(run({{"text_file", "false"}, {"recurse", "false"}}).messages,
+                ElementsAre(testing::HasSubstr("warning: No file is listed: no type of document is chosen")));
 }
 
 TEST_F(DirListerNode, ARunKeepsNothingOfTheOneBefore) {

@@ -83,6 +83,7 @@ TEST_F(LinkPage, NeedsAFullyDescribedStringField) {
         node_.setup().inputDataModel = "<DataModel><Fields>" + fields + "</Fields></DataModel>";
         EXPECT_EQ(node_.configure(), kVantoextFailed) << fields;
         EXPECT_EQ(node_.errorCode(), 2) << fields;
+        EXPECT_EQ(node_.errorText(2), "doc_field must name a string field of the input: \"path\" does not");
     }
     node_.setup().inputDataModel = "<DataModel/>";
     EXPECT_EQ(node_.configure(), kVantoextOk);

@@ -69,6 +69,8 @@ TEST_F(OVEXModelNode, ChecksItsSettingsAgainstTheInput) {
         EXPECT_EQ(node_.configure(), errorCode ? kVantoextFailed : kVantoextOk);
         if (errorCode) {
             EXPECT_EQ(node_.errorCode(), errorCode);
+            EXPECT_THAT(node_.errorText(errorCode),
+                        testing::HasSubstr(errorCode == 5 ? "template_data is not" : "text must name"));
         }
     }
 }
@@ -78,6 +80,7 @@ TEST_F(OVEXModelNode, AModelBuilderIsCreatedButDoesNotRun) {
     builder.setInput({{"body"}}, {});
     EXPECT_EQ(builder.configure(), kVantoextFailed);
     EXPECT_EQ(builder.errorCode(), 2);
+    EXPECT_EQ(builder.errorText(2), "a model builder is not supported");
     EXPECT_EQ(builder.begin(), kVantoextFailed);
     EXPECT_EQ(folder_.read("modèle.xml"), "stale");
 }

@@ -83,14 +83,15 @@ TEST_F(SideBySide, EachKeepsItsOwnHostServices) {
     }
 }
 
+// A code that a node gives has a text beside it, which each node's own tests look at.
 TEST_F(SideBySide, ErrorDetailEchoesTheHostsCode) {
     for (const PlugIn& plugIn : plugIns_) {
         char text[128];
         std::size_t needed = 0;
-        int code = 7;
+        int code = 7000;
         ASSERT_EQ(plugIn.node.exports().getErrorDetail(plugIn.node.peer(), text, sizeof text, &needed, &code),
                   kVantoextOk);
-        EXPECT_STREQ(text, R"(<ErrorDetail><Diagnostic severity="error" code="7"/></ErrorDetail>)");
+        EXPECT_STREQ(text, R"(<ErrorDetail><Diagnostic severity="error" code="7000"/></ErrorDetail>)");
     }
 }
 

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -16,6 +17,11 @@ using testing::HasSubstr;
 class WorkbenchHostProgram : public testing::Test {
 protected:
     bool run(const std::string& arguments) { return test::runProgram(folder_, PROGRAM_PATH, arguments); }
+    int exitStatus(const std::string& arguments) {
+        const int status = std::system(
+            ("cd '" + folder_.path() + "' && '" PROGRAM_PATH "' " + arguments + " >out 2>log").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     const test::TempFolder folder_;
 };
@@ -39,11 +45,13 @@ TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
     folder_.write("ragged.tsv", "Path\n/a\nb\tc\n");
     const std::pair<const char*, const char*> cases[] = {
         {"--out o", "must name a node"},
-        {"nonesuch --out o", "libnonesuch.so"},
+        {"nonesuch --out o", "there is no node called nonesuch"},
         {"linkpage --in in.tsv", "--out is missing"},
         {"linkpage --in absent.tsv --out o", "cannot read absent.tsv"},
         {"linkpage --in in.tsv --out ./in.tsv doc_field=Path", "--out would overwrite in.tsv"},
-        {"linkpage --in in.tsv --out o doc_field=Other", "status 1, error code 2"},
+        {"linkpage --in in.tsv --out o doc_field=Other",
+         "status 1, error code 2: doc_field must name a string field of the input: \"Other\" does not"},
+        {"dirlister --out o", "error code 6: path, the folder to list, is missing"},
         {"linkpage --in ragged.tsv --out o doc_field=Path", "input table, line 3"},
         {"linkpage --in in.tsv --out /dev/full doc_field=Path", "fatal: Cannot write the link page"},
         {"dirlister --out /dev/full path=. outpuAsPathnameOnly=true", "cannot write /dev/full"},
@@ -51,6 +59,22 @@ TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
     for (const auto& [arguments, reason] : cases) {
         EXPECT_FALSE(run(arguments)) << arguments;
         EXPECT_THAT(folder_.read("log"), HasSubstr(reason)) << arguments;
+    }
+}
+
+TEST_F(WorkbenchHostProgram, AnswersHelpAndTellsAWrongCommandLineApart) {
+    const std::pair<const char*, int> cases[] = {
+        {"--help", 0},
+        {"-h", 0},
+        {"dirlister --out o -h", 0},
+        {"nonesuch --out o", 2},
+        {"../lib/x --out o", 2},
+        {"dirlister --in", 2},
+    };
+    for (const auto& [arguments, status] : cases) {
+        EXPECT_EQ(exitStatus(arguments), status) << arguments;
+        EXPECT_THAT(folder_.read(status == 0 ? "out" : "log"), HasSubstr("usage: workbench-host NODE"))
+            << arguments;
     }
 }
 

@@ -43,6 +43,7 @@ public:
     }
 
     int configure(int& errorCode) override;
+    std::string describeError(int errorCode) const override;
     int nextRecord(int& errorCode) override;
 
 private:
@@ -68,6 +69,14 @@ private:
     std::size_t recordIndex_ = 0;
     bool recordProduced_ = false;
 };
+
+std::string FeedSourceNodePeer::describeError(int errorCode) const {
+    switch (errorCode) {
+        case kNoUrls: return "urls, the feeds to read, one on each line, is empty";
+        case kUnevenChannelLists: return "each list of a feed's settings needs a line for each of the urls";
+        default: return {};
+    }
+}
 
 int FeedSourceNodePeer::configure(int& errorCode) {
     readHostInformation(errorCode);

@@ -145,7 +145,8 @@ int vantoext_peer_cancelExecution(void* peer) {
 int vantoext_peer_getErrorDetail(void* peer, char* buffer, std::size_t size, std::size_t* needed,
                                  int* errorCode) {
     return withPeer(peer, errorCode, [&](NodePeer& node, int& code) {
-        return copyToBuffer(buildErrorDetail(node.hostHelper(), code).doc2string(), buffer, size, needed);
+        const XMLDocument detail = buildErrorDetail(node.hostHelper(), code, node.describeError(code));
+        return copyToBuffer(detail.doc2string(), buffer, size, needed);
     });
 }
 

@@ -94,11 +94,12 @@ XMLDocument buildStatusDetail(const HostHelper& host, const Diagnostic& diagnost
     return document;
 }
 
-XMLDocument buildErrorDetail(const HostHelper& host, int errorCode) {
+XMLDocument buildErrorDetail(const HostHelper& host, int errorCode, const std::string& message) {
     XMLDocument document = host.createNew("ErrorDetail");
     XMLElement element = document.addElement("Diagnostic");
     addSeverity(element, Severity::Error);
     element.addAttribute("code", errorCode);
+    if (!message.empty()) element.addElement("Message").setText(withoutControlCharacters(message));
     return document;
 }
 

@@ -58,7 +58,8 @@ struct Diagnostic {
 };
 
 XMLDocument buildStatusDetail(const HostHelper& host, const Diagnostic& diagnostic);
-XMLDocument buildErrorDetail(const HostHelper& host, int errorCode);
+/// A `message` that is empty is not written.
+XMLDocument buildErrorDetail(const HostHelper& host, int errorCode, const std::string& message = {});
 XMLDocument buildModuleInformation(const HostHelper& host, const std::string& moduleName);
 
 }  // namespace OVEX::nodes

@@ -62,6 +62,10 @@ public:
 
     const HostHelper& hostHelper() const { return hostHelper_; }
 
+    /// What an error code that this node gave means, for the host's error detail; empty for a code
+    /// that it does not give.
+    virtual std::string describeError(int /*errorCode*/) const { return {}; }
+
 protected:
     /// Where the fields come from that the node does not set.
     enum class UnsetFields { Fail, ForwardToInput };

@@ -46,6 +46,18 @@ public:
         return kVantoextOk;
     }
 
+    std::string describeError(int errorCode) const override {
+        const std::string root = settings_.walker().root;
+        switch (errorCode) {
+            case kRootNotFound: return "the folder that path names cannot be found or opened: " + root;
+            case kRootNotAFolder: return "path names a file, not a folder: " + root;
+            case kNoPath: return "path, the folder to list, is missing";
+            case kNoDocumentType:
+                return "no_extension is false, and no type of document is chosen, such as text_file=true";
+            default: return {};
+        }
+    }
+
     int getExecutionRequirements(char*, std::size_t, std::size_t*) const override {
         return kVantoextNotSupported;
     }
@@ -69,13 +81,29 @@ private:
     int onBeginExecution(int& errorCode) override {
         endRun(errorCode);
         if (settings_.givesText()) conversion_.emplace(hostPeer(), jarRoot_, settings_.encoding(), errorCode);
+        const FolderWalker walker = settings_.walker();
+        if (walker.extensions.empty() && !walker.acceptNoExtension) {
+            report(kPlainMessage, StatusMessage::kWarning,
+                   "No file is listed: no type of document is chosen, such as text_file=true, and "
+                   "no_extension is not true");
+        }
+        std::vector<std::string> skipped;
         try {
-            files_ = settings_.walker().walk();
+            files_ = walker.walk(&skipped);
         } catch (const FileSystemError& error) {
             return fail(error.reason == FileSystemError::kNotFound ? kRootNotFound : kRootNotAFolder,
                         errorCode);
         }
+        reportSkipped(skipped);
         return kVantoextOk;
+    }
+
+    void reportSkipped(const std::vector<std::string>& skipped) {
+        for (const std::string& reason : skipped)
+            report(kPlainMessage, StatusMessage::kWarning, "Skipped " + reason);
+        if (skipped.empty()) return;
+        report(kPlainMessage, StatusMessage::kWarning,
+               std::to_string(skipped.size()) + " skipped, " + std::to_string(files_.size()) + " listed");
     }
 
     void onEndExecution(int& errorCode) override { endRun(errorCode); }

@@ -16,22 +16,52 @@ bool accepts(const FolderWalker& walker, std::string_view name) {
     return walker.extensions.contains(toLowerCopy(name.substr(dot + 1)));
 }
 
-void collect(const FolderWalker& walker, const std::string& folder, std::set<platform::FileId>& visited,
-             std::vector<std::string>& files) {
-    for (const platform::FolderEntry& entry : platform::listFolder(folder)) {
-        if (!isValidUtf8(entry.name)) continue;
+/// What a walk gathers besides the walker's settings.
+struct Walk {
+    std::set<platform::FileId> visited;
+    std::vector<std::string> files;
+    std::vector<std::string>* skipped;
+
+    void skip(const std::string& path, const char* reason) const {
+        if (skipped) skipped->push_back(path + ": " + reason);
+    }
+};
+
+// A message is UTF-8, and so cannot quote such a name as it stands.
+std::string printable(std::string_view name) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string text;
+    for (const unsigned char c : name) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text.append({'\\', 'x', kDigits[c >> 4], kDigits[c & 0xF]});
+        }
+    }
+    return text;
+}
+
+void collect(const FolderWalker& walker, const std::string& folder, Walk& walk) {
+    const std::vector<platform::FolderEntry> entries = platform::listFolder(folder);
+    if (entries.empty() && !platform::canListFolder(folder))
+        return walk.skip(folder, "the folder cannot be opened; its path is too long, or it is closed");
+    for (const platform::FolderEntry& entry : entries) {
+        const bool isFile = entry.info.kind == FileKind::File;
+        if (isFile ? !accepts(walker, entry.name) : !walker.recurse) continue;
         std::string path = folder + '/' + entry.name;
-        if (entry.info.kind == FileKind::File) {
-            if (accepts(walker, entry.name)) files.push_back(std::move(path));
-        } else if (walker.recurse && visited.insert(entry.info.id).second) {
-            collect(walker, path, visited, files);
+        if (!isValidUtf8(entry.name)) {
+            walk.skip(folder + '/' + printable(entry.name), "the name is not valid UTF-8");
+        } else if (isFile) {
+            walk.files.push_back(std::move(path));
+        } else if (walk.visited.insert(entry.info.id).second) {
+            collect(walker, path, walk);
         }
     }
 }
 
 }  // namespace
 
-std::vector<std::string> FolderWalker::walk() const {
+std::vector<std::string> FolderWalker::walk(std::vector<std::string>* skipped) const {
     const std::string folder = toPortablePath(root);
     const platform::FileInfo info = platform::fileInfo(folder);
     if (!isValidUtf8(folder) || info.kind == FileKind::Missing)
@@ -39,10 +69,9 @@ std::vector<std::string> FolderWalker::walk() const {
     if (info.kind != FileKind::Folder) throw FileSystemError{FileSystemError::kNotAFolder};
     if (!platform::canListFolder(folder)) throw FileSystemError{FileSystemError::kNotFound};
 
-    std::set<platform::FileId> visited{info.id};
-    std::vector<std::string> files;
-    collect(*this, folder, visited, files);
-    return files;
+    Walk walk{{info.id}, {}, skipped};
+    collect(*this, folder, walk);
+    return std::move(walk.files);
 }
 
 }  // namespace OVEX::nodes

@@ -48,6 +48,13 @@ public:
         return kVantoextOk;
     }
 
+    std::string describeError(int errorCode) const override {
+        if (errorCode != kBadDocumentField) return {};
+        if (settings_.docField.empty())
+            return "doc_field, the field that holds the documents' paths, is missing";
+        return "doc_field must name a string field of the input: \"" + settings_.docField + "\" does not";
+    }
+
     int getDataModel(char*, std::size_t, std::size_t*) const override { return kVantoextNotSupported; }
     int nextRecord(int&) override { return kVantoextNotSupported; }
     int getRecordValue(std::size_t, const void**, std::size_t*, int&) override {

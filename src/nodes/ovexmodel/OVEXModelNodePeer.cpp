@@ -37,6 +37,22 @@ public:
         return kVantoextCancelled;
     }
 
+    std::string describeError(int errorCode) const override {
+        switch (errorCode) {
+            case kBadTextField:
+                if (kind_ != PeerKind::modelApplier) return "a model builder is not supported";
+                return "text must name a string field of the input: \"" + settings_.textField + "\" does not";
+            case kNoTemplate: return "template_data, the text of the model, is missing";
+            case kBadTemplate: return "template_data is not a model document";
+            case kNoTextLinkPatterns:
+                return "interactive_view=TLA needs text-link patterns in template_data, or "
+                       "use_interactive_info=true";
+            case kNoStructuredFields: return "method=ReadPath with docType=1 needs the key names in mvoxa";
+            case kNoXmlTags: return "method=ReadPath with docType=2 needs the tag names in mtag";
+            default: return {};
+        }
+    }
+
 private:
     ModelError applySettings(const XMLDocument& parameters, const XMLDocument& inputModel) {
         if (kind_ != PeerKind::modelApplier) return kBadTextField;

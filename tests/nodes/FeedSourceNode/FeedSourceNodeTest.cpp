@@ -90,6 +90,7 @@ TEST_F(FeedSourceNode, RejectsSettingsWithoutUrlsOrWithUnevenLists) {
     node.setup().settings = {{"urls", ""}};
     EXPECT_EQ(node.configure(), kVantoextFailed);
     EXPECT_EQ(node.errorCode(), 3);
+    EXPECT_THAT(node.errorText(3), testing::HasSubstr("urls"));
     node.setup().settings = {{"urls", "a\nb"}, {"title", "1\n2"}};
     EXPECT_EQ(node.configure(), kVantoextFailed);
     EXPECT_EQ(node.errorCode(), 4);
