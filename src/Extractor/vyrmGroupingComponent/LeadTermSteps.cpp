@@ -160,6 +160,8 @@ void processDicoSup(VyrmDico& dico, const Terms& terms) {
         while (followers->hasMore()) exclude(*followers->next());
     });
     table.reset();
+    plainTexts.shrink_to_fit();
+    plainEnds.shrink_to_fit();
 
     // Indexing then passes over these phrases, and finds no terms inside them.
     std::string entry;
