@@ -135,26 +135,38 @@ void attachFollowTerms(const Terms& termsAndPseudo) {
 }
 
 void processDicoSup(VyrmDico& dico, const Terms& terms) {
-    std::vector<std::string> entries;
-    dico.getProject()->getResource()->getExcludedExtractTerms(entries);
-    SynoTable table(dico);
-    std::vector<std::string> plainEntries;
-    for (const std::string& entry : entries) {
-        if (entry == "*'s" || entry == "*-") continue;
-        if (table.insertRule(entry, entry) == 0) plainEntries.push_back(entry);
+    IVyrmResource& resource = *dico.getProject()->getResource();
+    // The list may run to millions of entries. Its plain ones are kept packed, and the rules go before
+    // the concepts of those entries are made.
+    std::string plainTexts;
+    std::vector<std::size_t> plainEnds;
+    auto table = std::make_unique<SynoTable>(dico);
+    {
+        std::vector<std::string> entries;
+        resource.getExcludedExtractTerms(entries);
+        for (const std::string& entry : entries) {
+            if (entry == "*'s" || entry == "*-" || table->insertRule(entry, entry) != 0) continue;
+            plainTexts += entry;
+            plainEnds.push_back(plainTexts.size());
+        }
     }
 
     // No two groups share a concept, so threads need no lock.
-    parallelFor(*dico.getProject()->getResource(), terms.size(), kTermsPerChunk, [&](std::size_t i) {
+    parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) {
         VyrmConcept& lead = *terms[i];
-        if (!lead.isTermLeader() || !table.matchesAnywhere(toLowerCopy(lead.getSurface()))) return;
+        if (!lead.isTermLeader() || !table->matchesAnywhere(toLowerCopy(lead.getSurface()))) return;
         exclude(lead);
         const std::unique_ptr<IVyrmConceptIterator> followers{lead.getAttachedTerms()};
         while (followers->hasMore()) exclude(*followers->next());
     });
+    table.reset();
+    plainTexts.shrink_to_fit();
+    plainEnds.shrink_to_fit();
 
     // Indexing then passes over these phrases, and finds no terms inside them.
-    for (const std::string& entry : plainEntries) {
+    std::string entry;
+    for (std::size_t i = 0, begin = 0; i < plainEnds.size(); begin = plainEnds[i++]) {
+        entry.assign(plainTexts, begin, plainEnds[i] - begin);
         if (!dico.findTerm(entry)) dico.findOrAddTerm(entry, kAntiLinkTypeId);
     }
 }

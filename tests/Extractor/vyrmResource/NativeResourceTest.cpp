@@ -147,6 +147,15 @@ TEST_F(NativeResource, ListLinesAreWholeAndUntrimmed) {
     EXPECT_THAT(listOf(*open(), &R::getDocIdTags), ElementsAre("#id", " a ", longLine));
 }
 
+// It may run to millions of lines, and grouping wants it once a run: nothing keeps a copy.
+TEST_F(NativeResource, ReadsTheExcludedTermsAfreshAtEachCall) {
+    file("dico.sup", "old\nterms");
+    const auto resource = open();
+    EXPECT_THAT(listOf(*resource, &R::getExcludedExtractTerms), ElementsAre("old", "terms"));
+    file("dico.sup", "new");
+    EXPECT_THAT(listOf(*resource, &R::getExcludedExtractTerms), ElementsAre("new"));
+}
+
 TEST_F(NativeResource, SynonymsComeFromTheListedAddFiles) {
     file("synonymConf.txt",
          "#off.add\nsyn.add\nsyn.ADD\nsyn.txt\nmissing.add\nsub\\more.add\n" + folder.path("far/x.add"));

@@ -91,6 +91,12 @@ const VyrmNativeResource::List& VyrmNativeResource::languageFile(const char* suf
     return listFile(langIdToName(getLanguage()) + suffix);
 }
 
+// Grouping asks for it once a run, and it may run to millions of lines: it is read afresh, not kept.
+void VyrmNativeResource::getExcludedExtractTerms(List& list) const {
+    loadPreferences();
+    list = directory_.readList("dico.sup", HashLines::Entries);
+}
+
 void VyrmNativeResource::getSynonymTerms(List& list) const {
     const List& names = listFile("synonymConf.txt", HashLines::Comments);
     list.clear();

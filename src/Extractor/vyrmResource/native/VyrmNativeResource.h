@@ -32,7 +32,7 @@ public:
     void getUserAddedTerms(List& list) const override { list = listFile("dico.add"); }
     void getDynamicPosPatterns(List& list) const override { list = languageFile(".ptr"); }
     void getSynonymTerms(List& list) const override;
-    void getExcludedExtractTerms(List& list) const override { list = listFile("dico.sup"); }
+    void getExcludedExtractTerms(List& list) const override;
     void getForcedExtractTerms(List& list) const override { list = listFile("dico.pos"); }
     void getSubstitutionKeywords(List& list) const override { list = listFile("subs.kw"); }
     void getFuzzyExcludeTerms(List& list) const override { list = listFile("fuzzyexclude.add"); }
