@@ -44,9 +44,10 @@ protected:
             .wait();
     }
 
-    /// Runs extract through a shell that keeps what it prints and shows in printed() and shown().
-    int runKeepingOutput(const std::vector<std::string>& arguments) {
-        std::vector<std::string> shell = {"-c", R"("$0" "$@" >"$PRINTED" 2>"$SHOWN")", EXTRACT_PROGRAM};
+    /// Runs extract, or another program, through a shell that keeps what it prints and shows in printed()
+    /// and shown().
+    int runKeepingOutput(const std::vector<std::string>& arguments, const char* program = EXTRACT_PROGRAM) {
+        std::vector<std::string> shell = {"-c", R"("$0" "$@" >"$PRINTED" 2>"$SHOWN")", program};
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         return platform::ChildProcess({.program = "/bin/sh",
                                        .arguments = shell,
@@ -295,6 +296,17 @@ TEST_F(Extract, AnswersHelpAndRefusesAWrongCommandLine) {
         EXPECT_THAT(shown(), StartsWith("usage: extract RESOURCES INPUT OUTDIR\n"));
         EXPECT_EQ(printed(), "");
     }
+}
+
+// ./run answers before it builds anything.
+TEST_F(Extract, TheRunScriptAnswersHelpAndRefusesAWrongCommandLine) {
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_EQ(runKeepingOutput({help}, RUN_SCRIPT), 0) << help;
+        EXPECT_THAT(printed(), StartsWith("usage: ./run [FOLDER]\n")) << help;
+        EXPECT_EQ(shown(), "") << help;
+    }
+    EXPECT_EQ(runKeepingOutput({"a", "b"}, RUN_SCRIPT), 2);
+    EXPECT_THAT(shown(), StartsWith("usage: ./run [FOLDER]\n"));
 }
 
 TEST_F(Extract, FailsWithoutUsableResourcesOrInput) {
