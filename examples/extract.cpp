@@ -2,7 +2,7 @@
 //
 // The smallest real caller of the engine. RESOURCES is a resource directory or a text-model file, INPUT a
 // folder or a file. The results go to OUTDIR/concepts.tsv and OUTDIR/relations.tsv, in UTF-8 and with the
-// most frequent first.
+// most frequent first; OUTDIR is never read as input, even inside INPUT.
 
 #include <unistd.h>
 
@@ -22,7 +22,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,8 @@ public:
     ~Console() override { endProgressLine(); }
 
     void reportStatus(const StatusMessage& message) override {
+        // Extraction refuses again the documents that preprocessing refused; each is named once.
+        if (message.code == kSkippedDocument && !skipped_.insert(message.text).second) return;
         if (message.subCode == StatusMessage::kProgress) {
             showProgress(message);
         } else if (message.subCode != StatusMessage::kVerbose) {
@@ -75,9 +79,12 @@ private:
         lineOpen_ = true;
     }
 
+    static constexpr int kSkippedDocument = 1188;
+
     bool onTerminal_;
     bool lineOpen_ = false;
     int phase_ = 0;
+    std::unordered_set<std::string> skipped_;
 };
 
 /// Standard error for the libraries' own remarks, so that they do not land on an open progress line.
@@ -208,6 +215,70 @@ private:
     std::vector<Line> lines_;
 };
 
+/// Writes each table beside the file that it replaces, and puts them all in place only once every one is
+/// whole: a run that fails, on a full disk say, leaves the earlier results as they were.
+class Results {
+public:
+    explicit Results(fs::path folder) : folder_(std::move(folder)) {}
+    Results(const Results&) = delete;
+    Results& operator=(const Results&) = delete;
+    ~Results() {
+        std::error_code ignored;
+        for (const fs::path& name : written_) fs::remove(beside(name), ignored);
+    }
+
+    void write(Table& table, const fs::path& name, const std::string& header) {
+        written_.push_back(name);
+        table.write(beside(name), header);
+    }
+
+    void putInPlace() {
+        for (const fs::path& name : written_) fs::rename(beside(name), folder_ / name);
+        written_.clear();
+    }
+
+private:
+    fs::path beside(const fs::path& name) const { return folder_ / (name.string() + ".new"); }
+
+    fs::path folder_;
+    std::vector<fs::path> written_;
+};
+
+/// Whether `path` is `folder` or lies below it; both are canonical.
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path rest = path.lexically_relative(folder);
+    return !rest.empty() && *rest.begin() != "..";
+}
+
+/// A document list of everything in `folder` but `results`: the folders on the way to it are opened,
+/// and the links that lead back into them are left out. A listed folder is read as a walk reads it.
+void listAllBut(const fs::path& folder, const fs::path& results, std::string& list) {
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) entries.push_back(entry.path());
+    // In the order of the engine's own walk.
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::path& one, const fs::path& other) { return one.filename() < other.filename(); });
+    for (const fs::path& entry : entries) {
+        const bool link = fs::is_symlink(entry);
+        if (!isWithin(results, link ? fs::weakly_canonical(entry) : entry)) {
+            list += "<path>" + entry.string() + "</path>";
+        } else if (!link && entry != results) {
+            listAllBut(entry, results, list);
+        }
+    }
+}
+
+/// Adds the documents of `input`, a folder or a file, but none of the results folder.
+void addDocuments(IVyrMine& engine, const fs::path& input, const fs::path& output) {
+    const fs::path folder = fs::canonical(input);
+    const fs::path results = fs::canonical(output);
+    if (!fs::is_directory(folder) || !isWithin(results, folder)) return engine.addDirectory(input);
+    if (results == folder) throw std::runtime_error("OUTDIR must not be INPUT");
+    std::string list;
+    listAllBut(folder, results, list);
+    if (!list.empty()) engine.addText(list);
+}
+
 void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input, const fs::path& output) {
     for (const fs::path& path : {resources, input})
         if (!fs::exists(path)) throw std::runtime_error(path.string() + " does not exist");
@@ -217,7 +288,10 @@ void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input,
         engine.loadNativeResources(resources / "", resources / "", "");
     else
         engine.loadResourcesFromFile(resources);
-    engine.addDirectory(input);
+    addDocuments(engine, input, output);
+    // The resource's file rules (extensions, excluded folders, dates) apply here; extraction reads only
+    // the documents that they admit.
+    engine.preprocessDocuments();
     engine.extractDocuments();
     engine.group();
     engine.indexDocuments(false);
@@ -272,7 +346,7 @@ public:
     }
 
     /// Once every term is noted, pseudo terms last.
-    void write(IVyrMine& engine, const fs::path& path) {
+    void write(IVyrMine& engine, Results& results) {
         // A slot may hold a pseudo type: one that only a pattern's output names.
         std::unordered_map<int, std::string> types;
         const auto noteType = [&](const auto& type) {
@@ -294,7 +368,7 @@ public:
         std::string header = "occurrences";
         for (int slot = 1; slot <= mostSlots_; ++slot)
             header += "\tterm" + std::to_string(slot) + "\ttype" + std::to_string(slot);
-        rows.write(path, header);
+        results.write(rows, "relations.tsv", header);
     }
 
 private:
@@ -326,15 +400,29 @@ void writeResults(IVyrMine& engine, const fs::path& output) {
     });
     walk(engine.createPseudoTermsIterator(), [&](const VyrmConcept& term) { relations.noteTerm(term); });
 
-    concepts.write(output / "concepts.tsv", "term\ttype\toccurrences\tdocuments");
-    relations.write(engine, output / "relations.tsv");
+    Results results(output);
+    results.write(concepts, "concepts.tsv", "term\ttype\toccurrences\tdocuments");
+    relations.write(engine, results);
+    results.putInPlace();
 }
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: extract RESOURCES INPUT OUTDIR\n"
+    "\n"
+    "Finds the concepts of the documents of INPUT, a folder or a file, and the relations between them, with\n"
+    "the resources of RESOURCES, a resource directory or a text-model file. Writes them to\n"
+    "OUTDIR/concepts.tsv and OUTDIR/relations.tsv, the most frequent first; OUTDIR is never read as input.\n"
+    "OMP_NUM_THREADS sets the number of threads.\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc != 4) {
-        std::cerr << "usage: extract RESOURCES INPUT OUTDIR\n";
+        std::cerr << kUsage;
         return 2;
     }
     Console console(::isatty(STDERR_FILENO) == 1);

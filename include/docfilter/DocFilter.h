@@ -55,6 +55,13 @@ public:
 
     static bool isRequiredJVM();
 
+    /// Whether the file goes to the outside converter, which its extension decides.
+    static bool needsConverter(const std::string& path);
+
+    /// Why the calling thread cannot convert, naming the converter and where it was looked for: empty
+    /// when it can, or when it has not tried yet. A thread can tell only while it is prepared.
+    static std::string converterProblem();
+
     /// Names the JVM library and the folder of the converter's jars, for the whole process. A library
     /// named without a folder is also looked for in $JAVA_HOME/lib/server and the system's JDKs. A non-null
     /// `javaEnvironment` (a JNIEnv*) prepares the calling thread, which the filter then never detaches.

@@ -25,12 +25,6 @@ constexpr std::string_view kConvertedExtensions[] = {
     "pptx", "xls", "xlsm", "xlsx", "pdf",  "htm",  "html",
 };
 
-bool needsConverter(const std::string& path) {
-    const std::string_view extension = getFileExtension(path);
-    return std::any_of(std::begin(kConvertedExtensions), std::end(kConvertedExtensions),
-                       [&](std::string_view known) { return equalsNoCase(extension, known); });
-}
-
 /// A file too large for memory is a bad document, not the end of the run.
 int tooLarge(const std::string& path, std::string& text, std::string& error) {
     std::string().swap(text);
@@ -78,6 +72,14 @@ DocFilter::DocFilter(const DocFilter&) : DocFilter() {}
 DocFilter& DocFilter::operator=(const DocFilter&) { return *this; }
 
 DocFilter::~DocFilter() = default;
+
+bool DocFilter::needsConverter(const std::string& path) {
+    const std::string_view extension = getFileExtension(path);
+    return std::any_of(std::begin(kConvertedExtensions), std::end(kConvertedExtensions),
+                       [&](std::string_view known) { return equalsNoCase(extension, known); });
+}
+
+std::string DocFilter::converterProblem() { return JavaBridge::converterProblem(); }
 
 int DocFilter::filterFile(const std::string& path, std::string& text, std::string& error) {
     text.clear();

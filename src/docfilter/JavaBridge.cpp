@@ -32,6 +32,8 @@ struct ConverterThreadState {
     jmethodID lastErrorMethod = nullptr;
     /// Why the thread could not be prepared, for its conversions to say.
     std::string problem;
+    /// Why the last attempt to load the converter class failed, with where it was looked for.
+    std::string missingClass;
 };
 
 thread_local ConverterThreadState thisThread;
@@ -64,7 +66,9 @@ JavaVM* findOrStartVm(const std::string& jvmLibrary) {
 /// Gives the calling thread its converter class, or says what is missing.
 bool loadConverter(JavaCalls& java, std::string& error) {
     const std::lock_guard lock(process().mutex);
-    jobject loader = createJarClassLoader(java, process().jarFolder);
+    const std::string& folder = process().jarFolder;
+    thisThread.missingClass = "can't load the converter's jars from " + folder;
+    jobject loader = createJarClassLoader(java, folder);
     if (!loader) {
         error = "Class loader is not valid";
         return false;
@@ -74,12 +78,14 @@ bool loadConverter(JavaCalls& java, std::string& error) {
     if (!converter) {
         error = std::string("can't find ") + kConverterClassName + " class";
         std::replace(error.begin(), error.end(), '.', '/');
+        thisThread.missingClass = error + " in the jars of " + folder;
         return false;
     }
 
     const auto findMethod = [&](const char* name, const char* signature, jmethodID& method) {
         method = java.staticMethod(converter, name, signature);
         if (!method) error = std::string("can't get method MultiFormatFileConverter::") + name;
+        if (!method) thisThread.missingClass = error + " in the jars of " + folder;
         return method != nullptr;
     };
     jmethodID init = nullptr;
@@ -92,6 +98,7 @@ bool loadConverter(JavaCalls& java, std::string& error) {
     thisThread.env->CallStaticVoidMethod(converter, init, java.newString(process().jarFolder));
     java.clearException();
     thisThread.converterClass = static_cast<jclass>(thisThread.env->NewGlobalRef(converter));
+    if (thisThread.converterClass) thisThread.missingClass.clear();
     return thisThread.converterClass != nullptr;
 }
 
@@ -133,6 +140,18 @@ void detachThread() {
     JavaVM* const vm = thisThread.attachedTo;
     forgetThread(thisThread.env);
     if (vm) vm->DetachCurrentThread();
+}
+
+std::string converterProblem() {
+    const std::string needed = std::string("office, PDF and HTML files need the document converter, ") +
+                               kConverterClassName + " from a folder of jars";
+    {
+        const std::lock_guard lock(process().mutex);
+        if (process().jvmLibrary.empty() || process().jarFolder.empty())
+            return needed + ", and no Java VM library and jar folder were named (DocFilter::setJVMPath)";
+    }
+    const std::string& problem = thisThread.env ? thisThread.missingClass : thisThread.problem;
+    return problem.empty() ? "" : needed + " - " + problem;
 }
 
 std::string convert(const std::string& path, int limit, std::string& error) {

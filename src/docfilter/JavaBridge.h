@@ -18,6 +18,10 @@ void adoptThread(void* javaEnvironment);
 /// Undoes attachThread().
 void detachThread();
 
+/// Why the calling thread cannot convert, naming what was looked for and where: empty when it can, or
+/// when nothing has been looked for yet but the paths are set.
+std::string converterProblem();
+
 /// The file's text in UTF-8. On failure it is empty and `error` says why, except on a thread that was
 /// never prepared.
 std::string convert(const std::string& path, int limit, std::string& error);

@@ -67,11 +67,29 @@ TEST_F(JavaBridgeTest, ConvertsAndReportsTheConvertersFailures) {
 TEST_F(JavaBridgeTest, TriesAgainUntilTheClassIsFound) {
     const DocFilter::ThreadScope scope;
     useFolder("late");
+    const std::string needed =
+        "office, PDF and HTML files need the document converter, ovex.docfilter.MultiFormatFileConverter "
+        "from a folder of jars - ";
+    EXPECT_EQ(DocFilter::converterProblem(), "");
     EXPECT_EQ(convert("classpath"), "!Class loader is not valid");
+    EXPECT_EQ(DocFilter::converterProblem(),
+              needed + "can't load the converter's jars from " + folder.path("late"));
     installJar("late/.jar");
     EXPECT_EQ(convert("classpath"), "!can't find ovex/docfilter/MultiFormatFileConverter class");
+    EXPECT_EQ(DocFilter::converterProblem(),
+              needed +
+                  "can't find ovex/docfilter/MultiFormatFileConverter class in "
+                  "the jars of " +
+                  folder.path("late"));
     installJar("late/B.JAR");
     EXPECT_EQ(convert("classpath"), kMark + folder.path("late/B.JAR;") + folder.path("late") + "/;");
+    EXPECT_EQ(DocFilter::converterProblem(), "");
+
+    DocFilter::setJVMPath("", "", nullptr);
+    EXPECT_EQ(
+        DocFilter::converterProblem(),
+        "office, PDF and HTML files need the document converter, ovex.docfilter.MultiFormatFileConverter "
+        "from a folder of jars, and no Java VM library and jar folder were named (DocFilter::setJVMPath)");
 }
 
 TEST_F(JavaBridgeTest, ThreadsConvertSideBySideOnlyWhilePrepared) {
@@ -140,8 +158,10 @@ TEST_F(JavaBridgeTest, AConversionSaysWhereTheJvmWasLookedFor) {
             const DocFilter::ThreadScope scope;
             const std::string converted = convert("not converted");
             std::fprintf(stderr, "%s\n", converted.c_str());
+            const bool named = DocFilter::converterProblem().ends_with(
+                "from a folder of jars - Can't load the Java VM from /no/jdk/libjvm.so");
             std::filesystem::remove_all(folder.path());  // _Exit skips the fixture's own cleanup
-            std::_Exit(converted == "!Can't load the Java VM from /no/jdk/libjvm.so" ? 0 : 1);
+            std::_Exit(converted == "!Can't load the Java VM from /no/jdk/libjvm.so" && named ? 0 : 1);
         },
         testing::ExitedWithCode(0), "Can't load the Java VM from /no/jdk/libjvm.so");
 }

@@ -35,16 +35,32 @@ std::vector<std::string> linesOf(const std::filesystem::path& path) {
 
 class Extract : public testing::Test {
 protected:
-    int run(const std::string& resources, const std::string& input, int threads = 1) {
-        return platform::ChildProcess({.program = EXTRACT_PROGRAM,
-                                       .arguments = {resources, input, folder.path("out")},
-                                       .environment = {"OMP_NUM_THREADS=" + std::to_string(threads)}})
+    int run(const std::string& resources, const std::string& input, int threads = 1,
+            const std::string& results = {}) {
+        return platform::ChildProcess(
+                   {.program = EXTRACT_PROGRAM,
+                    .arguments = {resources, input, results.empty() ? folder.path("out") : results},
+                    .environment = {"OMP_NUM_THREADS=" + std::to_string(threads)}})
             .wait();
     }
 
+    /// Runs extract, or another program, through a shell that keeps what it prints and shows in printed()
+    /// and shown().
+    int runKeepingOutput(const std::vector<std::string>& arguments, const char* program = EXTRACT_PROGRAM) {
+        std::vector<std::string> shell = {"-c", R"("$0" "$@" >"$PRINTED" 2>"$SHOWN")", program};
+        shell.insert(shell.end(), arguments.begin(), arguments.end());
+        return platform::ChildProcess({.program = "/bin/sh",
+                                       .arguments = shell,
+                                       .environment = {"PRINTED=" + folder.path("printed"),
+                                                       "SHOWN=" + folder.path("shown"), "OMP_NUM_THREADS=1"}})
+            .wait();
+    }
+    std::string printed() const { return folder.read("printed"); }
+    std::string shown() const { return folder.read("shown"); }
+
     /// The lines of a result, with bars for tabs.
-    Lines table(const std::string& name) const {
-        std::string text = folder.read("out/" + name + ".tsv");
+    Lines table(const std::string& name, const std::string& results = "out") const {
+        std::string text = folder.read(results + "/" + name + ".tsv");
         std::replace(text.begin(), text.end(), '\t', '|');
         const std::vector<std::string_view> lines = splitLines(text);
         return {lines.begin(), lines.end()};
@@ -197,6 +213,100 @@ TEST_F(Extract, WritesATableOfManyPiecesWhole) {
     EXPECT_TRUE(std::is_sorted(sites.begin(), sites.end(), [&](const std::string& a, const std::string& b) {
         return occurrences(a) != occurrences(b) ? occurrences(a) > occurrences(b) : a < b;
     }));
+}
+
+std::size_t occurrencesOf(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The resource's extensio.lst admits README, which has no extension, and not a .gz file.
+TEST_F(Extract, ReadsOnlyWhatTheResourceAdmits) {
+    folder.write("docs/README", "The zeppelin landed.");
+    folder.write("docs/notes.gz", "The submarine sank.");
+    folder.write("docs/story.txt", "The balloon rose.");
+    ASSERT_EQ(runKeepingOutput({kEnglishResources, folder.path("docs"), folder.path("out")}), 0);
+    const Lines concepts = table("concepts");
+    EXPECT_THAT(concepts, IsSupersetOf({"zeppelin|Unknown|1|1", "balloon|Unknown|1|1"}));
+    EXPECT_THAT(concepts, Not(Contains(StartsWith("submarine|"))));
+    // Refused by the preprocessing and again by extraction, but named once.
+    EXPECT_EQ(occurrencesOf(shown(), "Skipped document: " + folder.path("docs/notes.gz") +
+                                         "- Unauthorized file type\n"),
+              1U);
+    EXPECT_THAT(shown(), HasSubstr("Preprocessing results: 2 documents kept - 1 documents skipped\n"));
+}
+
+TEST_F(Extract, NeverReadsItsResultsFolderEvenInsideTheInput) {
+    folder.write("docs/a.txt", "The balloon rose. The owner of the shop came late.");
+    folder.write("docs/sub/README", "The zeppelin landed. The shop owner was sorry.");
+    folder.write("docs/sub/results/left.txt", "The submarine sank.");
+    folder.write("docs/sub/z.txt", "The owner of the shop was rude.");
+    folder.write("docs/z.txt", "The owner of the shop was friendly.");
+    const std::string results = folder.path("docs/sub/results");
+    ASSERT_EQ(run(kEnglishResources, folder.path("docs"), 1, results), 0);
+    const Lines concepts = table("concepts", "docs/sub/results");
+    const Lines relations = table("relations", "docs/sub/results");
+    EXPECT_THAT(concepts, IsSupersetOf({"zeppelin|Unknown|1|1", "balloon|Unknown|1|1"}));
+    EXPECT_THAT(concepts, Not(Contains(StartsWith("submarine|"))));
+
+    // Nor the tables of an earlier run; and the documents are read as a walk of the folder reads them.
+    ASSERT_EQ(run(kEnglishResources, folder.path("docs"), 8, results), 0);
+    EXPECT_EQ(table("concepts", "docs/sub/results"), concepts);
+    EXPECT_EQ(table("relations", "docs/sub/results"), relations);
+    std::filesystem::remove_all(results);
+    ASSERT_EQ(run(kEnglishResources, folder.path("docs")), 0);
+    EXPECT_EQ(table("concepts"), concepts);
+    EXPECT_EQ(table("relations"), relations);
+
+    EXPECT_EQ(runKeepingOutput({kEnglishResources, folder.path("docs"), folder.path("docs")}), 1);
+    EXPECT_THAT(shown(), HasSubstr("extract: OUTDIR must not be INPUT"));
+}
+
+// A table is written beside the earlier one, which it replaces only once both are whole.
+TEST_F(Extract, AFailedRunKeepsTheEarlierTables) {
+    folder.write("docs/a.txt", "The owner of the shop came late.");
+    ASSERT_EQ(run(kEnglishResources, folder.path("docs")), 0);
+    const std::string concepts = folder.read("out/concepts.tsv");
+    const std::string relations = folder.read("out/relations.tsv");
+
+    folder.write("docs/b.txt", "The staff were friendly.");
+    std::filesystem::create_directory(folder.path("out/relations.tsv.new"));
+    EXPECT_EQ(runKeepingOutput({kEnglishResources, folder.path("docs"), folder.path("out")}), 1);
+    EXPECT_THAT(shown(), HasSubstr("extract: cannot write"));
+    EXPECT_EQ(folder.read("out/concepts.tsv"), concepts);
+    EXPECT_EQ(folder.read("out/relations.tsv"), relations);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("out/concepts.tsv.new")));
+
+    std::filesystem::remove(folder.path("out/relations.tsv.new"));
+    ASSERT_EQ(run(kEnglishResources, folder.path("docs")), 0);
+    EXPECT_NE(folder.read("out/concepts.tsv"), concepts);
+    EXPECT_NE(folder.read("out/relations.tsv"), relations);
+}
+
+TEST_F(Extract, AnswersHelpAndRefusesAWrongCommandLine) {
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_EQ(runKeepingOutput({help}), 0) << help;
+        EXPECT_THAT(printed(), StartsWith("usage: extract RESOURCES INPUT OUTDIR\n")) << help;
+        EXPECT_EQ(shown(), "") << help;
+    }
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{}, {"--help", "b"}, {"a", "b"}, {"a", "b", "c", "d"}}) {
+        EXPECT_EQ(runKeepingOutput(wrong), 2) << wrong.size();
+        EXPECT_THAT(shown(), StartsWith("usage: extract RESOURCES INPUT OUTDIR\n"));
+        EXPECT_EQ(printed(), "");
+    }
+}
+
+// ./run answers before it builds anything.
+TEST_F(Extract, TheRunScriptAnswersHelpAndRefusesAWrongCommandLine) {
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_EQ(runKeepingOutput({help}, RUN_SCRIPT), 0) << help;
+        EXPECT_THAT(printed(), StartsWith("usage: ./run [FOLDER]\n")) << help;
+        EXPECT_EQ(shown(), "") << help;
+    }
+    EXPECT_EQ(runKeepingOutput({"a", "b"}, RUN_SCRIPT), 2);
+    EXPECT_THAT(shown(), StartsWith("usage: ./run [FOLDER]\n"));
 }
 
 TEST_F(Extract, FailsWithoutUsableResourcesOrInput) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
+#include "common/EncodingConverter.h"
+#include "common/Messages.h"
 #include "common/ParseProgress.h"
 #include "common/Reporting.h"
 #include "docfilter/DocFilter.h"
@@ -48,7 +51,48 @@ private:
     int lastPercent_ = 0;
 };
 
-void readDocuments(IVyrmProject& project, DocumentTally& tally) {
+/// Counts and warns as every pass does, and counts apart the documents that were refused because the
+/// document converter is missing, which it names once.
+class PreprocessingTally {
+public:
+    explicit PreprocessingTally(ICallback* callback) : callback_(callback), documents_(callback) {}
+
+    /// On the thread that read the item, while it is prepared for conversions.
+    void count(const IDocumentProcessorItem& item) {
+        documents_.count(item);
+        if (!item.hasError()) return;
+        ++skipped_;
+        if (item.getErrorCode() != kBadFiltering || !DocFilter::needsConverter(item.getPath())) return;
+        const std::string problem = DocFilter::converterProblem();
+        if (problem.empty()) return;
+        if (unconverted_++ == 0) {
+            reportMessage(callback_, kFilteringIssue, StatusMessage::kWarning,
+                          getEngineMessage(kFilteringIssue) + ": " + problem, kUtf8Name);
+        }
+    }
+
+    int kept() const { return documents_.kept(); }
+
+    void reportSummary() const {
+        std::string text = getEngineMessage(kSummary) + ": " + std::to_string(kept()) + " documents kept - " +
+                           std::to_string(skipped_) + " documents skipped";
+        if (unconverted_ > 0)
+            text += " - " + std::to_string(unconverted_) + " of them for want of the document converter";
+        reportMessage(callback_, kSummary, StatusMessage::kInformation, text);
+    }
+
+private:
+    static constexpr int kSummary = 1190;
+    static constexpr int kFilteringIssue = 1192;
+    static constexpr int kBadFiltering = 1200;
+
+    ICallback* callback_;
+    DocumentTally documents_;
+    int skipped_ = 0;
+    int unconverted_ = 0;
+};
+
+void readDocuments(IVyrmProject& project, PreprocessingTally& tally) {
     const DocFilter::ThreadScope filterThread;
     IDocumentProcessor& processor = *project.getDocumentProcessor();
     PreprocessingProgress progress(project.getCallback(), processor);
@@ -70,7 +114,7 @@ int runPreprocessingPass(IVyrmProject& project) {
     throwIfCancelled(callback, kFacadeSource);
     reportProgress(callback, kPhasePreprocessing, 0);
 
-    DocumentTally tally(callback);
+    PreprocessingTally tally(callback);
     readDocuments(project, tally);
     tally.reportSummary();
     reportProgress(callback, kPhasePreprocessing, 100);

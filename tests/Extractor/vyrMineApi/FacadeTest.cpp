@@ -12,9 +12,11 @@
 namespace OVEX::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST(Facade, NeedsResourcesAndRefusesJapanese) {
     TestEngine engine;
@@ -75,6 +77,30 @@ TEST(Facade, PreprocessingCountsWarnsAndCanBeCancelled) {
     engine.callback.cancel = true;
     EXPECT_EQ(errorCodeOf([&] { engine->preprocessDocuments(); }), 0);
     EXPECT_THAT(engine.callback.messages, IsEmpty());
+}
+
+// The engine never names a converter, so office, PDF and HTML files cannot be read: that is said once,
+// with what would be needed, and those files are counted apart.
+TEST(Facade, PreprocessingTellsOnceThatTheConverterIsMissing) {
+    TestEngine engine;
+    engine.file("extensio.lst", ".txt\n.html\n.pdf\n");
+    engine.load();
+    engine.folder.write("docs/a.html", "<p>The owner of the shop came late.</p>");
+    engine.folder.write("docs/b.txt", "The shop owner was sorry.");
+    engine.folder.write("docs/c.pdf", "%PDF-1.4");
+    engine.folder.write("docs/d.doc", "not admitted");
+    engine->addDirectory(engine.folder.path("docs"));
+    EXPECT_EQ(engine->preprocessDocuments(), 1);
+    EXPECT_THAT(engine.callback.texts(1192),
+                ElementsAre(AllOf(StartsWith("Filtering issue: office, PDF and HTML files need the document "
+                                             "converter, ovex.docfilter.MultiFormatFileConverter"),
+                                  HasSubstr("no Java VM library and jar folder were named"))));
+    EXPECT_THAT(engine.callback.texts(1188),
+                ElementsAre(HasSubstr("a.html- Bad filtering"), HasSubstr("c.pdf- Bad filtering"),
+                            HasSubstr("d.doc- Unauthorized file type")));
+    EXPECT_THAT(engine.callback.texts(1190),
+                ElementsAre("Preprocessing results: 1 documents kept - 3 documents skipped - 2 of them for "
+                            "want of the document converter"));
 }
 
 TEST(Facade, AFileTooLargeForMemoryIsOneSkippedDocument) {
