@@ -29,7 +29,7 @@ void PtnMatcherOutput::open(std::string_view mode, const std::string& fileName, 
 
 void PtnMatcherOutput::close() {
     if (!isOpen()) return;
-    for (const PtnOutputBuffer& document : queue_) {
+    for (PtnOutputBuffer& document : queue_) {
         if (document.finished) write(document);
     }
     if (isXml(format_)) *out_ << "</ptnmatcher>\n";
@@ -57,6 +57,12 @@ void PtnMatcherOutput::writeSentenceHits(int thread, const TlaPatternSet& patter
                                          const SentenceForPtnmatching& sentence, const PtnMatchList& hits,
                                          std::string_view documentLabel, int segmentNumber) {
     if (!isOpen() || (hitOnly_ && hits.empty())) return;
+    std::unique_lock lock(mutex_);
+    PtnOutputBuffer& document = bufferOf(thread);
+    // Nothing but this thread's own end of the document takes it from the head of the queue.
+    const bool heads = &queue_.front() == &document;
+    lock.unlock();
+    if (document.lastWritten && sentenceNumber <= *document.lastWritten) return;
     PtnRecord record = makeRecord(format_, {sentence, hits, documentLabel, segmentNumber}, encoding_);
 
     if (format_ == PtnFormat::Numbered && !legendWritten_.load(std::memory_order_acquire)) {
@@ -66,10 +72,16 @@ void PtnMatcherOutput::writeSentenceHits(int thread, const TlaPatternSet& patter
             legendWritten_.store(true, std::memory_order_release);
         }
     }
-    std::unique_lock lock(mutex_);
-    PtnOutputBuffer& document = bufferOf(thread);
-    lock.unlock();
-    document.records.try_emplace(sentenceNumber, std::move(record));
+    if (!heads) {
+        document.records.try_emplace(sentenceNumber, std::move(record));
+        return;
+    }
+    // The documents before this one have been taken from the queue by a writer that holds the stream
+    // until it has written them.
+    const std::lock_guard writing(writing_);
+    write(document);
+    writeRecord(document, sentenceNumber, record);
+    warnOnceIfFailed();
 }
 
 void PtnMatcherOutput::endDocument(int thread) {
@@ -116,21 +128,25 @@ std::optional<PtnMatcherOutput::PtnOutputBuffer> PtnMatcherOutput::takeFinished(
     return document;
 }
 
+void PtnMatcherOutput::write(PtnOutputBuffer& document) {
+    for (const auto& [sentenceNumber, record] : document.records)
+        writeRecord(document, sentenceNumber, record);
+    document.records.clear();
+}
+
 // Documents get their numbers only here, so that the numbers do not depend on the threads' pace.
-void PtnMatcherOutput::write(const PtnOutputBuffer& document) {
+void PtnMatcherOutput::writeRecord(PtnOutputBuffer& document, int sentenceNumber, const PtnRecord& record) {
     const bool numbered = format_ == PtnFormat::Numbered;
-    const std::string* label = nullptr;
-    for (const auto& [sentenceNumber, record] : document.records) {
-        if (numbered && (!label || *label != record.documentLabel)) {
-            if (label) *out_ << '\n';
-            label = &record.documentLabel;
-            *out_ << ++documentCount_ << '\t' << *label << "\n\n";
-        }
-        for (const std::string& piece : record.pieces) {
-            if (numbered) *out_ << documentCount_;
-            *out_ << piece;
-        }
+    if (numbered && document.label != record.documentLabel) {
+        if (document.label) *out_ << '\n';
+        document.label = record.documentLabel;
+        *out_ << ++documentCount_ << '\t' << record.documentLabel << "\n\n";
     }
+    for (const std::string& piece : record.pieces) {
+        if (numbered) *out_ << documentCount_;
+        *out_ << piece;
+    }
+    document.lastWritten = sentenceNumber;
 }
 
 void PtnMatcherOutput::warnOnceIfFailed() {

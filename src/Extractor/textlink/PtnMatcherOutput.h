@@ -17,8 +17,10 @@ namespace OVEX {
 
 class ICallback;
 
-/// Writes sentences and their hits to a file or to standard output, in UTF-8. Each thread collects the
-/// records of its document; documents are written whole, in the order in which they were begun.
+/// Writes sentences and their hits to a file or to standard output, in UTF-8. Documents are written in the
+/// order in which they were begun: a thread keeps the records of its document until all the documents
+/// before it have been written, and from then on writes each record as it comes, so that a long document
+/// costs no more memory than a short one.
 class PtnMatcherOutput {
 public:
     PtnMatcherOutput();
@@ -41,8 +43,10 @@ public:
 
     /// Gives the thread's next document its place in the output, and ends one that the thread left open.
     void beginDocument(int thread);
-    /// Adds a record to the thread's document, which is begun if need be. Of several records with one
-    /// `sentenceNumber` the first is kept.
+    /// Adds a record to the thread's document, which is begun if need be. Records are written in the order of
+    /// their sentence numbers, which grow through a document as the analyses give them: of several records
+    /// with one `sentenceNumber` the first is kept, and one whose number is below a record already written
+    /// is dropped.
     void writeSentenceHits(int thread, const TlaPatternSet& patterns, int sentenceNumber,
                            const SentenceForPtnmatching& sentence, const PtnMatchList& hits,
                            std::string_view documentLabel, int segmentNumber);
@@ -50,10 +54,14 @@ public:
     void endDocument(int thread);
 
 private:
-    /// One document's records by sentence number.
+    /// One document: the records that wait for the documents before it, by sentence number, and what has
+    /// been written of it.
     struct PtnOutputBuffer {
         std::map<int, PtnRecord> records;
         bool finished = false;
+        std::optional<int> lastWritten;
+        /// The numbered format's heading: the label of the records written last.
+        std::optional<std::string> label;
     };
 
     PtnOutputBuffer& bufferOf(int thread);
@@ -62,7 +70,9 @@ private:
     /// Writes the ended documents at the head of the queue, unless another thread is at it.
     void writeFinished();
     std::optional<PtnOutputBuffer> takeFinished();
-    void write(const PtnOutputBuffer& document);
+    /// Writes the records that the document holds. Only the thread that holds `writing_` may write.
+    void write(PtnOutputBuffer& document);
+    void writeRecord(PtnOutputBuffer& document, int sentenceNumber, const PtnRecord& record);
     void warnOnceIfFailed();
 
     PtnFormat format_ = PtnFormat::None;

@@ -105,16 +105,53 @@ TEST_F(PtnMatcherOutputTest, DocumentsAreWrittenAndNumberedInTheOrderTheyBegan) 
     open("B");
     output.beginDocument(0);
     output.beginDocument(1);
+    // A document that waits for another keeps its records in the order of their numbers.
+    write(1, 1, "b", "second");
+    write(1, 0, "a", "second");
     write(1, 0, "c", "second");
     output.endDocument(1);
     EXPECT_THAT(content(), testing::Not(HasSubstr("second")));
-    write(0, 1, "b", "first");
-    write(0, 0, "a", "first");
     write(0, 0, "c", "first");
     output.beginDocument(0);
-    EXPECT_THAT(content(), EndsWith("\n1\tfirst\n\n1\t5\t101\ta\tT~\n1\t5\t102\ta\tQ~\n"
-                                    "1\t5\t101\tb\tT~\n1\t5\t102\tb\tQ~\n"
-                                    "2\tsecond\n\n2\t5\t101\tc\tT~\n2\t5\t102\tc\tQ~\n"));
+    EXPECT_THAT(content(), EndsWith("\n1\tfirst\n\n1\t5\t101\tc\tT~\n1\t5\t102\tc\tQ~\n"
+                                    "2\tsecond\n\n2\t5\t101\ta\tT~\n2\t5\t102\ta\tQ~\n"
+                                    "2\t5\t101\tb\tT~\n2\t5\t102\tb\tQ~\n"));
+}
+
+TEST_F(PtnMatcherOutputTest, TheFirstDocumentIsWrittenAsItGoesWhileTheNextWaits) {
+    ASSERT_NO_FATAL_FAILURE(openForThreads());
+    // More than a stream keeps before it writes to the file.
+    constexpr int kSentences = 2000;
+    Sentence analysed;
+    fill(analysed, "tv/D is top notch");
+    SentenceForPtnmatching sentence;
+    PtnMatchList found;
+    patterns.prepareSentence(analysed, sentence, 0);
+    patterns.matchSentence(sentence, found, 0);
+    const auto writeAll = [&](int thread, const char* label) {
+        for (int number = 0; number < kSentences; ++number)
+            output.writeSentenceHits(thread, patterns, number, sentence, found, label, 1);
+    };
+    const std::string line1 = "tv\tProduct~\t1\ttv\tProduct~\n";
+    const std::string line2 = "tv\tProduct~\t2\ttv\tProduct~\n";
+
+    output.beginDocument(0);
+    output.beginDocument(1);
+    writeAll(1, "2");
+    EXPECT_EQ(content(), "");
+    writeAll(0, "1");
+    const std::string early = content();
+    EXPECT_GT(early.size(), kSentences * line1.size() / 2);
+    EXPECT_THAT(early, testing::Not(HasSubstr(line2)));
+    // Its place has been written: a record numbered below it would come out of order.
+    output.writeSentenceHits(0, patterns, 7, sentence, found, "late", 1);
+    output.endDocument(1);
+    output.endDocument(0);
+
+    std::string expected;
+    for (const std::string* line : {&line1, &line2})
+        for (int number = 0; number < kSentences; ++number) expected += *line;
+    EXPECT_EQ(content(), expected);
 }
 
 TEST_F(PtnMatcherOutputTest, ARelationHasOneNumberInTheLegendAndTheRows) {

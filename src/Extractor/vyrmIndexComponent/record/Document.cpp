@@ -22,6 +22,7 @@ void Document::reset(int sequenceNumber, std::string_view inputId, int inputNumb
     relationCounter_.startDocument();
     distinctTerms_.clear();
     candidates_.clear();
+    compactCandidatesAt_ = kFirstCandidateCompaction;
 }
 
 void Document::reset(IDocumentProcessorItem& item) {
@@ -36,13 +37,22 @@ void Document::addTermOccurrence(VyrmConcept* term) {
 }
 
 void Document::addCandidateOccurrence(VyrmConcept* term, CandidateTally& tally, bool inSegment) {
-    if (candidates_.empty() || candidates_.back().first != term) candidates_.emplace_back(term, &tally);
+    if (candidates_.empty() || candidates_.back().first != term) {
+        if (candidates_.size() >= compactCandidatesAt_) compactCandidates();
+        candidates_.emplace_back(term, &tally);
+    }
     if (inSegment) termCounter_.count(term);
 }
 
-std::vector<VyrmConcept*> Document::takeCandidates() {
+void Document::compactCandidates() {
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    compactCandidatesAt_ = std::max(kFirstCandidateCompaction, 2 * candidates_.size());
+}
+
+std::vector<VyrmConcept*> Document::takeCandidates() {
+    compactCandidates();
+    compactCandidatesAt_ = kFirstCandidateCompaction;
     std::vector<VyrmConcept*> terms;
     terms.reserve(candidates_.size());
     for (const auto& [term, tally] : candidates_) {

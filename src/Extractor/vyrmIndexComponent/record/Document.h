@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -79,7 +80,13 @@ private:
     OccurrenceCounter<VyrmConcept> termCounter_;
     OccurrenceCounter<VyrmIndexedRelation> relationCounter_;
     std::vector<VyrmConcept*> distinctTerms_;
+    /// Each candidate once, and those met since the last compaction, which sorts them out before the list
+    /// passes twice what it held then: a long text names its candidates over and over.
     std::vector<std::pair<VyrmConcept*, CandidateTally*>> candidates_;
+    std::size_t compactCandidatesAt_ = kFirstCandidateCompaction;
+
+    static constexpr std::size_t kFirstCandidateCompaction = 1024;
+    void compactCandidates();
 };
 
 }  // namespace OVEX
