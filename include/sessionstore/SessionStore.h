@@ -12,12 +12,14 @@
 namespace OVEX {
 
 enum SessionStoreError : int {
-    kSessionTableError = 6000,      ///< The table can't be read or written, or a folder can't be removed.
-    kSessionTableOpenError = 6001,  ///< The table can't be opened.
+    /// The table can't be read or written, or holds too many sessions, or a folder can't be removed.
+    kSessionTableError = 6000,
+    kSessionTableOpenError = 6001,  ///< The table can't be opened, or is no regular file.
     kSessionFolderError = 6002,     ///< The root or a session's folder can't be created.
 };
 
-/// Gives the new session's id. The texts are cut to 80, 128 and 30 bytes.
+/// Gives the new session's id. The texts are cut to 80, 128 and 30 bytes. The session's folder is one that
+/// no record of the table names, even when that record's folder is gone.
 OVEX_API std::string CreateSession(const std::string& applicationName, const std::string& label,
                                    const std::string& sourceName, bool persist);
 

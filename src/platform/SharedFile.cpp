@@ -17,8 +17,19 @@ int errorOf(std::int64_t result) { return result < 0 ? errno : 0; }
 
 int SharedFile::open(const std::string& path) {
     close();
-    descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, DEFFILEMODE);
-    return errorOf(descriptor_);
+    if (path.find('\0') != path.npos) return EINVAL;
+    // Without O_NONBLOCK, opening a pipe that nobody reads would wait for ever; a regular file ignores it.
+    const int descriptor =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, DEFFILEMODE);
+    if (descriptor < 0) return errno;
+    struct stat status {};
+    const int error = ::fstat(descriptor, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EINVAL;
+    if (error != 0) {
+        ::close(descriptor);
+        return error;
+    }
+    descriptor_ = descriptor;
+    return 0;
 }
 
 int SharedFile::close() { return descriptor_ < 0 ? 0 : errorOf(::close(std::exchange(descriptor_, -1))); }

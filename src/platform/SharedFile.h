@@ -17,7 +17,8 @@ public:
     SharedFile& operator=(const SharedFile&) = delete;
     ~SharedFile() { close(); }
 
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. Anything but a regular file, such as a device or a pipe that
+    /// a link leads to, is refused with EINVAL, without waiting on it.
     int open(const std::string& path);
     /// Also releases the lock. Does nothing when the file is not open.
     int close();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/Messages.h"
+#include "common/Paths.h"
 #include "common/Strings.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
@@ -56,12 +57,28 @@ public:
         if (OpenRecordFile() != 0) throw makeError(kSessionTableOpenError, openFailure, kSource);
     }
 
-    /// False at the end of the table.
+    /// False at the end of the table. Counts from the last seek to its beginning.
     bool read(SessionRecord& record) {
         const int result = ReadRecord(&record, kRecordSize);
         if (result == kEndOfFile) return false;
         require(result, "SessionStore: Failed to read the record file");
+        if (++read_ > CSessionStore::kMaxSessions) throw tooLarge();
         return true;
+    }
+
+    int SeekBeginOfFile() {
+        read_ = 0;
+        return CRecordFile::SeekBeginOfFile();
+    }
+
+    /// The last components of the records' folder paths. Throws when the table is full.
+    std::set<std::string> folderNames() {
+        std::set<std::string> names;
+        std::size_t count = 0;
+        for (SessionRecord record; read(record); ++count)
+            names.emplace(getFileName(trimRight(record.temporaryStorage.get(), "/")));
+        if (count >= CSessionStore::kMaxSessions) throw tooLarge();
+        return names;
     }
 
     /// A writer killed while a deletion rewrote the table may have left a record in its old place as
@@ -99,7 +116,13 @@ public:
     }
 
 private:
+    static CException tooLarge(int line = __builtin_LINE()) {
+        return makeError(kSessionTableError,
+                         "SessionStore: Session Table record file holds too many sessions", kSource, line);
+    }
+
     std::size_t stored_ = 0;
+    std::size_t read_ = 0;
 };
 
 }  // namespace
@@ -121,6 +144,10 @@ std::string CSessionStore::CreateSession(const std::string& applicationName, con
     const std::string root = GetSessionRoot();
     Table table(root);
     require(table.LockRecordFile(), "SessionStore: Fail to Lock record file");
+    // A record may name a folder that is gone, removed by hand or by a deletion that was killed before it
+    // rewrote the table; that name stays taken while the record is there.
+    require(table.SeekBeginOfFile(), "SessionStore: Fail to Seek Begining of record file");
+    const std::set<std::string> taken = table.folderNames();
     require(table.SeekEndOfFile(kRecordSize), "SessionStore: Fail Seeking end of record file");
 
     SessionRecord record;
@@ -128,7 +155,7 @@ std::string CSessionStore::CreateSession(const std::string& applicationName, con
     record.label.set(label);
     record.creationTime.set(std::time(nullptr));
     record.applicationName.set(applicationName);
-    record.temporaryStorage.set(createSessionFolder(root, record.creationTime.get()));
+    record.temporaryStorage.set(createSessionFolder(root, record.creationTime.get(), taken));
     record.persist = persist;
     record.sourceName.set(sourceName);
 

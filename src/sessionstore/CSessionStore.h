@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,11 @@ namespace OVEX {
 /// its first read to its last write; nothing of the table is kept between them.
 class CSessionStore {
 public:
+    /// The most sessions that a table holds. A longer table is refused with CException 6000 after this
+    /// many records have been read, and no session is added to a full one, so that a damaged or foreign
+    /// file costs bounded time and memory (840 bytes a record).
+    static constexpr std::size_t kMaxSessions = 100'000;
+
     using Selector = std::function<bool(const SessionRecord&)>;
     using Change = std::function<void(SessionRecord&)>;
 

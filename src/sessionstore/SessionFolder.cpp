@@ -1,5 +1,6 @@
 #include "sessionstore/SessionFolder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +17,10 @@ namespace {
 constexpr const char* kSource = "sessionstore/src/SessionFolder";
 constexpr int kMaxAttempts = 1000;
 
-std::string folderName(std::int64_t creationTime, int counter) {
+// Zero at load. Going back would hand out again the names of this process's earlier sessions.
+std::atomic<unsigned> lastCounter{0};
+
+std::string folderName(std::int64_t creationTime, unsigned counter) {
     namespace chrono = std::chrono;
     const chrono::sys_seconds time{chrono::seconds(creationTime)};
     const auto midnight = chrono::floor<chrono::days>(time);
@@ -24,7 +28,7 @@ std::string folderName(std::int64_t creationTime, int counter) {
     const chrono::hh_mm_ss clock{time - midnight};
 
     char name[96];
-    std::snprintf(name, sizeof name, "SS_%02d%02u%02u_%02d%02d%02d_%03d", static_cast<int>(date.year()) % 100,
+    std::snprintf(name, sizeof name, "SS_%02d%02u%02u_%02d%02d%02d_%03u", static_cast<int>(date.year()) % 100,
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()), counter);
@@ -47,10 +51,13 @@ void logRemovalFailure(const std::string& folder, int error) {
 
 }  // namespace
 
-std::string createSessionFolder(const std::string& root, std::int64_t creationTime) {
+std::string createSessionFolder(const std::string& root, std::int64_t creationTime,
+                                const std::set<std::string>& taken) {
     int error = EEXIST;
-    for (int counter = 1; counter <= kMaxAttempts && error == EEXIST; ++counter) {
-        std::string path = root + folderName(creationTime, counter);
+    for (int attempt = 0; attempt < kMaxAttempts && error == EEXIST; ++attempt) {
+        const std::string name = folderName(creationTime, ++lastCounter);
+        if (taken.contains(name)) continue;
+        std::string path = root + name;
         error = path.size() > SessionRecord::Path::kWidth ? ENAMETOOLONG : platform::createNewFolder(path);
         if (error == 0) return path;
     }

@@ -2,14 +2,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/FileSystem.h"
+#include "sessionstore/CSessionStore.h"
 #include "sessionstore/SessionStore.h"
 #include "support/ErrorCode.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -183,6 +186,89 @@ TEST_F(SessionStore, ARepeatedSessionIsReadOnceAndWrittenOnce) {
     EXPECT_THAT(labelsOf(GetAllSessions("app")), ElementsAre("b", "c"));
     DeleteSession(b);
     EXPECT_EQ(root.read(kTable), table.substr(2 * kRecordSize));
+}
+
+TEST_F(SessionStore, AFolderThatARecordNamesIsNeverHandedOutAgain) {
+    // What a deletion killed between removing the folder and rewriting the table leaves, or a hand that
+    // removed the folder: the record stays and its folder is gone.
+    const auto sessionWithoutFolder = [] {
+        const std::string id = create("gone");
+        platform::removeTree(folderOf(id));
+        return id;
+    };
+    // A process that has not made this name yet, as every other process may be.
+    const auto inAnotherProcess = [&] {
+        if (const pid_t child = ::fork(); child != 0) {
+            int status = -1;
+            ::waitpid(child, &status, 0);
+            return status == 0;
+        }
+        sessionWithoutFolder();
+        ::_exit(0);
+    };
+
+    for (const bool elsewhere : {false, true}) {
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_LT(attempt, 5) << "no two sessions in one second";
+            DestroyAllSessions();
+            if (elsewhere) {
+                ASSERT_TRUE(inAnotherProcess());
+            } else {
+                sessionWithoutFolder();
+            }
+            const std::string next = create("next");
+            std::vector<IDSession*> sessions = GetAllSessions("");
+            ASSERT_EQ(sessions.size(), 2U);
+            const bool sameSecond = sessions[0]->GetCreationTime() == sessions[1]->GetCreationTime();
+            EXPECT_NE(sessions[0]->GetTemporaryStorage(), sessions[1]->GetTemporaryStorage()) << elsewhere;
+            FreeSessionTable(sessions);
+            if (sameSecond) break;
+        }
+    }
+}
+
+TEST_F(SessionStore, ATableThatIsNoRegularFileIsRefused) {
+    const test::Watchdog watchdog;
+    const std::string table = root.path(kTable);
+    const std::function<void()> operations[] = {
+        [] { labels(); },
+        [] { create("a"); },
+        [] { GetStatus("id"); },
+        [] { SetStatus("id", "lost"); },
+        [] { DestroyAllSessions(); },
+    };
+    const auto refused = [&](const char* kind) {
+        for (const auto& operation : operations)
+            EXPECT_EQ(errorCodeOf(operation), kSessionTableOpenError) << kind;
+        EXPECT_EQ(platform::listFolderNames(root.path("Session")),
+                  std::vector<std::string>{"SessionTable.dat"});
+        platform::removeFile(table);
+    };
+    for (const test::NotAFile kind : test::kNotFiles) {
+        test::placeNotAFile(table, kind);
+        refused(test::describe(kind));
+    }
+    ASSERT_EQ(::symlink("/dev/urandom", table.c_str()), 0);
+    refused("/dev/urandom");
+}
+
+TEST_F(SessionStore, ATableOfTooManySessionsIsRefusedInBoundedTime) {
+    const test::Watchdog watchdog;
+    constexpr std::uint64_t kFull = CSessionStore::kMaxSessions * kRecordSize;
+    const std::string table = root.path(kTable);
+    for (const std::uint64_t size : {kFull + kRecordSize, test::kHugeFileSize}) {
+        test::placeSparseFile(table, size);
+        EXPECT_EQ(errorCodeOf(labels), kSessionTableError) << size;
+        EXPECT_EQ(errorCodeOf([] { GetStatus("missing"); }), kSessionTableError) << size;
+        EXPECT_EQ(errorCodeOf(DestroyAllSessions), kSessionTableError) << size;
+    }
+
+    // A full table is still read, but takes no further session.
+    test::placeSparseFile(table, kFull);
+    EXPECT_EQ(labels().size(), 1U);
+    EXPECT_EQ(errorCodeOf([] { create("a"); }), kSessionTableError);
+    EXPECT_EQ(platform::fileInfo(table).size, kFull);
+    EXPECT_EQ(platform::listFolderNames(root.path("Session")).size(), 1U);
 }
 
 TEST_F(SessionStore, ReportsRootsThatItCannotUse) {
