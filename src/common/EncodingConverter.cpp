@@ -1,10 +1,12 @@
 #include "common/EncodingConverter.h"
 
 #include <array>
+#include <cstdint>
 #include <new>
 
 #include <unicode/ucnv.h>
 
+#include "common/Messages.h"
 #include "common/Strings.h"
 #include "common/TextFiles.h"
 #include "common/Unicode.h"
@@ -81,7 +83,39 @@ std::string convertAroundAscii(UConverter* utf8, UConverter* to, std::string_vie
     return converted;
 }
 
+constexpr int kConversionProblem = 1191;
+constexpr char kSource[] = "common/EncodingConverter";
+
+constexpr char kFirstPrintable = ' ';
+constexpr char kLastPrintable = '~';
+/// What a document's markup, numbers and words are made of. Backslash and tilde are left out, since some
+/// Japanese and Korean code pages put their currency signs and overline there.
+constexpr std::string_view kMarkup =
+    "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}";
+
+/// Null for a name that ICU does not know.
+icu::LocalUConverterPointer openKnown(const std::string& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUConverterPointer converter(ucnv_open(name.c_str(), &status));
+    if (U_FAILURE(status)) converter.adoptInstead(nullptr);
+    return converter;
+}
+
 }  // namespace
+
+bool holdsMarkupAsItself(UConverter* converter) {
+    for (const char c : kMarkup) {
+        const char16_t unit = static_cast<unsigned char>(c);
+        char bytes[8];
+        char16_t units[4];
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t byteCount = ucnv_fromUChars(converter, bytes, sizeof bytes, &unit, 1, &status);
+        const std::int32_t unitCount = ucnv_toUChars(converter, units, 4, &c, 1, &status);
+        if (U_FAILURE(status) || byteCount != 1 || bytes[0] != c || unitCount != 1 || units[0] != unit)
+            return false;
+    }
+    return true;
+}
 
 std::string readDefaultEncoding() {
     std::vector<std::string> lines;
@@ -92,6 +126,19 @@ std::string readDefaultEncoding() {
 const std::string& defaultEncoding() {
     static const std::string name = readDefaultEncoding();
     return name;
+}
+
+const std::string& checkedDefaultEncoding() {
+    static const bool holdsMarkup = [] {
+        const icu::LocalUConverterPointer converter = openKnown(defaultEncoding());
+        return !converter.isValid() || holdsMarkupAsItself(converter.getAlias());
+    }();
+    if (!holdsMarkup) {
+        throw engineError(kConversionProblem, kSource,
+                          ": the default encoding '" + defaultEncoding() + "' of " + defaultEncodingPath() +
+                              " does not hold ASCII as itself");
+    }
+    return defaultEncoding();
 }
 
 std::string EncodingConverter::toUtf8(std::string_view encodingName, std::string_view text) {

@@ -20,6 +20,15 @@ std::string readDefaultEncoding();
 /// The same, read once per process.
 const std::string& defaultEncoding();
 
+/// The same, for the text that the engine works on. Throws CException 1191 when that encoding does not
+/// hold ASCII as itself (UTF-16, UTF-7, EBCDIC, BOCU-1): the words, numbers and markup of a text must stay
+/// single ASCII bytes there. A name that ICU does not know stands for windows-1252, as in the conversions.
+const std::string& checkedDefaultEncoding();
+
+/// Whether each character of markup, numbers and words (printable ASCII but backslash and tilde, with
+/// tab and line ends) is the same single byte in the converter's encoding, both ways.
+bool holdsMarkupAsItself(UConverter* converter);
+
 /// ICU's own name for the converter that a name or alias opens, so that "cp1250" and "windows-1250"
 /// compare equal. A name that ICU does not know gives that of windows-1252, as in the conversions.
 std::string converterName(std::string_view encodingName);

@@ -41,11 +41,31 @@ struct Descriptor {
     }
 };
 
+/// Opens a folder whose path is longer than the system takes in one call, one name at a time.
+DIR* openFolderByNames(const std::string& path) {
+    int folder = ::open(path.starts_with('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (std::size_t start = 0; folder >= 0 && start < path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        start = end + 1;
+        if (name.empty()) continue;
+        const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    if (folder < 0) return nullptr;
+    DIR* handle = ::fdopendir(folder);
+    if (!handle) ::close(folder);
+    return handle;
+}
+
 /// Closes the folder that it is given.
 struct OpenFolder {
     DIR* handle;
 
-    explicit OpenFolder(const std::string& path) : handle(::opendir(path.c_str())) {}
+    explicit OpenFolder(const std::string& path) : handle(::opendir(path.c_str())) {
+        if (!handle && errno == ENAMETOOLONG) handle = openFolderByNames(path);
+    }
     OpenFolder(const OpenFolder&) = delete;
     OpenFolder& operator=(const OpenFolder&) = delete;
     ~OpenFolder() {

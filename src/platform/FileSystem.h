@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ FileInfo fileInfo(const std::string& path);
 inline bool pathExists(const std::string& path) { return fileInfo(path).kind != FileKind::Missing; }
 inline bool isFile(const std::string& path) { return fileInfo(path).kind == FileKind::File; }
 inline bool isFolder(const std::string& path) { return fileInfo(path).kind == FileKind::Folder; }
+
+/// The longest path, in bytes, that the system takes. A folder deeper than that can still be listed, but
+/// what lies in it can't be reached by its path.
+constexpr std::size_t kMaxPathLength = 4095;
 
 /// The regular files and folders in a folder, sorted by name; nothing when it can't be read. The status
 /// of the entries of a large folder is read on up to `threads` threads.

@@ -1,9 +1,11 @@
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
 
+#include "common/CException.h"
 #include "common/CharClassTable.h"
 #include "common/EncodingConverter.h"
 #include "common/Encodings.h"
@@ -90,6 +92,48 @@ TEST(DefaultEncoding, APipeOrADeviceInPlaceOfTheFileGivesTheFallback) {
         ::setenv("ALLUSERSPROFILE", shared.path().c_str(), 1);
         test::placeNotAFile(shared.path("Corvane/Plexa/Murexa/18.2/default_encoding.txt"), kind);
         EXPECT_EQ(readDefaultEncoding(), "windows-1252") << test::describe(kind);
+    }
+    ::unsetenv("ALLUSERSPROFILE");
+}
+
+TEST(DefaultEncoding, MustHoldMarkupAsItself) {
+    const std::pair<const char*, bool> cases[] = {
+        {"utf-8", true},    {"windows-1252", true}, {"windows-1250", true}, {"shift_jis", true},
+        {"UTF-16", false},  {"UTF-16LE", false},    {"UTF-32", false},      {"UTF-7", false},
+        {"ibm-037", false}, {"BOCU-1", false},
+    };
+    for (const auto& [name, holds] : cases) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::LocalUConverterPointer converter(ucnv_open(name, &status));
+        ASSERT_TRUE(U_SUCCESS(status)) << name;
+        EXPECT_EQ(holdsMarkupAsItself(converter.getAlias()), holds) << name;
+    }
+}
+
+// The name is read once per process, so each case runs in a process of its own.
+TEST(DefaultEncoding, OneThatDoesNotHoldAsciiAsItselfIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<const char*, const char*> cases[] = {
+        {"UTF-16", "1191 .*'UTF-16' of .*default_encoding.txt does not hold ASCII as itself"},
+        {"ibm-037", "1191 .*'ibm-037' .*does not hold ASCII as itself"},
+        {"windows-1250", "taken windows-1250"},
+        {"no such encoding", "taken no such encoding"},
+    };
+    for (const auto& [name, outcome] : cases) {
+        const test::TempFolder shared;
+        shared.write("Corvane/Plexa/Murexa/18.2/default_encoding.txt", name + "\n"s);
+        ::setenv("ALLUSERSPROFILE", shared.path().c_str(), 1);
+        EXPECT_EXIT(
+            {
+                try {
+                    std::fprintf(stderr, "taken %s", checkedDefaultEncoding().c_str());
+                } catch (const CException& error) {
+                    std::fprintf(stderr, "%d %s", error.getErrorCode(), error.getMessage().c_str());
+                }
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), outcome)
+            << name;
     }
     ::unsetenv("ALLUSERSPROFILE");
 }

@@ -79,7 +79,10 @@ int InputList::walk(const std::string& folder, const std::string& id, bool withS
     for (const platform::FolderEntry& entry : entries) {
         std::string path = joinPath(folder, entry.name);
         if (entry.info.kind == platform::FileKind::File) {
-            addFile(std::move(path), id, entry.info);
+            // Nothing could open a file deeper than the path limit: the pass refuses it as missing, and
+            // so counts it.
+            const bool reachable = path.size() <= platform::kMaxPathLength;
+            addFile(std::move(path), id, reachable ? entry.info : platform::FileInfo{});
         } else if (withSubfolders && seen.insert(entry.info.id).second) {
             walk(path, id, withSubfolders, seen);
         }

@@ -27,6 +27,9 @@ public:
     int readPreferenceFile(const std::string& path);
     /// The path last given to readPreferenceFile, whatever came of it.
     const std::string& loadedFilePath() const { return loadedFilePath_; }
+    /// The line of that file, from 1, that was read last: after an error, the line at fault. 0 when no line
+    /// was read.
+    int lineRead() const { return lineRead_; }
     /// The outputs that the last change of the output mode selected.
     OutputMask outputMask() const { return outputMask_; }
     /// Every value, the options without a getter included.
@@ -160,6 +163,7 @@ private:
     Options options_;
     bool modified_ = false;
     std::string loadedFilePath_;
+    int lineRead_ = 0;
     OutputMask outputMask_;
     std::vector<std::string> keptArguments_;
 };

@@ -133,6 +133,7 @@ std::size_t savedLineCount(std::size_t oldCount) {
 
 int Prefer::readPreferenceFile(const std::string& path) {
     loadedFilePath_ = path;
+    lineRead_ = 0;
     const std::optional<Lines> lines = readLines(path);
     if (!lines) return -1;
     applyLines(*lines);
@@ -153,6 +154,7 @@ void Prefer::loadFromDirectory(const std::string& directory) {
 void Prefer::applyLines(const Lines& lines) {
     for (std::size_t i = 0; i < lines.size() && i < kPreferenceLineCount; ++i) {
         if (i == kLinesBeforeAdvanced && lines[i].empty()) return;
+        lineRead_ = static_cast<int>(i + 1);
         applyLine(kPreferenceLines[i], lines[i]);
     }
     if (lines.size() == kLinesBeforeTranslation) applyTranslationDefaults();

@@ -172,7 +172,7 @@ public:
             // With automatic language there is no main one until the documents have been read.
             const eLang language = resource_->getMainLanguage();
             context->language = language != kAllLanguages ? language : resource_->getLanguage();
-            context->encoding = defaultEncoding();
+            context->encoding = checkedDefaultEncoding();
             normalizationContext_ = std::move(context);
         }
         return normalizationContext_.get();

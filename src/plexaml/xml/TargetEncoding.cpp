@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/EncodingConverter.h"
 #include "common/Unicode.h"
 
 namespace OVEX {
@@ -12,11 +13,6 @@ namespace {
 
 constexpr char kFirstPrintable = ' ';
 constexpr char kLastPrintable = '~';
-/// What a document's markup, numbers and words are made of. Backslash and tilde are left out, since some
-/// Japanese and Korean code pages put their currency signs and overline there.
-constexpr std::string_view kMarkup =
-    "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}";
-
 // Control bytes are left to the converter: some encodings swap them, or shift with them.
 template <class Text>
 bool isPrintableAscii(Text text) {
@@ -32,21 +28,6 @@ void convertInto(String& out, std::size_t guess, Convert convert) {
         status = U_ZERO_ERROR;
         out.resize(convert(out.data(), static_cast<std::int32_t>(out.size()), &status));
     }
-}
-
-/// Whether each character of the markup is the same single byte in the encoding, both ways.
-bool holdsMarkupAsItself(UConverter* converter) {
-    for (const char c : kMarkup) {
-        const char16_t unit = static_cast<unsigned char>(c);
-        char bytes[8];
-        char16_t units[4];
-        UErrorCode status = U_ZERO_ERROR;
-        const std::int32_t byteCount = ucnv_fromUChars(converter, bytes, sizeof bytes, &unit, 1, &status);
-        const std::int32_t unitCount = ucnv_toUChars(converter, units, 4, &c, 1, &status);
-        if (U_FAILURE(status) || byteCount != 1 || bytes[0] != c || unitCount != 1 || units[0] != unit)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace

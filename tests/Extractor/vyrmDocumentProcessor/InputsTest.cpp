@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "ProcessorFixture.h"
+#include "platform/FileSystem.h"
 #include "support/NotAFile.h"
 
 namespace OVEX {
@@ -32,6 +33,56 @@ TEST_F(Inputs, FoldersAreWalkedInOrderAndSurviveLinkLoops) {
 
     EXPECT_EQ(processor->addInput((folder.path("d") + "\\*.txt").c_str(), kInputFolder, false, 0), 0);
     EXPECT_THAT(names(), ElementsAre(":d/a.md", ":d/b.txt"));
+}
+
+/// Sinks a folder under enough long-named ones to take what it holds past the path limit, with short paths
+/// only, and raises it again at the end, so that the tree can be removed.
+class SunkBeyondThePathLimit {
+public:
+    SunkBeyondThePathLimit(const std::string& parent, const std::string& name)
+        : folder_(parent + "/" + name), wrapper_(parent + "/wrapper") {
+        deepPath_ = folder_;
+        while (deepPath_.size() <= platform::kMaxPathLength) {
+            std::filesystem::create_directory(wrapper_);
+            std::filesystem::rename(folder_, wrapper_ + "/" + kLongName);
+            std::filesystem::rename(wrapper_, folder_);
+            deepPath_ += "/" + kLongName;
+            ++depth_;
+        }
+    }
+    ~SunkBeyondThePathLimit() {
+        for (; depth_ > 0; --depth_) {
+            std::filesystem::rename(folder_, wrapper_);
+            std::filesystem::rename(wrapper_ + "/" + kLongName, folder_);
+            std::filesystem::remove(wrapper_);
+        }
+    }
+    SunkBeyondThePathLimit(const SunkBeyondThePathLimit&) = delete;
+    SunkBeyondThePathLimit& operator=(const SunkBeyondThePathLimit&) = delete;
+
+    /// Where the folder's content now is.
+    const std::string& deepPath() const { return deepPath_; }
+
+private:
+    inline static const std::string kLongName = std::string(200, 'x');
+
+    std::string folder_;
+    std::string wrapper_;
+    std::string deepPath_;
+    int depth_ = 0;
+};
+
+// Nothing can read such a file by its path, but it must not vanish from the count either.
+TEST_F(Inputs, AFileBeyondThePathLimitIsAnInputThatThePassRefuses) {
+    for (const char* name :
+         {"d/a.txt", "d/b.txt", "d/sub/c.txt", "d/sub/d.txt", "d/sub/deep/e.txt", "d/sub/deep/f.txt"})
+        folder.write(name, name);
+    const SunkBeyondThePathLimit deep(folder.path("d/sub"), "deep");
+    ASSERT_GT(deep.deepPath().size() + std::string("/e.txt").size(), platform::kMaxPathLength);
+
+    EXPECT_EQ(add(folder.path("d")), 0);
+    EXPECT_THAT(texts(kPassPreprocessing), ElementsAre("", "", "", "", "!1202", "!1202"));
+    EXPECT_EQ(pass().at(5).getPath(), deep.deepPath() + "/f.txt");
 }
 
 TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {

@@ -168,7 +168,9 @@ TEST_F(Preferences, BadLinesThrowTheirCodes) {
     };
     for (const auto& [line, text, code] : cases) {
         const std::string path = fileWith(line, text);
-        EXPECT_EQ(errorCodeOf([&] { read(path); }), code) << line << ": " << text;
+        Prefer store;
+        EXPECT_EQ(errorCodeOf([&] { store.readPreferenceFile(path); }), code) << line << ": " << text;
+        EXPECT_EQ(store.lineRead(), line) << text;
     }
 }
 

@@ -45,7 +45,10 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     const std::string unreadable = folder.path();
     EXPECT_EQ(errorCodeOf([&] { at(folder.path(), {}, unreadable)->isUpperCase(); }), 1101);
     file("vyrmpref.txt", "DOCUMENT\n7\n");
+    testing::internal::CaptureStdout();
     EXPECT_EQ(errorCodeOf([&] { listOf(*resource, &R::getTags); }), 1141);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                AllOf(StartsWith(" Error 1141 : at line number 2 in "), EndsWith("vyrmpref.txt\n")));
     file("vyrmpref.txt", "DOCUMENT\n4\n");
     EXPECT_EQ(resource->getLanguage(), kGerman);
 }

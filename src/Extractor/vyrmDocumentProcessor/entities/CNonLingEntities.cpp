@@ -43,14 +43,21 @@ void CNonLingEntities::loadEntities() {
 
 int CNonLingEntities::match(const char* begin, const char* end, NonLingMatch& result,
                             const CNonLingEntity*& entity) const {
+    GivenUpEntities alone;
+    return match(begin, end, result, entity, alone);
+}
+
+int CNonLingEntities::match(const char* begin, const char* end, NonLingMatch& result,
+                            const CNonLingEntity*& entity, GivenUpEntities& givenUp) const {
     if (!filter_) return CNonLingEntity::kNoMatch;
     const std::string_view text(begin, end);
-    const EntityFilter::Candidates candidates = filter_->candidatesFor(text);
+    const EntityFilter::Candidates candidates = filter_->candidatesFor(text, givenUp);
     if (candidates.empty()) return CNonLingEntity::kNoMatch;
     thread_local std::string buffer;
     const std::string_view folded = foldAccents(text, buffer);
     for (const CNonLingEntity* candidate : candidates) {
-        if (const int length = candidate->match(text, folded, result); length != CNonLingEntity::kNoMatch) {
+        if (const int length = candidate->match(text, folded, result, givenUp);
+            length != CNonLingEntity::kNoMatch) {
             entity = candidate;
             return length;
         }

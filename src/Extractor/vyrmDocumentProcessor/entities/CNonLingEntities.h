@@ -28,6 +28,10 @@ public:
     /// Tries the entities at `begin`, in the resource's order. Returns the length of the first match, which
     /// is also left in `result`, and points `entity` at the set's own definition; -1 when none matches.
     int match(const char* begin, const char* end, NonLingMatch& result, const CNonLingEntity*& entity) const;
+    /// The same at a token of a document, whose entities that went past their step limit are tried no
+    /// more: pass the same `givenUp` for every token of one document.
+    int match(const char* begin, const char* end, NonLingMatch& result, const CNonLingEntity*& entity,
+              GivenUpEntities& givenUp) const;
 
     bool isEntityType(int typeId) const { return byType_.contains(typeId); }
 

@@ -1,5 +1,6 @@
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntity.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
@@ -36,6 +37,10 @@ bool endsInsideToken(std::string_view text, std::size_t length) {
 }
 
 }  // namespace
+
+bool GivenUpEntities::contains(const CNonLingEntity* entity) const {
+    return std::ranges::find(entities_, entity) != entities_.end();
+}
 
 CNonLingEntity::CNonLingEntity(const CNonLingEntities& owner, std::string name, eLang language, int typeId,
                                std::string poses, NonLingEntityNormalizer* normalizer)
@@ -106,15 +111,19 @@ std::string CNonLingEntity::expandMacros(const std::string& written) const {
 int CNonLingEntity::match(const char* begin, const char* end, NonLingMatch& result) const {
     const std::string_view text(begin, end);
     std::string buffer;
-    return match(text, foldAccents(text, buffer), result);
+    GivenUpEntities alone;
+    return match(text, foldAccents(text, buffer), result, alone);
 }
 
-int CNonLingEntity::match(std::string_view text, std::string_view folded, NonLingMatch& result) const {
+int CNonLingEntity::match(std::string_view text, std::string_view folded, NonLingMatch& result,
+                          GivenUpEntities& givenUp) const {
+    if (givenUp.contains(this)) return kNoMatch;
     int length = kNoMatch;
     for (std::size_t spanLength = text.size();; spanLength = length - 1) {
         const int found = pattern_->match(text.substr(0, spanLength), folded.substr(0, spanLength));
         if (found == EntityPattern::kNoMatch) return kNoMatch;
         if (found == EntityPattern::kFailed) {
+            givenUp.add(this);
             report(kMatchFailed, name_);
             return length;
         }

@@ -127,14 +127,16 @@ EntityFilter::EntityFilter(const std::vector<std::unique_ptr<CNonLingEntity>>& e
     }
 }
 
-EntityFilter::Candidates EntityFilter::candidatesFor(std::string_view text) const {
+EntityFilter::Candidates EntityFilter::candidatesFor(std::string_view text,
+                                                     const GivenUpEntities& givenUp) const {
     if (text.empty()) return {};
     const Candidates candidates = byFirstByte_[static_cast<unsigned char>(text.front())];
     if (candidates.empty() || text.size() < kPrefixLength) return candidates;
-    return candidates.subspan(countRuledOut(candidates, text));
+    return candidates.subspan(countRuledOut(candidates, text, givenUp));
 }
 
-std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view text) const {
+std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view text,
+                                        const GivenUpEntities& givenUp) const {
     const auto [prefix, head, tail] = prefixOf(text);
     MemoBucket& bucket =
         threadMemo(id_).buckets[(head ^ std::rotl(tail, 29)) * kGoldenRatio >> (64 - kMemoBits)];
@@ -147,8 +149,12 @@ std::size_t EntityFilter::countRuledOut(Candidates candidates, std::string_view 
     const std::size_t limit = std::min<std::size_t>(candidates.size(), kCountMask);
     std::string buffer;
     const std::string_view folded = foldAccents(prefix, buffer);
+    // A count that stops early only rules out less, so it stays true for the documents that have not
+    // given up the entity; asking would cost the step limit that made this one give it up.
     std::size_t count = 0;
-    while (count < limit && !candidates[count]->canStartWith(prefix, folded)) ++count;
+    while (count < limit && !givenUp.contains(candidates[count]) &&
+           !candidates[count]->canStartWith(prefix, folded))
+        ++count;
     bucket.older = std::exchange(bucket.recent, {head, tail | count});
     return count;
 }

@@ -12,6 +12,7 @@
 namespace OVEX {
 
 class CNonLingEntity;
+class GivenUpEntities;
 
 /// Tells which entities are worth trying at a token. Safe on several threads at once; each thread that
 /// asks keeps what it learns, 128 KB, until it ends or asks another filter.
@@ -24,11 +25,13 @@ public:
     /// The entities must be compiled, and outlive the filter.
     explicit EntityFilter(const std::vector<std::unique_ptr<CNonLingEntity>>& entities);
 
-    /// The entities in their order, without some that can't match at the start of `text`.
-    Candidates candidatesFor(std::string_view text) const;
+    /// The entities in their order, without some that can't match at the start of `text`. Those in
+    /// `givenUp` are not asked, and taken as able to start.
+    Candidates candidatesFor(std::string_view text, const GivenUpEntities& givenUp) const;
 
 private:
-    std::size_t countRuledOut(Candidates candidates, std::string_view text) const;
+    std::size_t countRuledOut(Candidates candidates, std::string_view text,
+                              const GivenUpEntities& givenUp) const;
 
     std::array<std::vector<const CNonLingEntity*>, 256> byFirstByte_;
     /// Tells apart the filters whose word beginnings a thread remembers, even one made where another was.

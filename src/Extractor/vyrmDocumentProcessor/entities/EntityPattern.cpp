@@ -13,9 +13,6 @@
 namespace OVEX {
 namespace {
 
-// Ample for the 128 bytes that an entity may span, and spent in about a millisecond.
-constexpr std::uint32_t kMatchLimit = 200'000;
-
 /// PCRE2's character tables, in its layout. Its own maker of tables would ask the C locale.
 struct CharacterTables {
     enum Bitmap {
@@ -79,7 +76,7 @@ auto own(Object* object, void (*release)(Object*)) {
 
 /// What a match writes to.
 struct ThreadState {
-    ThreadState() { pcre2_set_match_limit(context.get(), kMatchLimit); }
+    ThreadState() { pcre2_set_match_limit(context.get(), EntityPattern::kMatchLimit); }
 
     std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data =
         own(pcre2_match_data_create(1, nullptr), pcre2_match_data_free);

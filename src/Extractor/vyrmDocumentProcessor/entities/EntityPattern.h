@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
     static constexpr int kNoMatch = -1;
     /// The match was given up: the expression backtracks too much on this text.
     static constexpr int kFailed = -2;
+    /// The steps that one match may take: ample for the 128 bytes that an entity may span, and spent in
+    /// about a millisecond.
+    static constexpr std::uint32_t kMatchLimit = 200'000;
 
     // These take effect at the next compile(). Case and accents are ignored unless asked for.
     void setCaseSensitive(bool sensitive) { caseSensitive_ = sensitive; }

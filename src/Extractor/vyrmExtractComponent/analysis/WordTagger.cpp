@@ -54,7 +54,7 @@ bool WordTagger::tagEntity(const char* start, const LanguageDictionnaryTerm* ent
     NonLingMatch match;
     const CNonLingEntity* entity = nullptr;
     const char* limit = start + std::min(end_ - start, kMaxEntityLength);
-    const int length = parser_.nonLingEntities->match(start, limit, match, entity);
+    const int length = parser_.nonLingEntities->match(start, limit, match, entity, givenUpEntities_);
     if (length <= 0 || (entry && entry->forced && start + length == position_)) return false;
 
     position_ = start + length;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntity.h"
 #include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
 #include "vyrcore/MatchedElem.h"
 
@@ -12,7 +13,8 @@ class LanguageDictionnaryParser;
 struct LanguageDictionnaryTerm;
 
 /// Cuts a text into tokens with a language dictionary and the non-linguistic entities, and gives each word
-/// its parts of speech.
+/// its parts of speech. One text is one document: an entity that goes past its step limit is tried no more
+/// in it.
 class WordTagger {
 public:
     /// The parser and the text must outlive the tagger.
@@ -39,6 +41,7 @@ private:
     const char* end_;
     MATCH_TYPE kind_ = kMatchBlank;
     WordRun::Word word_;
+    GivenUpEntities givenUpEntities_;
 };
 
 }  // namespace OVEX

@@ -42,8 +42,8 @@ void NativeDirectory::loadPreferences() const {
             throw engineError(kNoPreferenceFile, kSource);
         }
     } catch (const CException& error) {
-        std::cout << " Error " << error.getErrorCode() << " : at line number " << error.getLineNumber()
-                  << " in " << read.loadedFilePath() << '\n';
+        std::cout << " Error " << error.getErrorCode() << " : at line number " << read.lineRead() << " in "
+                  << read.loadedFilePath() << '\n';
         throw;
     }
     // The name is settled under the lock, and the callback warned of a refused one after it.

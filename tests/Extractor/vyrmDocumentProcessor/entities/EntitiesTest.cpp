@@ -30,18 +30,22 @@ struct EntitySet {
         entities->load();
     }
 
-    const CNonLingEntity* entityAt(std::string_view text, NonLingMatch& result) const {
+    /// Without `document`, the text is a document of its own.
+    const CNonLingEntity* entityAt(std::string_view text, NonLingMatch& result,
+                                   GivenUpEntities* document = nullptr) const {
         const CNonLingEntity* entity = nullptr;
-        const int length = entities->match(text.data(), text.data() + text.size(), result, entity);
+        GivenUpEntities alone;
+        const int length = entities->match(text.data(), text.data() + text.size(), result, entity,
+                                           document ? *document : alone);
         EXPECT_EQ(length, entity ? static_cast<int>(result.length) : -1);
         return entity;
     }
 
     /// "name:text" of the match, or nothing.
-    std::string match(std::string_view utf8) const {
+    std::string match(std::string_view utf8, GivenUpEntities* document = nullptr) const {
         const std::string text = windows1252(utf8);
         NonLingMatch result;
-        const CNonLingEntity* entity = entityAt(text, result);
+        const CNonLingEntity* entity = entityAt(text, result, document);
         return entity ? entity->getName() + ':' + text.substr(0, result.length) : "";
     }
 
@@ -138,6 +142,25 @@ TEST(Entities, RunawayBacktrackingIsGivenUp) {
     EXPECT_EQ(set.match(text), "Word:" + text);
     EXPECT_THAT(set.builder.callback.texts(1303),
                 ElementsAre("problem matching non-linguistic entity (Slow)"));
+}
+
+// Without this, every token of a document would spend the step limit again, and report it again.
+TEST(Entities, AnExpressionPastItsLimitIsGivenUpForTheRestOfTheDocument) {
+    const EntitySet set({"Slow", "Word"}, "[Slow]\nregexp=(a|aa)+[bc]\n[Word]\nregexp=a+\n");
+    const std::string runaway(100, 'a');
+    const auto reports = [&] { return set.builder.callback.texts(1303).size(); };
+    ASSERT_EQ(set.match("aab"), "Slow:aab");
+
+    GivenUpEntities document;
+    EXPECT_EQ(set.match("aab", &document), "Slow:aab");
+    for (int token = 0; token < 3; ++token) EXPECT_EQ(set.match(runaway, &document), "Word:" + runaway);
+    EXPECT_EQ(set.match("aab", &document), "Word:aa");
+    EXPECT_EQ(reports(), 1U);
+
+    GivenUpEntities next;
+    EXPECT_EQ(set.match("aab", &next), "Slow:aab");
+    EXPECT_EQ(set.match(runaway, &next), "Word:" + runaway);
+    EXPECT_EQ(reports(), 2U);
 }
 
 TEST(Entities, NormalizeByType) {
