@@ -83,8 +83,7 @@ TEST_F(FolderWalkerTest, SaysWhatItPassesOver) {
     EXPECT_EQ(walker.walk(&skipped).size(), 2);
     ASSERT_EQ(skipped.size(), 2);
     EXPECT_THAT(skipped[0], testing::StartsWith(folder_.path("sub/" + TooDeepFolder::kStep + "/")));
-    EXPECT_THAT(skipped[0],
-                testing::EndsWith(": the folder cannot be opened; its path is too long, or it is closed"));
+    EXPECT_THAT(skipped[0], testing::EndsWith(TooDeepFolder::kStep + ": the path is too long"));
     EXPECT_EQ(skipped[1], folder_.path("\\xE9.txt") + ": the name is not valid UTF-8");
 }
 

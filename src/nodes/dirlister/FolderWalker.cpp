@@ -44,13 +44,16 @@ std::string printable(std::string_view name) {
 void collect(const FolderWalker& walker, const std::string& folder, Walk& walk) {
     const std::vector<platform::FolderEntry> entries = platform::listFolder(folder);
     if (entries.empty() && !platform::canListFolder(folder))
-        return walk.skip(folder, "the folder cannot be opened; its path is too long, or it is closed");
+        return walk.skip(folder, "the folder cannot be opened");
     for (const platform::FolderEntry& entry : entries) {
         const bool isFile = entry.info.kind == FileKind::File;
         if (isFile ? !accepts(walker, entry.name) : !walker.recurse) continue;
         std::string path = folder + '/' + entry.name;
         if (!isValidUtf8(entry.name)) {
             walk.skip(folder + '/' + printable(entry.name), "the name is not valid UTF-8");
+        } else if (path.size() > platform::kMaxPathLength) {
+            // Nothing that reads the list could open it, nor anything below it.
+            walk.skip(path, "the path is too long");
         } else if (isFile) {
             walk.files.push_back(std::move(path));
         } else if (walk.visited.insert(entry.info.id).second) {
