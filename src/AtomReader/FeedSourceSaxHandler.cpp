@@ -68,6 +68,7 @@ void FeedSourceSaxHandler::startElement(const XMLCh* uri, const XMLCh* localName
     switch (const Element element = elementNamed(uri, localName)) {
         case Element::Entry:
             contexts_.push_back({reader_.entries.emplace_back(boost::make_shared<Entry>()).get(), element});
+            ++openEntries_;
             break;
         case Element::Author:
         case Element::Contributor: contexts_.push_back({Name(), element}); break;
@@ -75,7 +76,7 @@ void FeedSourceSaxHandler::startElement(const XMLCh* uri, const XMLCh* localName
             if (!contexts_.empty()) ++contexts_.back().openSources;
             break;
         case Element::Foreign:
-            if (insideEntry()) foreignDepth_ = 1;
+            if (openEntries_ > 0) foreignDepth_ = 1;
             break;
         case Element::Other: break;
         default:
@@ -99,6 +100,7 @@ void FeedSourceSaxHandler::endElement(const XMLCh* uri, const XMLCh* localName, 
         textDepth_ = 0;
         element == Element::Name ? addName(transcodedText()) : setField(element, transcodedText());
     } else if (element == Element::Entry || element == Element::Author || element == Element::Contributor) {
+        if (element == Element::Entry) --openEntries_;
         contexts_.pop_back();
     } else if (element == Element::Source && !contexts_.empty()) {
         --contexts_.back().openSources;
@@ -110,11 +112,6 @@ void FeedSourceSaxHandler::characters(const XMLCh* text, XMLSize_t length) {
 }
 
 void FeedSourceSaxHandler::error(const xercesc::SAXParseException& error) { throw error; }
-
-bool FeedSourceSaxHandler::insideEntry() const {
-    return std::any_of(contexts_.begin(), contexts_.end(),
-                       [](const Context& context) { return context.element == Element::Entry; });
-}
 
 bool FeedSourceSaxHandler::keepsTextOf(Element element) const {
     if (contexts_.empty()) return false;

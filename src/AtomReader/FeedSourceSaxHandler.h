@@ -54,7 +54,6 @@ private:
         int openSources = 0;
     };
 
-    bool insideEntry() const;
     bool keepsTextOf(Element element) const;
     std::string transcodedText();
     void addName(const std::string& name);
@@ -69,6 +68,7 @@ private:
     std::size_t depth_ = 0;
     /// The open elements from the one whose text is being kept; 0 outside such an element.
     std::size_t textDepth_ = 0;
+    std::size_t openEntries_ = 0;
     /// The open elements from the foreign one that is being passed over; 0 outside such an element.
     std::size_t foreignDepth_ = 0;
 };
