@@ -83,10 +83,11 @@ private:
 /// The scanner expands a default into one buffer before anyone sees it, so the buffer's growth is what
 /// stops a default of many entity references. Outside the DTD, allocations are not limited.
 ///
-/// Every block that the reader takes is remembered until it is given back. When a refusal unwinds the
-/// scanner in the middle of a declaration (a parameter-entity reference in a content model, an entity
-/// brought in once too often), Xerces drops what it had built of it; the memory frees those blocks when the
-/// reader that took them is gone, so a long-lived host loses nothing to hostile documents.
+/// Every block that the reader takes while it reads the DTD is remembered until it is given back. When a
+/// refusal unwinds the scanner in the middle of a declaration (a parameter-entity reference in a content
+/// model, an entity brought in once too often), Xerces drops what it had built of it; the memory frees those
+/// blocks when the reader that took them is gone, so a long-lived host loses nothing to hostile documents.
+/// A document without a DTD costs no bookkeeping.
 class DtdAllocationLimit : public xercesc::MemoryManager {
 public:
     DtdAllocationLimit() = default;
@@ -110,22 +111,26 @@ public:
             refuseInDtd(u"The DTD brings in entities too often");
         }
         void* const block = global()->allocate(size);
+        if (inDtd_) remember(block);
+        return block;
+    }
+
+    void deallocate(void* block) override {
+        if (!blocks_.empty()) blocks_.erase(block);
+        global()->deallocate(block);
+    }
+
+private:
+    static xercesc::MemoryManager* global() { return xercesc::XMLPlatformUtils::fgMemoryManager; }
+
+    void remember(void* block) {
         try {
             blocks_.insert(block);
         } catch (const std::bad_alloc&) {
             global()->deallocate(block);
             throw xercesc::OutOfMemoryException();
         }
-        return block;
     }
-
-    void deallocate(void* block) override {
-        blocks_.erase(block);
-        global()->deallocate(block);
-    }
-
-private:
-    static xercesc::MemoryManager* global() { return xercesc::XMLPlatformUtils::fgMemoryManager; }
 
     [[noreturn]] void refuseInDtd(const XMLCh* reason) {
         // The refusal itself allocates.
