@@ -1,5 +1,7 @@
 #include "AtomReader/FeedSourceSaxHandler.h"
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
@@ -11,6 +13,8 @@ namespace {
 
 using Element = FeedSourceSaxHandler::Element;
 using xercesc::XMLFormatter;
+
+constexpr std::u16string_view kAtomNamespace = u"http://www.w3.org/2005/Atom";
 
 constexpr std::pair<std::string_view, Element> kElements[] = {
     {"entry", Element::Entry},
@@ -27,12 +31,16 @@ constexpr std::pair<std::string_view, Element> kElements[] = {
     {"problem_type", Element::ProblemType},
 };
 
-Element elementNamed(const XMLCh* localName) {
+/// The feed service writes its problem reports into entries in whatever namespace; every other element is
+/// Atom's only in Atom's namespace or in none.
+Element elementNamed(const XMLCh* uri, const XMLCh* localName) {
     const std::string name = narrowFromUtf16(localName);
-    for (const auto& [known, element] : kElements) {
-        if (equalsNoCase(name, known)) return element;
-    }
-    return Element::Other;
+    const auto known = std::find_if(std::begin(kElements), std::end(kElements),
+                                    [&](const auto& entry) { return equalsNoCase(name, entry.first); });
+    const Element element = known == std::end(kElements) ? Element::Other : known->second;
+    if (element == Element::ProblemMessage || element == Element::ProblemType) return element;
+    const std::u16string_view space = uri;
+    return space.empty() || space == kAtomNamespace ? element : Element::Foreign;
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ FeedSourceSaxHandler::FeedSourceSaxHandler(AtomReader& reader)
       formatter_(reader.getToEncoding().c_str(), &target_, XMLFormatter::NoEscapes,
                  XMLFormatter::UnRep_Replace) {}
 
-void FeedSourceSaxHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
+void FeedSourceSaxHandler::startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh*,
                                         const xercesc::Attributes&) {
     if (++depth_ > AtomReader::kMaxDepth) {
         const std::u16string message =
@@ -53,14 +61,22 @@ void FeedSourceSaxHandler::startElement(const XMLCh*, const XMLCh* localName, co
         ++textDepth_;
         return;
     }
-    switch (const Element element = elementNamed(localName)) {
+    if (foreignDepth_ > 0) {
+        ++foreignDepth_;
+        return;
+    }
+    switch (const Element element = elementNamed(uri, localName)) {
         case Element::Entry:
             contexts_.push_back({reader_.entries.emplace_back(boost::make_shared<Entry>()).get(), element});
+            ++openEntries_;
             break;
         case Element::Author:
         case Element::Contributor: contexts_.push_back({Name(), element}); break;
         case Element::Source:
             if (!contexts_.empty()) ++contexts_.back().openSources;
+            break;
+        case Element::Foreign:
+            if (openEntries_ > 0) foreignDepth_ = 1;
             break;
         case Element::Other: break;
         default:
@@ -69,17 +85,22 @@ void FeedSourceSaxHandler::startElement(const XMLCh*, const XMLCh* localName, co
     }
 }
 
-void FeedSourceSaxHandler::endElement(const XMLCh*, const XMLCh* localName, const XMLCh*) {
+void FeedSourceSaxHandler::endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh*) {
     --depth_;
     if (textDepth_ > 1) {
         --textDepth_;
         return;
     }
-    const Element element = elementNamed(localName);
+    if (foreignDepth_ > 0) {
+        --foreignDepth_;
+        return;
+    }
+    const Element element = elementNamed(uri, localName);
     if (textDepth_ == 1) {
         textDepth_ = 0;
         element == Element::Name ? addName(transcodedText()) : setField(element, transcodedText());
     } else if (element == Element::Entry || element == Element::Author || element == Element::Contributor) {
+        if (element == Element::Entry) --openEntries_;
         contexts_.pop_back();
     } else if (element == Element::Source && !contexts_.empty()) {
         --contexts_.back().openSources;

@@ -12,7 +12,10 @@
 
 namespace OVEX {
 
-/// Fills a reader during one parse. Elements are known by their local names, in any case.
+/// Fills a reader during one parse. Elements are known by their local names, in any case, and by their
+/// namespace: Atom's or none. Inside an entry, an element of another namespace is an extension that this
+/// reader does not know, so it is passed over with all that it holds: a media group's title and content are
+/// not the entry's.
 ///
 /// Inside an element whose text is kept, every other element is mere markup: its text counts and its
 /// name does not, so the "summary" or "title" of an XHTML content replaces nothing.
@@ -20,6 +23,7 @@ class FeedSourceSaxHandler : public xercesc::DefaultHandler {
 public:
     enum class Element {
         Other,
+        Foreign,
         Entry,
         Author,
         Contributor,
@@ -64,6 +68,9 @@ private:
     std::size_t depth_ = 0;
     /// The open elements from the one whose text is being kept; 0 outside such an element.
     std::size_t textDepth_ = 0;
+    std::size_t openEntries_ = 0;
+    /// The open elements from the foreign one that is being passed over; 0 outside such an element.
+    std::size_t foreignDepth_ = 0;
 };
 
 }  // namespace OVEX

@@ -50,6 +50,54 @@ TEST(AtomReader, ContentKeepsAllTheTextOfItsMarkup) {
     EXPECT_EQ(entry.getShortDescription(), "S");
 }
 
+// Feeds carry extensions (media groups, podcast and search metadata) whose elements share Atom's local names.
+TEST(AtomReader, PassesOverElementsOfOtherNamespaces) {
+    const std::string feed =
+        R"(<feed xmlns="http://www.w3.org/2005/Atom" xmlns:media="http://search.yahoo.com/mrss/"
+        xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:fs="urn:feed-service"><entry>)";
+    const struct {
+        std::string entry;
+        std::vector<std::string> fields;  // title, summary, content, authors
+    } cases[] = {
+        {"<title>Video</title><media:group><media:title>Clip</media:title><media:content url='v.mp4'/>"
+         "<media:description>About</media:description></media:group><content>Text</content>",
+         {"Video", "", "Text", ""}},
+        {"<content>Text</content><media:content url='v.mp4'/>", {"", "", "Text", ""}},
+        {"<summary>Short</summary><itunes:summary>Long</itunes:summary><itunes:author>Host</itunes:author>",
+         {"", "Short", "", ""}},
+        {"<author><name>Ann</name><itunes:name>Bob</itunes:name></author>"
+         "<media:credit><author><name>Cy</name></author></media:credit>",
+         {"", "", "", "Ann"}},
+        {"<media:group><title>Inner</title></media:group><a:title xmlns:a='http://www.w3.org/2005/Atom'>Own"
+         "</a:title>",
+         {"Own", "", "", ""}},
+        {"<content type='xhtml'><div xmlns='http://www.w3.org/1999/xhtml'>a<b>b</b></div></content>",
+         {"", "", "ab", ""}},
+        {"<title xmlns=''>Plain</title><TITLE xmlns='http://www.w3.org/2005/atom'>Other</TITLE>",
+         {"Plain", "", "", ""}},
+    };
+    for (const auto& [entry, fields] : cases) {
+        AtomReader reader;
+        reader.parseFromString(feed + entry + "</entry></feed>");
+        ASSERT_EQ(reader.entries.size(), 1U) << entry;
+        Entry& read = *reader.entries[0];
+        std::string authors;
+        for (const std::string& name : read.authors) authors += (authors.empty() ? "" : ",") + name;
+        EXPECT_THAT(
+            (std::vector{read.getTitle(), read.getShortDescription(), read.getDescription(), authors}),
+            testing::ElementsAreArray(fields))
+            << entry;
+    }
+
+    AtomReader reader;
+    reader.parseFromString(feed +
+                           "<fs:problem_type>4</fs:problem_type><fs:problem_msg>Gone</fs:problem_msg>"
+                           "</entry><media:entry/><w:x xmlns:w='urn:wrapper'><entry/></w:x></feed>");
+    ASSERT_EQ(reader.entries.size(), 2U);
+    EXPECT_EQ(reader.entries[0]->getProblemType(), 4);
+    EXPECT_EQ(reader.entries[0]->getProblemMessage(), "Gone");
+}
+
 TEST(AtomReader, AProblemTypeBeginsWithADigit) {
     const std::pair<std::string, int> cases[] = {{"3", 3}, {"12abc", 12}, {"x3", 0},
                                                  {"", 0},  {" 3", 0},     {"-1", 0}};

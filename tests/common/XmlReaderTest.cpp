@@ -104,5 +104,19 @@ TEST(XmlReader, BoundsHowOftenTheDoctypeExpandsEntities) {
     }
 }
 
+// A refusal in the middle of a declaration leaves Xerces holding what it had built of it. The reader must
+// still give it all back: LeakSanitizer fails this test otherwise.
+TEST(XmlReader, ReturnsTheMemoryOfARefusedDeclaration) {
+    const std::string refused[] = {
+        "<!DOCTYPE a [<!ELEMENT a (b%c)>]><a/>",
+        "<!DOCTYPE a [<!ENTITY % c 'd'><!ELEMENT a (b,(c|d)%c;)>]><a/>",
+        "<!DOCTYPE a [<!ELEMENT a (#PCDATA|b%c)*>]><a/>",
+        "<!DOCTYPE a [<!ENTITY % p '<!--x-->'>" +
+            repeated("%p;", static_cast<int>(XmlReaderLimits::kMaxDoctypeExpansions) + 1) + "]><a/>",
+    };
+    for (const std::string& xml : refused) EXPECT_EQ(textOf(xml), "refused") << xml.substr(0, 60);
+    EXPECT_EQ(textOf("<!DOCTYPE a [<!ENTITY % c 'b'><!ELEMENT a (b|c)*><!ENTITY e 'x'>]><a>&e;</a>"), "x");
+}
+
 }  // namespace
 }  // namespace OVEX

@@ -1,13 +1,16 @@
 #include "common/xml/XmlReader.h"
 
 #include <map>
+#include <new>
 #include <string>
+#include <unordered_set>
 
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -79,14 +82,25 @@ private:
 
 /// The scanner expands a default into one buffer before anyone sees it, so the buffer's growth is what
 /// stops a default of many entity references. Outside the DTD, allocations are not limited.
+///
+/// Every block that the reader takes while it reads the DTD is remembered until it is given back. When a
+/// refusal unwinds the scanner in the middle of a declaration (a parameter-entity reference in a content
+/// model, an entity brought in once too often), Xerces drops what it had built of it; the memory frees those
+/// blocks when the reader that took them is gone, so a long-lived host loses nothing to hostile documents.
+/// A document without a DTD costs no bookkeeping.
 class DtdAllocationLimit : public xercesc::MemoryManager {
 public:
+    DtdAllocationLimit() = default;
+    DtdAllocationLimit(const DtdAllocationLimit&) = delete;
+    DtdAllocationLimit& operator=(const DtdAllocationLimit&) = delete;
+    ~DtdAllocationLimit() override {
+        for (void* const block : blocks_) global()->deallocate(block);
+    }
+
     void setReader(const xercesc::SAX2XMLReader& reader) { reader_ = &reader; }
     void setInDtd(bool inDtd) { inDtd_ = inDtd; }
 
-    xercesc::MemoryManager* getExceptionMemoryManager() override {
-        return xercesc::XMLPlatformUtils::fgMemoryManager;
-    }
+    xercesc::MemoryManager* getExceptionMemoryManager() override { return global(); }
 
     void* allocate(XMLSize_t size) override {
         if (inDtd_ && size > kMaxDtdAllocation) refuseInDtd(DeclarationLimit::kDefaultTooLong);
@@ -96,12 +110,28 @@ public:
             ++expansions_ > XmlReaderLimits::kMaxDoctypeExpansions) {
             refuseInDtd(u"The DTD brings in entities too often");
         }
-        return xercesc::XMLPlatformUtils::fgMemoryManager->allocate(size);
+        void* const block = global()->allocate(size);
+        if (inDtd_) remember(block);
+        return block;
     }
 
-    void deallocate(void* p) override { xercesc::XMLPlatformUtils::fgMemoryManager->deallocate(p); }
+    void deallocate(void* block) override {
+        if (!blocks_.empty()) blocks_.erase(block);
+        global()->deallocate(block);
+    }
 
 private:
+    static xercesc::MemoryManager* global() { return xercesc::XMLPlatformUtils::fgMemoryManager; }
+
+    void remember(void* block) {
+        try {
+            blocks_.insert(block);
+        } catch (const std::bad_alloc&) {
+            global()->deallocate(block);
+            throw xercesc::OutOfMemoryException();
+        }
+    }
+
     [[noreturn]] void refuseInDtd(const XMLCh* reason) {
         // The refusal itself allocates.
         inDtd_ = false;
@@ -111,6 +141,7 @@ private:
     const xercesc::SAX2XMLReader* reader_ = nullptr;
     bool inDtd_ = false;
     std::size_t expansions_ = 0;
+    std::unordered_set<void*> blocks_;
 };
 
 /// Built before the reader, which allocates through it from its first moment.
