@@ -1,8 +1,8 @@
 // Input: a dictionary file, read as each of the three kinds.
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
-#include "Extractor/vyrmExtractComponent/types/CType.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnary.h"
+#include "Extractor/vyrmExtractComponent/store/types/CType.h"
 #include "Fuzzer.h"
 #include "support/TempFolder.h"
 

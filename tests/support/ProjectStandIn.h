@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 
 namespace OVEX {

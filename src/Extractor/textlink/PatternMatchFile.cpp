@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "common/EncodingConverter.h"
 #include "common/Paths.h"
 #include "common/Strings.h"

@@ -4,7 +4,7 @@
 #include "Extractor/textlink/PtnMatch.h"
 
 #include "Extractor/textlink/TlaPatternSet.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "common/CharClassTable.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"

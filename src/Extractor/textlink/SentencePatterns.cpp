@@ -1,6 +1,6 @@
 #include "Extractor/textlink/SentencePatterns.h"
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 
 namespace OVEX {

@@ -4,7 +4,7 @@
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/textlink/TlaPatternSet.h"
-#include "Extractor/vyrmExtractComponent/dictionary/SentencePatterns.h"
+#include "Extractor/vyrmExtractComponent/store/ISentencePatterns.h"
 
 namespace OVEX {
 

@@ -1,8 +1,8 @@
 #include "Extractor/textlink/TlaPatternSet.h"
 
 #include "Extractor/textlink/VariableWords.h"
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmRepository.h"
 #include "vyrcore/IVyrmResource.h"

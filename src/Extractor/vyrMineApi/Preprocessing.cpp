@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Extractor/vyrmExtractComponent/analysis/DocumentWalk.h"
+#include "Extractor/vyrmIndexComponent/analysis/DocumentWalk.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/EncodingConverter.h"
 #include "common/Messages.h"

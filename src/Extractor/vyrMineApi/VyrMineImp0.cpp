@@ -4,9 +4,9 @@
 
 #include "Extractor/vyrMineApi/Preprocessing.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/VyrmExtractFactory.h"
-#include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/types/CTypeSet.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Messages.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
-#include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnary.h"
+#include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
 #include "common/ParseProgress.h"
 
 namespace OVEX {

@@ -1,6 +1,6 @@
 #include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 
 namespace OVEX {
 

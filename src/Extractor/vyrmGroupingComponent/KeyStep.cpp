@@ -12,8 +12,8 @@
 
 #include <omp.h>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/concepts/ConceptKeys.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "common/Reporting.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 #include "common/Strings.h"
 #include "vyrcore/IVyrmResource.h"

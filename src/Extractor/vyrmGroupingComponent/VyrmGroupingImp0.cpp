@@ -1,8 +1,8 @@
 #include <fstream>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/GroupingJournal.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
-#include "Extractor/vyrmExtractComponent/matcher/StrictHyphensScope.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 #include "common/Reporting.h"
 #include "vyrcore/IVyrmRepository.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "Extractor/vyrmExtractComponent/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
 
 namespace OVEX {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Extractor/textlink/TlaPatternSet.h"
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "common/Strings.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/ProjectStandIn.h"

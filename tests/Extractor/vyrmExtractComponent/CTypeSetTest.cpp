@@ -1,6 +1,6 @@
 #include "DictionaryWriter.h"
 #include "ExtractionTest.h"
-#include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
+#include "Extractor/vyrmExtractComponent/store/types/CTypeSet.h"
 
 namespace OVEX::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Extractor/vyrmExtractComponent/language/CompiledFile.h"
+#include "Extractor/vyrmExtractComponent/store/language/CompiledFile.h"
 
 // Writers of the compiled formats in docs/dictionaries.md.
 namespace OVEX::test {

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "common/Iterators.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/ProjectStandIn.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Extractor/vyrmExtractComponent/matcher/FormTrie.h"
+#include "Extractor/vyrmExtractComponent/store/matcher/FormTrie.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

@@ -2,9 +2,9 @@
 
 #include "DictionaryWriter.h"
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageDictionnary.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageDictionnaryTermIterator.h"
-#include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnary.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnaryTermIterator.h"
+#include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
 #include "support/NotAFile.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
 #include "ExtractionTest.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "common/Windows1252.h"
 
 namespace OVEX::test {

@@ -11,8 +11,8 @@
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
-#include "Extractor/vyrmExtractComponent/matcher/TermMatcher.h"
-#include "Extractor/vyrmExtractComponent/matcher/TokenBoundary.h"
+#include "Extractor/vyrmExtractComponent/store/matcher/TermMatcher.h"
+#include "Extractor/vyrmExtractComponent/store/matcher/TokenBoundary.h"
 #include "common/eLang.h"
 #include "vyrcore/VyrmConcept.h"
 

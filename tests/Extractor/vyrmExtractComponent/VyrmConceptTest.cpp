@@ -1,6 +1,6 @@
 #include "ExtractionTest.h"
-#include "Extractor/vyrmExtractComponent/concepts/ConceptKeys.h"
-#include "Extractor/vyrmExtractComponent/language/LanguageWordSets.h"
+#include "Extractor/vyrmExtractComponent/store/concepts/ConceptKeys.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "vyrcore/VyrmConcept.h"
 

@@ -5,7 +5,7 @@
 #include "DictionaryWriter.h"
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
-#include "Extractor/vyrmExtractComponent/views/VyrmDocumentImp.h"
+#include "Extractor/vyrmExtractComponent/store/views/VyrmDocumentImp.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "support/ErrorCode.h"
 #include "support/TextLinkPatterns.h"

@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/ProjectStandIn.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Extractor/vyrmExtractComponent/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
+#include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 #include "support/EngineResults.h"
 #include "support/NativeResourceBuilder.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Extractor/vyrmExtractComponent/types/CTypeSet.h"
+#include "Extractor/vyrmExtractComponent/store/types/CTypeSet.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "platform/FileSystem.h"
 #include "support/ErrorCode.h"

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "Extractor/vyrmExtractComponent/analysis/SettlingLine.h"
+#include "Extractor/vyrmIndexComponent/analysis/SettlingLine.h"
 
 namespace OVEX {
 namespace {

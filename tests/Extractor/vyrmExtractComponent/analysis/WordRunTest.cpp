@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Extractor/vyrmExtractComponent/analysis/WordRun.h"
-#include "Extractor/vyrmExtractComponent/language/PosPatternSet.h"
+#include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
+#include "Extractor/vyrmIndexComponent/analysis/WordRun.h"
 #include "common/Strings.h"
 #include "support/Repeated.h"
 
