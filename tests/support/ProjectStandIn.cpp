@@ -24,10 +24,6 @@ class NoSentencePatterns final : public ISentencePatterns {
 public:
     int compile(IVyrmResource&, VyrmDico&, bool) override { return 0; }
     void clear() override {}
-    void matchSentence(VyrmDico&, Document&, const Sentence&, int) override {}
-    PtnMatcherOutput& getOutput() override {
-        throw std::logic_error("a stand-in project without text links has no pattern output");
-    }
     void openOutput(std::string_view, const std::string&, bool, ICallback*) override {}
 };
 

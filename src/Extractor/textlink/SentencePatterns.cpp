@@ -1,9 +1,17 @@
 #include "Extractor/textlink/SentencePatterns.h"
 
+#include <stdexcept>
+
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 
 namespace OVEX {
+
+ISentenceMatching& sentenceMatching(VyrmDico& dico) {
+    auto* matching = dynamic_cast<ISentenceMatching*>(&dico.getSentencePatterns());
+    if (!matching) throw std::logic_error("the dictionary's project has no text links");
+    return *matching;
+}
 
 TlaSentencePatterns::TlaSentencePatterns() : tlaPatterns_(std::make_unique<TlaPatternSet>()) {}
 

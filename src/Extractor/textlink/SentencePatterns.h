@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "Extractor/textlink/ISentenceMatching.h"
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/textlink/TlaPatternSet.h"
-#include "Extractor/vyrmExtractComponent/store/ISentencePatterns.h"
 
 namespace OVEX {
 
 /// A dictionary's text-link patterns: a TlaPatternSet and the pattern-matcher output.
-class TlaSentencePatterns final : public ISentencePatterns {
+class TlaSentencePatterns final : public ISentenceMatching {
 public:
     TlaSentencePatterns();
 

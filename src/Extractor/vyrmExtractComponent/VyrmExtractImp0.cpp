@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Extractor/textlink/ISentenceMatching.h"
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmExtractComponent/steps/CounterSnapshot.h"
 #include "Extractor/vyrmExtractComponent/steps/Forcing.h"
@@ -76,7 +77,7 @@ private:
 struct VyrmExtractImp0::IteratorWalk {
     explicit IteratorWalk(VyrmExtractImp0& driver)
         : context(driver.project_, kPassExtraction, PassContext::Threads::Caller),
-          walk(context, driver.progress_, driver.store_.getPtnOutput()),
+          walk(context, driver.progress_, sentenceMatching(driver.store_).getOutput()),
           analysis(driver, walk) {}
 
     PassContext context;
@@ -146,7 +147,7 @@ void VyrmExtractImp0::addInput(const std::string& input, int inputKind) {
 
 int VyrmExtractImp0::analyzeDocuments() {
     const PassContext context(project_, kPassExtraction, PassContext::Threads::Team);
-    DocumentWalk walk(context, progress_, store_.getPtnOutput());
+    DocumentWalk walk(context, progress_, sentenceMatching(store_).getOutput());
     Extracting extracting(*this, walk);
     DocumentTally tally(context.callback);
     const auto stored = static_cast<int>(walk.analyzeInParallel(extracting, &tally));

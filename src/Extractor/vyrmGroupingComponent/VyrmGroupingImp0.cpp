@@ -97,9 +97,9 @@ private:
         fuzzyKeys.clearExclusions();
         if (resource.isFuzzyGrouping()) {
             resource.getFuzzyExcludeTerms(list);
-            fuzzyKeys.setWordSets(&wordSets, language);
             fuzzyKeys.setMinLength(resource.getFuzzyGroupingMinChar());
-            fuzzyKeys.loadExclusions(dico_, list);
+            DicoExclusionTerms terms(dico_, wordSets, language);
+            fuzzyKeys.loadExclusions(terms, list);
         }
         wordSets.clearWordMaps();
     }

@@ -1,5 +1,6 @@
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 
+#include "Extractor/textlink/ISentenceMatching.h"
 #include "Extractor/textlink/PatternMatchFile.h"
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
@@ -33,7 +34,7 @@ public:
     void prepare() override { context_.renewLanguageComponents(*dico_.getProject()); }
 
     int analyze(int thread, Document& document, IDocumentProcessorItem& item) override {
-        const OutputDocumentScope outputDocument(dico_.getPtnOutput(), thread);
+        const OutputDocumentScope outputDocument(sentenceMatching(dico_).getOutput(), thread);
         if (!item.hasError() && item.getLanguage() != kJapanese)
             analyzeIndexText(document, dico_, walk_.progress(), thread, item, context_);
         return walk_.store(document, item, DocumentWalk::Segments::All);
@@ -52,7 +53,7 @@ struct VyrmIndexImp0::Walk {
     Walk(VyrmIndexImp0& index, PassContext::Threads threads)
         : progress(index.dico_.getProject()->getCallback(), kPhaseIndexing),
           context(index.initialized(), kPassIndexing, threads),
-          walk(context, progress, index.dico_.getPtnOutput()),
+          walk(context, progress, sentenceMatching(index.dico_).getOutput()),
           analysis(index.dico_, context, walk) {}
 
     ParseProgress progress;
@@ -75,7 +76,7 @@ struct VyrmIndexImp0::IteratorWalk : Walk {
     }
 };
 
-VyrmIndexImp0::~VyrmIndexImp0() { rewritePatternMatchFile(dico_, dico_.getPtnOutput()); }
+VyrmIndexImp0::~VyrmIndexImp0() { rewritePatternMatchFile(dico_, sentenceMatching(dico_).getOutput()); }
 
 void VyrmIndexImp0::initialize() {
     dico_.refuseJapanese(kSource);

@@ -60,10 +60,10 @@ TEST_F(VyrmConceptTest, VariantsShareAKey) {
 TEST_F(VyrmConceptTest, FuzzyKeysJoinMisspellingsUnlessExcluded) {
     addAndStem({"modelling", "modeling", "desert", "dessert", "desert island", "dessert island"});
     FuzzyKeyBuilder& fuzzyKeys = project().getFuzzyKeyBuilder();
-    fuzzyKeys.setWordSets(&project().getLanguageWordSets(), kEnglish);
     EXPECT_EQ(term("desert").getKey(true), term("dessert").getKey(true));
 
-    fuzzyKeys.loadExclusions(dico(), {"desert\tdessert"});
+    DicoExclusionTerms terms(dico(), project().getLanguageWordSets(), kEnglish);
+    fuzzyKeys.loadExclusions(terms, {"desert\tdessert"});
     EXPECT_EQ(term("modelling").getKey(true), term("modeling").getKey(true));
     EXPECT_NE(term("desert").getKey(true), term("dessert").getKey(true));
     EXPECT_NE(term("desert island").getKey(true), term("dessert island").getKey(true));
@@ -87,7 +87,6 @@ TEST_F(VyrmConceptTest, AStickedKeyGluesTheWords) {
 // one.
 TEST_F(VyrmConceptTest, GroupingKeysTogetherAreTheConceptsOwn) {
     addAndStem({"the cost of living", "e-mails", "oils of crude", "a. b"});
-    project().getFuzzyKeyBuilder().setWordSets(&project().getLanguageWordSets(), kEnglish);
     const std::pair<const char*, int> terms[] = {
         {"the cost of living", kUnknownTypeId},
         {"e-mails", kUnknownTypeId},

@@ -5,18 +5,15 @@
 
 namespace OVEX {
 
-class Document;
 class ICallback;
 class IVyrmResource;
-class PtnMatcherOutput;
-class Sentence;
 class VyrmDico;
 
-/// The text-link patterns of a dictionary and the output of their hits. Text-link analysis implements it,
-/// and the project makes one for each dictionary.
+/// The text-link patterns of a dictionary, as the dictionary compiles and clears them. The project makes
+/// one for each dictionary; text-link analysis implements it, and adds the matching of sentences and the
+/// output of their hits (ISentenceMatching).
 ///
-/// compile(), clear() and the output's opening and closing need the patterns to themselves; once compiled,
-/// any number of threads may match sentences, each with its own OpenMP thread number.
+/// compile(), clear() and the output's opening and closing need the patterns to themselves.
 class ISentencePatterns {
 public:
     /// compile()'s answer to a set of more than 1024 patterns.
@@ -31,12 +28,7 @@ public:
     /// Forgets the compiled patterns and closes the output.
     virtual void clear() = 0;
 
-    /// Applies the patterns to the sentence, writes its hits to the output when that is open, and hands the
-    /// relation of each rendered hit to VyrmDico::indexRelationHit().
-    virtual void matchSentence(VyrmDico& dico, Document& document, const Sentence& sentence, int thread) = 0;
-
-    /// Where the hits of each sentence are written, when it is open.
-    virtual PtnMatcherOutput& getOutput() = 0;
+    /// Opens the output of the hits.
     virtual void openOutput(std::string_view mode, const std::string& fileName, bool hitOnly,
                             ICallback* callback) = 0;
 };

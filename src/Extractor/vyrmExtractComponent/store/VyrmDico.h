@@ -21,8 +21,8 @@ namespace OVEX {
 class CTypeSet;
 class Document;
 class IProjectServices;
+class LanguageWordSets;
 class PseudoTypeTable;
-class Sentence;
 
 /// The engine's store: its concepts in a term matcher, the relations, pseudo terms and pseudo types
 /// that text-link analysis finds, the compiled patterns and the numbering of segments. Concepts and
@@ -33,7 +33,7 @@ class Sentence;
 /// components and, in one-pass mode, pseudo-term merges must be held. Everything else needs the
 /// dictionary to itself. Its parts are changed through its own operations only. The caller deletes every
 /// iterator.
-class VyrmDico final : public IVyrmExtract, public IFuzzyExclusionTerms {
+class VyrmDico final : public IVyrmExtract {
 public:
     /// The project must have a resource, and must outlive the dictionary.
     explicit VyrmDico(IProjectServices* project);
@@ -44,7 +44,8 @@ public:
     /// The concepts that extraction meets before they become terms.
     const ExtractedConceptsManager& getExtractedConcepts() const { return extractedConcepts_; }
     const DocumentCounts& getDocumentCounts() const { return documentCounts_; }
-    PtnMatcherOutput& getPtnOutput() { return patterns_->getOutput(); }
+    /// The text links reach their side of the patterns through it.
+    ISentencePatterns& getSentencePatterns() { return *patterns_; }
     const RelationStore& getRelations() const { return *relations_; }
     const PseudoTypeTable& getPseudoTypes() const { return *pseudoTypes_; }
 
@@ -150,11 +151,6 @@ public:
     /// Counts an occurrence in the concept and in the document's current segment, opening the
     /// first one when needed.
     void addTermOccurrence(Document* document, VyrmConcept* term);
-    /// Applies the text-link patterns, writes the hits to the pattern output and counts the
-    /// relations that they give.
-    void matchSentencePatterns(Document* document, Sentence* sentence, int threadNumber) {
-        patterns_->matchSentence(*this, *document, *sentence, threadNumber);
-    }
     /// Counts the relation of one rendered hit, unless it is empty or holds an excluded term.
     void indexRelationHit(Document* document, const std::string& rendering, const std::string& patternName);
     /// As RelationStore::countPseudoTerm(), for the relations' own use while a hit is counted.
@@ -183,8 +179,9 @@ public:
 
     // Fuzzy-grouping exclusions
 
+    /// Nothing when `text` is no known word of the word sets.
     std::optional<ExclusionForms> getExclusionForms(std::string_view text, LanguageWordSets& wordSets,
-                                                    int language) override;
+                                                    int language);
 
     // Iterators
 
@@ -230,6 +227,23 @@ private:
     std::unique_ptr<ISentencePatterns> patterns_;
     bool initialized_ = false;
     std::atomic<int> segmentCounter_{0};
+};
+
+/// The dictionary's terms as the fuzzy-key exclusions ask for them, in the word sets of one language. The
+/// dictionary and the word sets must outlive it.
+class DicoExclusionTerms final : public IFuzzyExclusionTerms {
+public:
+    DicoExclusionTerms(VyrmDico& dico, LanguageWordSets& wordSets, int language)
+        : dico_(dico), wordSets_(wordSets), language_(language) {}
+
+    std::optional<ExclusionForms> getExclusionForms(std::string_view text) override {
+        return dico_.getExclusionForms(text, wordSets_, language_);
+    }
+
+private:
+    VyrmDico& dico_;
+    LanguageWordSets& wordSets_;
+    int language_;
 };
 
 }  // namespace OVEX

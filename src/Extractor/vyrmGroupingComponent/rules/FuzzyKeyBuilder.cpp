@@ -16,11 +16,6 @@ constexpr int kLeadingVowelScore = 3;
 
 }  // namespace
 
-void FuzzyKeyBuilder::setWordSets(LanguageWordSets* wordSets, int language) {
-    wordSets_ = wordSets;
-    language_ = language;
-}
-
 void FuzzyKeyBuilder::computeKey(std::string_view word, std::string& out, bool appendShortMark, int length,
                                  bool applyMinimum) const {
     if (applyMinimum && length < minLength_) {
@@ -52,8 +47,7 @@ void FuzzyKeyBuilder::loadExclusions(IFuzzyExclusionTerms& terms, const std::vec
         if (sides.size() > 2) continue;
         const std::size_t first = known.size();
         for (const std::string_view side : sides) {
-            if (auto forms = terms.getExclusionForms(side, *wordSets_, language_))
-                known.push_back(std::move(*forms));
+            if (auto forms = terms.getExclusionForms(side)) known.push_back(std::move(*forms));
         }
         if (sides.empty() || known.size() - first < sides.size()) continue;
         const std::string& a = known[first].orderedWordsText;

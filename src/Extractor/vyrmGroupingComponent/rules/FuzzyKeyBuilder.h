@@ -10,8 +10,6 @@
 
 namespace OVEX {
 
-class LanguageWordSets;
-
 /// How an exclusion names a term.
 struct ExclusionForms {
     /// The term's sorted fuzzy key.
@@ -23,9 +21,8 @@ struct ExclusionForms {
 /// What the exclusions ask of the concept store, which implements it.
 class IFuzzyExclusionTerms {
 public:
-    /// Nothing when `text` is no known word of the word sets.
-    virtual std::optional<ExclusionForms> getExclusionForms(std::string_view text, LanguageWordSets& wordSets,
-                                                            int language) = 0;
+    /// Nothing when `text` is no known word of the language whose exclusions are loaded.
+    virtual std::optional<ExclusionForms> getExclusionForms(std::string_view text) = 0;
 
 protected:
     ~IFuzzyExclusionTerms() = default;
@@ -36,7 +33,6 @@ protected:
 /// Any number of threads may call the const operations.
 class FuzzyKeyBuilder {
 public:
-    void setWordSets(LanguageWordSets* wordSets, int language);
     void setMinLength(int minLength) { minLength_ = minLength; }
     /// Each line holds two terms, separated by a tab. Terms that no concept uses are ignored.
     void loadExclusions(IFuzzyExclusionTerms& terms, const std::vector<std::string>& lines);
@@ -70,8 +66,6 @@ private:
     int minLength_ = 5;
     std::map<std::string, std::vector<Group>, std::less<>> keyGroups_;
     std::set<std::pair<std::string, std::string>> exclusions_;
-    LanguageWordSets* wordSets_ = nullptr;
-    int language_ = 0;
 };
 
 }  // namespace OVEX

@@ -100,7 +100,7 @@ void analyzeText(Document& document, VyrmDico& dico, ParseProgress& progress, in
     const unsigned minLength = context.minCharPerExtract;
     const bool indexOccurrences = context.oneParse;
     const bool applyTlaInOneParse = context.oneParse && context.applyTla;
-    const OutputDocumentScope outputDocument(dico.getPtnOutput(), thread);
+    const OutputDocumentScope outputDocument(sentenceMatching(dico).getOutput(), thread);
     const std::string_view text = item.getText();
     if (text.size() < minLength) return;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Extractor/textlink/ISentenceMatching.h"
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/textlink/Sentence.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
@@ -62,7 +63,11 @@ private:
 class SentenceBuilder {
 public:
     SentenceBuilder(VyrmDico& dico, Document& document, int thread)
-        : dico_(dico), document_(document), sentence_(threadSentence()), thread_(thread) {
+        : dico_(dico),
+          patterns_(sentenceMatching(dico)),
+          document_(document),
+          sentence_(threadSentence()),
+          thread_(thread) {
         sentence_.clear();
     }
 
@@ -91,7 +96,7 @@ public:
     void close() {
         if (!sentence_.isMarkedForMatching()) return;
         sentence_.setNumber(nextNumber_++);
-        dico_.matchSentencePatterns(&document_, &sentence_, thread_);
+        patterns_.matchSentence(dico_, document_, sentence_, thread_);
         sentence_.clear();
     }
 
@@ -104,6 +109,7 @@ private:
     }
 
     VyrmDico& dico_;
+    ISentenceMatching& patterns_;
     Document& document_;
     Sentence& sentence_;
     int thread_;
