@@ -5,7 +5,7 @@
 
 #include "common/Strings.h"
 #include "plexaml/PlexaMLDef.h"
-#include "quarbScore/model/ModelParser.h"
+#include "plexaml/xml/ModelParser.h"
 
 namespace OVEX {
 namespace {
@@ -97,7 +97,7 @@ void mergeExtractionSettings(PlexaML& model, const MrxScoringSettings& settings)
 }  // namespace
 
 ScoringModel::ScoringModel(const std::string& hostXml, const MrxScoringSettings& settings) {
-    PlexaML model = qscore::parseModel(&PlexaML::parseFromString, hostXml);
+    PlexaML model = parseModel(&PlexaML::parseFromString, hostXml);
 
     model.getTypesMap(typeNames);
     EncodingConverter converter;

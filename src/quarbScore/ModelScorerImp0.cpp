@@ -9,10 +9,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include "plexaml/xml/ModelParser.h"
 #include "quarbScore/QuarbScorer.h"
 #include "quarbScore/ResultIndex.h"
 #include "quarbScore/ScoredDocuments.h"
-#include "quarbScore/model/ModelParser.h"
 #include "rulegrader/IModelScorer.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrMine.h"
@@ -51,7 +51,7 @@ public:
     void exportResults(int unused, std::string& xml, bool flag) override;
 
 private:
-    void loadModel(qscore::ModelParser parse, const std::string& input);
+    void loadModel(ModelParser parse, const std::string& input);
     IDocumentProcessor& documentProcessor() { return *engine_->getDocumentProcessor(); }
 
     PlexaML model_;
@@ -66,8 +66,8 @@ void ModelScorerImp0::setModel(PlexaML& model) {
     engine_->setLeadTermsFromRepository(0, 0);
 }
 
-void ModelScorerImp0::loadModel(qscore::ModelParser parse, const std::string& input) {
-    model_ = input.empty() ? PlexaML() : qscore::parseModel(parse, input);
+void ModelScorerImp0::loadModel(ModelParser parse, const std::string& input) {
+    model_ = input.empty() ? PlexaML() : parseModel(parse, input);
     setModel(model_);
 }
 

@@ -6,12 +6,13 @@
 #include "common/Encodings.h"
 #include "plexaml/PlexaML.h"
 
-namespace OVEX::qscore {
+namespace OVEX {
 
 /// PlexaML::parseFromFile or PlexaML::parseFromString.
 using ModelParser = void (PlexaML::*)(const std::string&, int);
 
-/// Parses a model into the default encoding, or into Shift-JIS when it turns out to be Japanese.
+/// Parses a model into the default encoding, or into Shift-JIS when it turns out to be Japanese. The scorer
+/// and the server plug-in read their models this way.
 inline PlexaML parseModel(ModelParser parse, const std::string& input) {
     PlexaML model;
     (model.*parse)(input, kEncodingWindows1252);
@@ -23,4 +24,4 @@ inline PlexaML parseModel(ModelParser parse, const std::string& input) {
     return model;
 }
 
-}  // namespace OVEX::qscore
+}  // namespace OVEX
