@@ -165,9 +165,25 @@ TEST(TextControl, TurnsLayoutIntoPunctuation) {
              {"<b>a</B></font><strong>gone</STRONG>b", "a<strong> </STRONG>b"},
              {"<style>12345678rest <select", "<style> rest "},
              {"<option value=1>a</option>", "<option value=1 a /option>"},
-             {"a Content-Disposition: attachment; goneþb", "a  b"},
+             {"a\nContent-Disposition: attachment; goneþb", "a  b"},
          }) {
         EXPECT_EQ(controlled(windows1252(text)), windows1252(result));
+    }
+}
+
+TEST(TextControl, BlanksOnlyTheAttachmentsPart) {
+    for (const auto& [text, result] : Cases{
+             {"a\n--b\nContent-Disposition: attachment\n\nQUJD\n--b--\nafter", "a --b --b-- after"},
+             {"Content-Disposition: attachment\nQUJD\n--b\nnext part", " --b next part"},
+             {"a\nContent-Disposition: attachment\nQUJD\nnot -- a delimiter\n--b", "a --b"},
+             {"a\nContent-Disposition: attachment; x\n--b\n--c", "a --b --c"},
+             {"quoted Content-Disposition: attachment; b\nrest",
+              "quoted Content-Disposition: attachment; b rest"},
+             {"code:\n   Content-Disposition: attachment; x\nrest",
+              "code: Content-Disposition: attachment; x rest"},
+             {"a\nContent-Disposition: attachment; goneþ\n--b", "a   --b"},
+         }) {
+        EXPECT_EQ(controlled(windows1252(text)), windows1252(result)) << text;
     }
 }
 

@@ -21,7 +21,11 @@ constexpr Replacement kBreaks[] = {
 };
 constexpr Replacement kInlineTags[] = {{"<b>", ""}, {"</b>", ""}, {"</font>", ""}};
 
+// A mail attachment is blanked from its header to the end of its part, which is where a line begins with
+// the two dashes of the boundary. Only a header that begins a line counts: a text that quotes one keeps
+// what follows it.
 constexpr std::string_view kAttachment = "Content-Disposition: attachmen";
+constexpr std::string_view kPartDelimiter = "--";
 constexpr std::size_t kLongestTag = 1500;
 constexpr std::size_t kOptionTagWindow = 200;
 constexpr std::size_t kOptionTextWindow = 300;
@@ -32,12 +36,12 @@ public:
 
     void apply() {
         ForwardFinder tags(view_, "<");
-        std::size_t attachment = view_.find(kAttachment);
+        std::size_t attachment = findAttachment(0);
         for (std::size_t position = 0;;) {
-            if (attachment < position) attachment = view_.find(kAttachment, position);
+            if (attachment < position) attachment = findAttachment(position);
             const std::size_t tag = tags.next(position);
             if (tag == kNone && attachment == kNone) return;
-            position = attachment < tag ? blank(attachment, barriers_.next(attachment)) : rewriteTag(tag);
+            position = attachment < tag ? blankAttachment(attachment) : rewriteTag(tag);
         }
     }
 
@@ -54,6 +58,11 @@ private:
         to = std::min(to, view_.size());
         std::fill(text_.data() + from, text_.data() + to, ' ');
         return to;
+    }
+
+    std::size_t blankAttachment(std::size_t at) {
+        const std::size_t barrier = barriers_.next(at);
+        return blank(at, std::min(barrier, findLineStart(kPartDelimiter, at, barrier)));
     }
 
     std::size_t rewriteTag(std::size_t at) {
@@ -84,6 +93,19 @@ private:
         const std::size_t tagEnd = view_.substr(0, at + kOptionTagWindow).find('>', at);
         const std::size_t nextTag = view_.substr(0, at + kOptionTextWindow).find('<', at + 1);
         if (tagEnd < nextTag && nextTag != kNone) text_[tagEnd] = text_[nextTag] = ' ';
+    }
+
+    std::size_t findAttachment(std::size_t from) const {
+        return findLineStart(kAttachment, from, view_.size());
+    }
+
+    /// The first `pattern` at or after `from` that begins a line and ends before `limit`.
+    std::size_t findLineStart(std::string_view pattern, std::size_t from, std::size_t limit) const {
+        const std::string_view text = view_.substr(0, std::min(limit, view_.size()));
+        for (std::size_t at = text.find(pattern, from); at != kNone; at = text.find(pattern, at + 1)) {
+            if (at == 0 || text[at - 1] == '\r' || text[at - 1] == '\n') return at;
+        }
+        return kNone;
     }
 
     std::string& text_;
