@@ -10,8 +10,8 @@ install(EXPORT ovexTargets NAMESPACE ovex:: DESTINATION ${package_dir})
 write_basic_package_version_file(ovexConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES cmake/ovexConfig.cmake ${PROJECT_BINARY_DIR}/ovexConfigVersion.cmake DESTINATION ${package_dir})
 
-# The hosts load their plug-ins from the lib folder beside bin; the server host and its plug-in both link
-# the host's helper library, which comes along.
+# The hosts load their plug-ins from the library folder beside bin, lib or CMAKE_INSTALL_LIBDIR; the
+# server host and its plug-in both link the host's helper library, which comes along.
 set(programs extract server-host workbench-host)
 set_target_properties(${programs} PROPERTIES INSTALL_RPATH $ORIGIN/../${CMAKE_INSTALL_LIBDIR})
 install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "common/Paths.h"
 #include "hosts/common/CommandLine.h"
 #include "hosts/common/Table.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -41,6 +43,15 @@ int runProgram(std::string_view name, std::string_view usage, std::span<const ch
         std::cerr << name << ": " << error.what() << '\n';
     }
     return EXIT_FAILURE;
+}
+
+std::string pluginPath(const std::string& fileName) {
+    const std::string program = platform::programPath();
+    const std::string root(getFolderName(getFolderName(program)));
+    const std::string inLib = joinPath(root, "lib/" + fileName);
+    if (platform::isFile(inLib)) return inLib;
+    const std::string installed = joinPath(root, std::string(OVEX_INSTALL_LIBDIR) + '/' + fileName);
+    return platform::isFile(installed) ? installed : inLib;
 }
 
 void refuseToOverwrite(const std::string& input, const std::string& output) {

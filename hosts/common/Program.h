@@ -14,6 +14,10 @@ namespace OVEX::hosts {
 int runProgram(std::string_view name, std::string_view usage, std::span<const char* const> arguments,
                const std::function<void()>& body);
 
+/// The plug-in of that file name in the program's library folder: lib beside its bin, as in the build,
+/// or the folder of an install, such as lib/x86_64-linux-gnu, when lib does not hold it.
+std::string pluginPath(const std::string& fileName);
+
 /// Throws UsageError when both paths lead to the same file.
 void refuseToOverwrite(const std::string& input, const std::string& output);
 

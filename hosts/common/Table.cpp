@@ -1,10 +1,12 @@
 #include "hosts/common/Table.h"
 
+#include <atomic>
 #include <charconv>
 #include <istream>
 #include <ostream>
 
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -47,6 +49,13 @@ template <typename Number>
 void append(std::string& line, Number number) {
     char digits[32];
     line.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+/// A name of this writer's own, so that two runs writing the same table at once never write into one
+/// file: the one that ends last leaves its whole table.
+std::string besidePath(const std::string& path) {
+    static std::atomic<unsigned> writers = 0;
+    return path + ".new-" + std::to_string(platform::processId()) + '-' + std::to_string(writers++);
 }
 
 Field toField(std::string_view cell) {
@@ -152,7 +161,7 @@ void TableWriter::write(const Record& record) {
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     const platform::FileKind kind = platform::fileInfo(path_).kind;
     const bool inPlace = kind != platform::FileKind::Missing && kind != platform::FileKind::File;
-    written_ = inPlace ? path_ : path_ + ".new";
+    written_ = inPlace ? path_ : besidePath(path_);
     out_.open(written_, std::ios::binary | std::ios::trunc);
     if (!out_) throw std::runtime_error("cannot write " + path_);
 }

@@ -80,9 +80,10 @@ private:
 };
 
 /// The file that a host writes its output to. It takes the place of an earlier file only when it is
-/// whole: it is written beside it and renamed over it by commit(), so a run that fails, a full disk or
-/// a signal leaves the earlier file as it was. A path that names no regular file, such as a terminal,
-/// a pipe or /dev/null, is written in place; a link is replaced, not followed.
+/// whole: it is written beside it, as PATH.new-PROCESS-N, and renamed over it by commit(), so a run that
+/// fails, a full disk or a signal leaves the earlier file as it was; only a killed run leaves its part. A
+/// path that names no regular file, such as a terminal, a pipe or /dev/null, is written in place; a link is
+/// replaced, not followed.
 class OutputFile {
 public:
     /// Throws std::runtime_error "cannot write PATH" when the file cannot be made.

@@ -3,13 +3,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "common/Paths.h"
 #include "hosts/common/CommandLine.h"
 #include "hosts/common/Program.h"
 #include "hosts/common/Table.h"
 #include "hosts/server/Component.h"
 #include "platform/FileSystem.h"
-#include "platform/Process.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -34,10 +32,6 @@ FieldInfo toFieldInfo(const Field& field) {
 Field toField(const FieldInfo& field) {
     if (field.GetStorage() == FieldInfo::STORAGE_INTEGER) return {field.GetFieldName(), Storage::Integer};
     return {field.GetFieldName(), field.IsNumber() ? Storage::Real : Storage::String};
-}
-
-std::string componentPath() {
-    return joinPath(getFolderName(platform::programPath()), "../lib/libmrxscoringzqmodule.so");
 }
 
 // The output file is opened only once the component has accepted its settings and its model.
@@ -80,7 +74,7 @@ void run(const CommandLine& commandLine) {
     TableReader reader(in);
 
     DataFlow flow;
-    flow.libraryPath = componentPath();
+    flow.libraryPath = pluginPath("libmrxscoringzqmodule.so");
     flow.settings = commandLine.settings();
     flow.model = std::move(*model);
     for (const Field& field : reader.fields()) flow.inputFields.push_back(toFieldInfo(field));

@@ -5,13 +5,11 @@
 #include <iostream>
 #include <optional>
 
-#include "common/Paths.h"
 #include "common/Strings.h"
 #include "hosts/common/Program.h"
 #include "hosts/workbench/Node.h"
 #include "platform/FileSystem.h"
 #include "platform/InterruptScope.h"
-#include "platform/Process.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -20,11 +18,6 @@ constexpr const char* kUsage =
     "usage: workbench-host NODE [--in IN.tsv] --out OUT [NAME=VALUE]...\n"
     "Runs one node: NODE is feedsource, ovexmodel, dirlister or linkpage. Its settings are\n"
     "NAME=VALUE pairs, listed in docs/hosts.md; a data reader writes its records to OUT.tsv.\n";
-
-std::string libraryPath(const std::string& nodeName) {
-    const std::string program = platform::programPath();
-    return joinPath(getFolderName(getFolderName(program)), "lib/lib" + nodeName + ".so");
-}
 
 void print(const NodeMessage& message) {
     std::string text = message.text.empty() ? message.parameter : message.text;
@@ -68,7 +61,7 @@ void writeRecords(Node& node, OutputFile& out) {
 }
 
 void run(const std::string& nodeName, NodeSetup setup) {
-    const std::string library = libraryPath(nodeName);
+    const std::string library = pluginPath("lib" + nodeName + ".so");
     if (!platform::isFile(library))
         throw UsageError("there is no node called " + nodeName + " in " + library);
     // A node may report a fatal status and then end its records as usual.

@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -21,6 +23,8 @@ MemoryUse memoryUse() {
     const std::string status = readFile("/proc/self/status").value_or("");
     return {counterBytes(status, "\nVmRSS:"), counterBytes(status, "\nVmHWM:")};
 }
+
+int processId() { return static_cast<int>(::getpid()); }
 
 std::string programPath() {
     std::error_code ignored;

@@ -15,6 +15,9 @@ struct MemoryUse {
 /// Zeroes when the counters can't be read.
 MemoryUse memoryUse();
 
+/// Unique among the processes that run at the same time.
+int processId();
+
 /// The file of the running program; empty when the system does not tell.
 std::string programPath();
 

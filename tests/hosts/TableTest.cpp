@@ -53,6 +53,13 @@ TEST(Table, ErrorsNameTheLine) {
     }
 }
 
+std::vector<std::string> namesIn(const test::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
+        names.push_back(entry.name);
+    return names;
+}
+
 TEST(OutputFile, ReplacesTheEarlierFileOnlyWhenWhole) {
     const test::TempFolder folder;
     const std::string path = folder.write("out.tsv", "earlier\n");
@@ -61,14 +68,28 @@ TEST(OutputFile, ReplacesTheEarlierFileOnlyWhenWhole) {
         unfinished.stream() << "cut sh";
     }
     EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
-    EXPECT_FALSE(platform::pathExists(path + ".new"));
+    EXPECT_THAT(namesIn(folder), testing::ElementsAre("out.tsv"));
 
     OutputFile whole(path);
     whole.stream() << "whole\n";
     EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
     whole.commit();
     EXPECT_EQ(folder.read("out.tsv"), "whole\n");
-    EXPECT_FALSE(platform::pathExists(path + ".new"));
+    EXPECT_THAT(namesIn(folder), testing::ElementsAre("out.tsv"));
+}
+
+TEST(OutputFile, TwoWritersOfOneTableEachWriteTheirOwn) {
+    const test::TempFolder folder;
+    const std::string path = folder.path("out.tsv");
+    OutputFile first(path);
+    OutputFile second(path);
+    first.stream() << "first, and longer\n";
+    second.stream() << "second\n";
+    first.commit();
+    EXPECT_EQ(folder.read("out.tsv"), "first, and longer\n");
+    second.commit();
+    EXPECT_EQ(folder.read("out.tsv"), "second\n");
+    EXPECT_THAT(namesIn(folder), testing::ElementsAre("out.tsv"));
 }
 
 TEST(OutputFile, WritesWhatIsNoRegularFileInPlace) {
