@@ -91,14 +91,6 @@ constexpr char kSource[] = "common/EncodingConverter";
 constexpr std::string_view kMarkup =
     "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}";
 
-/// Null for a name that ICU does not know.
-icu::LocalUConverterPointer openKnown(const std::string& name) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::LocalUConverterPointer converter(ucnv_open(name.c_str(), &status));
-    if (U_FAILURE(status)) converter.adoptInstead(nullptr);
-    return converter;
-}
-
 }  // namespace
 
 bool holdsMarkupAsItself(UConverter* converter) {
@@ -127,10 +119,7 @@ const std::string& defaultEncoding() {
 }
 
 const std::string& checkedDefaultEncoding() {
-    static const bool holdsMarkup = [] {
-        const icu::LocalUConverterPointer converter = openKnown(defaultEncoding());
-        return !converter.isValid() || holdsMarkupAsItself(converter.getAlias());
-    }();
+    static const bool holdsMarkup = holdsMarkupAsItself(EncodingConverter::open(defaultEncoding()).get());
     if (!holdsMarkup) {
         throw engineError(kConversionProblem, kSource,
                           ": the default encoding '" + defaultEncoding() + "' of " + defaultEncodingPath() +
