@@ -86,20 +86,10 @@ std::string convertAroundAscii(UConverter* utf8, UConverter* to, std::string_vie
 constexpr int kConversionProblem = 1191;
 constexpr char kSource[] = "common/EncodingConverter";
 
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
 /// What a document's markup, numbers and words are made of. Backslash and tilde are left out, since some
 /// Japanese and Korean code pages put their currency signs and overline there.
 constexpr std::string_view kMarkup =
     "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}";
-
-/// Null for a name that ICU does not know.
-icu::LocalUConverterPointer openKnown(const std::string& name) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::LocalUConverterPointer converter(ucnv_open(name.c_str(), &status));
-    if (U_FAILURE(status)) converter.adoptInstead(nullptr);
-    return converter;
-}
 
 }  // namespace
 
@@ -129,10 +119,7 @@ const std::string& defaultEncoding() {
 }
 
 const std::string& checkedDefaultEncoding() {
-    static const bool holdsMarkup = [] {
-        const icu::LocalUConverterPointer converter = openKnown(defaultEncoding());
-        return !converter.isValid() || holdsMarkupAsItself(converter.getAlias());
-    }();
+    static const bool holdsMarkup = holdsMarkupAsItself(EncodingConverter::open(defaultEncoding()).get());
     if (!holdsMarkup) {
         throw engineError(kConversionProblem, kSource,
                           ": the default encoding '" + defaultEncoding() + "' of " + defaultEncodingPath() +

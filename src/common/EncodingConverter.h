@@ -55,6 +55,7 @@ public:
 
 private:
     friend std::string converterName(std::string_view encodingName);
+    friend const std::string& checkedDefaultEncoding();
 
     struct Closer {
         void operator()(UConverter* converter) const;

@@ -199,6 +199,12 @@ std::vector<FolderEntry> listFolder(const std::string& path, int threads) {
     return sortedByName(std::move(entries));
 }
 
+bool canListFolder(const std::string& path) {
+    if (isFolder(path + "/.")) return true;
+    // Too long for the system to take whole, as listFolder() can still open it.
+    return path.size() + 2 > kMaxPathLength && isUsable(path) && OpenFolder(path).handle != nullptr;
+}
+
 std::vector<std::string> listFolderNames(const std::string& path) {
     std::vector<std::string> names;
     forEachEntry(path, [&](const dirent& entry, int) { names.emplace_back(entry.d_name); });

@@ -51,8 +51,8 @@ std::vector<FolderEntry> listFolder(const std::string& path, int threads = 1);
 /// The names of all entries of a folder, whatever their kind, sorted; without a look at any of them.
 std::vector<std::string> listFolderNames(const std::string& path);
 
-/// Tells an empty folder from one that is missing or closed to this process.
-inline bool canListFolder(const std::string& path) { return isFolder(path + "/."); }
+/// Tells an empty folder from one that is missing or closed to this process, also beyond the path limit.
+bool canListFolder(const std::string& path);
 
 /// The most that a read takes in: a file that holds more is refused, unless only its first
 /// `maxBytes` bytes were asked for. It lies far above the documents, lists and models that the

@@ -77,10 +77,13 @@ TEST_F(Inputs, AFileBeyondThePathLimitIsAnInputThatThePassRefuses) {
     for (const char* name :
          {"d/a.txt", "d/b.txt", "d/sub/c.txt", "d/sub/d.txt", "d/sub/deep/e.txt", "d/sub/deep/f.txt"})
         folder.write(name, name);
+    std::filesystem::create_directory(folder.path("d/sub/deep/empty"));
     const SunkBeyondThePathLimit deep(folder.path("d/sub"), "deep");
     ASSERT_GT(deep.deepPath().size() + std::string("/e.txt").size(), platform::kMaxPathLength);
 
+    testing::internal::CaptureStdout();
     EXPECT_EQ(add(folder.path("d")), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "an empty folder is no error";
     EXPECT_THAT(texts(kPassPreprocessing), ElementsAre("", "", "", "", "!1202", "!1202"));
     EXPECT_EQ(pass().at(5).getPath(), deep.deepPath() + "/f.txt");
 }
