@@ -72,15 +72,12 @@ void PtnMatcherOutput::writeSentenceHits(int thread, const TlaPatternSet& patter
             legendWritten_.store(true, std::memory_order_release);
         }
     }
-    if (!heads) {
-        document.records.try_emplace(sentenceNumber, std::move(record));
-        return;
-    }
+    document.records.try_emplace(sentenceNumber, std::move(record));
+    if (!heads) return;
     // The documents before this one have been taken from the queue by a writer that holds the stream
     // until it has written them.
     const std::lock_guard writing(writing_);
     write(document);
-    writeRecord(document, sentenceNumber, record);
     warnOnceIfFailed();
 }
 

@@ -118,6 +118,22 @@ TEST_F(PtnMatcherOutputTest, DocumentsAreWrittenAndNumberedInTheOrderTheyBegan) 
                                     "2\t5\t101\tb\tT~\n2\t5\t102\tb\tQ~\n"));
 }
 
+// What a document kept while it waited is written with its next record, in the order of their numbers.
+TEST_F(PtnMatcherOutputTest, ADocumentThatComesToTheHeadKeepsItsOrderAndItsFirstRecords) {
+    addPattern("a|b|c", {"$1\tT"});
+    ASSERT_EQ(compile(), 0);
+    open("C");
+    output.beginDocument(0);
+    output.beginDocument(1);
+    write(1, 2, "b");
+    write(1, 4, "c");
+    output.endDocument(0);
+    write(1, 3, "a");
+    write(1, 4, "a");
+    output.endDocument(1);
+    EXPECT_EQ(content(), "b\tT~\tdoc\tb\tT~\na\tT~\tdoc\ta\tT~\nc\tT~\tdoc\tc\tT~\n");
+}
+
 TEST_F(PtnMatcherOutputTest, TheFirstDocumentIsWrittenAsItGoesWhileTheNextWaits) {
     ASSERT_NO_FATAL_FAILURE(openForThreads());
     // More than a stream keeps before it writes to the file.

@@ -1,26 +1,6 @@
-// Its own program, because it replaces the global operator new.
-#include <atomic>
-#include <cstdlib>
-#include <limits>
-#include <new>
-
+// Its own program, because it makes operator new refuse large requests.
 #include "ExtractionTest.h"
-
-namespace {
-
-/// Allocations of this many bytes or more fail.
-std::atomic<std::size_t> refusedFrom = std::numeric_limits<std::size_t>::max();
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (size >= refusedFrom.load(std::memory_order_relaxed)) throw std::bad_alloc();
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/CountedHeap.h"
 
 namespace OVEX::test {
 namespace {
@@ -34,9 +14,9 @@ TEST_F(ExtractionTest, ListingCandidatesWithoutMemoryFailsToTheCaller) {
     const ExtractedConceptsManager& candidates = dico().getExtractedConcepts();
     ASSERT_EQ(candidates.getConcepts(2).size(), kForms);
 
-    refusedFrom = kForms * sizeof(VyrmConcept*);
+    heap::refuseFrom(kForms * sizeof(VyrmConcept*));
     EXPECT_THROW(candidates.getConcepts(2), std::bad_alloc);
-    refusedFrom = std::numeric_limits<std::size_t>::max();
+    heap::refuseNone();
 }
 
 }  // namespace

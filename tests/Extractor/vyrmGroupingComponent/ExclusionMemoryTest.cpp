@@ -1,49 +1,12 @@
-// Its own program, because it replaces the global operator new to count the bytes held.
-#include <malloc.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// Its own program, because it counts the bytes that operator new hands out.
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
+#include "support/CountedHeap.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/ProjectStandIn.h"
 #include "vyrcore/IVyrmGrouping.h"
-
-namespace {
-
-std::atomic<std::size_t> heldBytes = 0;
-std::atomic<std::size_t> peakBytes = 0;
-
-void* counted(void* memory) {
-    if (memory == nullptr) throw std::bad_alloc();
-    const std::size_t held = heldBytes += malloc_usable_size(memory);
-    for (std::size_t peak = peakBytes; held > peak && !peakBytes.compare_exchange_weak(peak, held);) {
-    }
-    return memory;
-}
-
-void uncounted(void* memory) noexcept {
-    if (memory == nullptr) return;
-    heldBytes -= malloc_usable_size(memory);
-    std::free(memory);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(std::malloc(std::max<std::size_t>(size, 1))); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    const auto align = static_cast<std::size_t>(alignment);
-    return counted(std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align));
-}
-void operator delete(void* memory) noexcept { uncounted(memory); }
-void operator delete(void* memory, std::size_t) noexcept { uncounted(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { uncounted(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { uncounted(memory); }
 
 namespace OVEX::test {
 namespace {
@@ -71,10 +34,10 @@ struct ExclusionMemory : testing::Test, NativeResourceBuilder {
 
 // A rule costs little more than its text: the nodes hold no containers of their own.
 TEST_F(ExclusionMemory, ARuleTableOfPlainTermsHoldsLittleMoreThanTheirText) {
-    const std::size_t before = heldBytes;
+    const std::size_t before = heap::held();
     SynoTable table(*dico);
     for (std::size_t i = 0; i < kEntries; ++i) table.insertRule(entry(i), entry(i));
-    EXPECT_LT((heldBytes - before) / kEntries, 200U);
+    EXPECT_LT((heap::held() - before) / kEntries, 200U);
 
     const SynoTable::Match match = table.match("zorb42 quux42 x");
     ASSERT_NE(match.rule, nullptr);
@@ -91,11 +54,11 @@ TEST_F(ExclusionMemory, ALongExcludedTermListCostsItsConceptsAndLittleElse) {
     file("dico.sup", lines + "noisy*\n");
     const std::unique_ptr<IVyrmGrouping> grouping{VyrmGroupingFactory::createVyrmGrouping(*dico, 0)};
 
-    const std::size_t before = heldBytes;
-    peakBytes = before;
+    const std::size_t before = heap::held();
+    heap::resetPeak();
     grouping->group();
-    const std::size_t concepts = heldBytes - before;
-    EXPECT_LT((peakBytes - before) / kEntries, concepts / kEntries + 100);
+    const std::size_t concepts = heap::held() - before;
+    EXPECT_LT((heap::peak() - before) / kEntries, concepts / kEntries + 100);
 
     EXPECT_EQ(dico->findTermOfAnyType("noisy street")->getMatchType(), kMatchExcludedTerm);
     for (const std::size_t i : {std::size_t{0}, kEntries - 1})

@@ -1,7 +1,13 @@
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+
 #include <gmock/gmock.h>
 #include <omp.h>
 
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
+#include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
@@ -163,6 +169,139 @@ TEST(Grouping, SynonymRulesSplitTextAtBlanksAndApostrophes) {
             split.append(split.empty() ? "" : "|").append(word);
         EXPECT_EQ(split, words) << text;
         EXPECT_EQ(rest, "") << text;
+    }
+}
+
+/// The rule table's matching told the slow way: the rules are a plain list of key sequences, and at each
+/// word the keys that some rule has next are tried in the table's order of preference.
+class RuleListModel {
+public:
+    explicit RuleListModel(std::function<std::string(std::string_view)> stem) : stem_(std::move(stem)) {}
+
+    void insert(std::string_view left) {
+        Rule rule{{}, {}, std::string(left)};
+        std::string_view rest = left;
+        for (std::string_view token; !(token = SynoTable::takeWord(rest)).empty();) {
+            const bool isLiteral = token.starts_with('!');
+            const bool isPattern =
+                !isLiteral && (token.ends_with('*') || (token.starts_with('*') && token.size() > 1));
+            const std::string stem = stem_(token);
+            rule.keys.emplace_back(isLiteral ? token.substr(1) : isPattern || stem.empty() ? token : stem);
+            rule.patterns.push_back(isPattern);
+        }
+        if (rule.keys.empty()) return;
+        std::erase_if(rules_, [&](const Rule& kept) { return kept.keys == rule.keys; });
+        rules_.push_back(std::move(rule));
+    }
+
+    /// The left text of the longest rule that starts at the text's first word, and the offset after it.
+    std::pair<std::string, std::size_t> match(std::string_view text) const {
+        std::pair<std::string, std::size_t> longest;
+        std::vector<std::string> path;
+        std::string_view rest = text;
+        while (hasLonger(path)) {
+            const std::string_view word = SynoTable::takeWord(rest);
+            const std::optional<std::string> key = word.empty() ? std::nullopt : keyFor(path, word);
+            if (!key) break;
+            path.push_back(*key);
+            for (const Rule& rule : rules_) {
+                if (rule.keys == path) longest = {rule.left, text.size() - rest.size()};
+            }
+        }
+        return longest;
+    }
+
+private:
+    struct Rule {
+        std::vector<std::string> keys;
+        std::vector<bool> patterns;
+        std::string left;
+    };
+
+    bool hasLonger(const std::vector<std::string>& path) const {
+        return std::ranges::any_of(rules_, [&](const Rule& rule) {
+            return rule.keys.size() > path.size() && std::equal(path.begin(), path.end(), rule.keys.begin());
+        });
+    }
+
+    std::optional<std::string> keyFor(const std::vector<std::string>& path, std::string_view word) const {
+        std::set<std::string> keys;
+        std::set<std::string> prefixes, suffixes, infixes;
+        for (const Rule& rule : rules_) {
+            if (rule.keys.size() <= path.size() || !std::equal(path.begin(), path.end(), rule.keys.begin()))
+                continue;
+            const std::string& key = rule.keys[path.size()];
+            keys.insert(key);
+            if (!rule.patterns[path.size()]) continue;
+            const bool openStart = key.starts_with('*') && key.size() > 1;
+            (!openStart ? prefixes : key.ends_with('*') ? infixes : suffixes).insert(key);
+        }
+        if (keys.contains(std::string(word))) return std::string(word);
+        for (auto prefix = prefixes.rbegin(); prefix != prefixes.rend(); ++prefix) {
+            if (word.starts_with(std::string_view(*prefix).substr(0, prefix->size() - 1))) return *prefix;
+        }
+        for (const std::string& suffix : suffixes) {
+            if (word.ends_with(std::string_view(suffix).substr(1))) return suffix;
+        }
+        for (const std::string& infix : infixes) {
+            if (word.find(std::string_view(infix).substr(1, infix.size() - 2)) != std::string_view::npos)
+                return infix;
+        }
+        if (word == "^" || word == "$") return std::nullopt;
+        const std::string stem = stem_(word);
+        if (stem.empty() || !keys.contains(stem)) return std::nullopt;
+        return stem;
+    }
+
+    std::function<std::string(std::string_view)> stem_;
+    std::vector<Rule> rules_;
+};
+
+// Many small rule sets of every kind of token, and texts of the words they are about.
+TEST(Grouping, SynonymTableMatchesLikeAPlainListOfRules) {
+    Grouping test;
+    test.fill({{"cat"}, {"cats"}, {"dog"}, {"dogs"}, {"scats"}});
+    // Stems are those of the dictionary's words, as grouping records them.
+    LanguageWordSets& wordSets = test.project->getLanguageWordSets();
+    const int language = test.project->getResource()->getLanguage();
+    wordSets.collectConceptWords(*test.dico, language);
+    wordSets.buildStemMap(*test.dico, language);
+    const auto stem = [&](std::string_view word) {
+        std::string out;
+        wordSets.stemWord(language, word, out);
+        return out;
+    };
+    ASSERT_EQ(stem("cats"), "cat");
+
+    const std::vector<std::string> tokens = {"cat", "cats", "!cats", "ca*", "c*", "*ts", "*s", "*at*", "*a*",
+                                             "*",   "dog",  "!dog",  "do*", "^",  "$",   "'",  "x"};
+    const std::vector<std::string> words = {"cat", "cats", "catalog", "scats", "at", "dog", "dogs",
+                                            "^",   "$",    "'",       "x",     "ca", "s"};
+    std::mt19937 random(20240611);
+    const auto pick = [&random](const std::vector<std::string>& from, std::size_t most) {
+        std::string text;
+        for (std::size_t n = std::uniform_int_distribution<std::size_t>(1, most)(random); n > 0; --n)
+            text += from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)] + ' ';
+        text.pop_back();
+        return text;
+    };
+    for (int set = 0; set < 2000; ++set) {
+        SynoTable table(*test.dico);
+        RuleListModel model(stem);
+        std::string rules;
+        for (int n = std::uniform_int_distribution(1, 6)(random); n > 0; --n) {
+            const std::string left = pick(tokens, 3);
+            table.insertRule(left, left);
+            model.insert(left);
+            rules += left + " | ";
+        }
+        for (int input = 0; input < 20; ++input) {
+            const std::string text = pick(words, 4);
+            const SynoTable::Match found = table.match(text);
+            const auto [left, end] = model.match(text);
+            ASSERT_EQ(found.rule ? std::string(found.rule->left) : "", left) << rules << "on " << text;
+            ASSERT_EQ(found.rule ? found.end : 0, end) << rules << "on " << text;
+        }
     }
 }
 
