@@ -25,14 +25,8 @@ namespace {
 
 using xercesc::XMLUni;
 
-// Far more than an honest document needs: the predefined entities and character references do not count.
-constexpr XMLSize_t kMaxEntityExpansions = 1000;
-// While the DTD is read, no buffer needs more: its entities and defaults are far shorter. An XMLReader of
-// an entity, which holds fixed buffers of its own, takes about a sixth of it.
-constexpr XMLSize_t kMaxDtdAllocation = 1 << 20;
-
 struct ExpansionLimit : xercesc::SecurityManager {
-    ExpansionLimit() { fEntityExpansionLimit = kMaxEntityExpansions; }
+    ExpansionLimit() { fEntityExpansionLimit = XmlReaderLimits::kMaxEntityExpansions; }
 };
 
 [[noreturn]] void refuse(const xercesc::SAX2XMLReader& reader, const XMLCh* reason) {
@@ -103,7 +97,8 @@ public:
     xercesc::MemoryManager* getExceptionMemoryManager() override { return global(); }
 
     void* allocate(XMLSize_t size) override {
-        if (inDtd_ && size > kMaxDtdAllocation) refuseInDtd(DeclarationLimit::kDefaultTooLong);
+        if (inDtd_ && size > XmlReaderLimits::kMaxDtdAllocation)
+            refuseInDtd(DeclarationLimit::kDefaultTooLong);
         // Each entity that the DTD brings in is read by a reader of its own, and nothing else there is as
         // large. References cost the document a few bytes and the scanner a whole entity each.
         if (inDtd_ && size >= sizeof(xercesc::XMLReader) &&

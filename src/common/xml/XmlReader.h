@@ -16,7 +16,7 @@ public:
     XmlPlatform& operator=(const XmlPlatform&) = delete;
 };
 
-/// Bounds on what a document's own DTD may make of it, in UTF-16 characters.
+/// Bounds on what a document's own DTD may make of it, in UTF-16 characters unless they say otherwise.
 struct XmlReaderLimits {
     /// The text of one entity, with the entities that it refers to.
     static constexpr std::size_t kMaxEntitySize = 10'000;
@@ -26,6 +26,13 @@ struct XmlReaderLimits {
     static constexpr std::size_t kMaxDefaultedText = 1'000'000;
     /// How often the DTD may bring in an entity by reference: a parameter entity, or one in a default.
     static constexpr std::size_t kMaxDoctypeExpansions = 1'000;
+    /// How often the content may bring in an entity. Far more than an honest document needs: the predefined
+    /// entities and character references do not count.
+    static constexpr std::size_t kMaxEntityExpansions = 1'000;
+    /// The largest block, in bytes, that the reader takes while it reads the DTD. No buffer there needs
+    /// more: its entities and defaults are far shorter, and the reader of an entity, which holds fixed
+    /// buffers of its own, takes about a sixth of it.
+    static constexpr std::size_t kMaxDtdAllocation = 1 << 20;
 };
 
 /// A namespace-aware, non-validating reader that is safe on outside input: it fetches no external
