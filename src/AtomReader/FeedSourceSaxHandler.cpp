@@ -14,7 +14,9 @@ namespace {
 using Element = FeedSourceSaxHandler::Element;
 using xercesc::XMLFormatter;
 
-constexpr std::u16string_view kAtomNamespace = u"http://www.w3.org/2005/Atom";
+// Atom 1.0's, and the draft's that older feeds still carry.
+constexpr std::u16string_view kAtomNamespaces[] = {u"http://www.w3.org/2005/Atom",
+                                                   u"http://purl.org/atom/ns#"};
 
 constexpr std::pair<std::string_view, Element> kElements[] = {
     {"entry", Element::Entry},
@@ -40,7 +42,9 @@ Element elementNamed(const XMLCh* uri, const XMLCh* localName) {
     const Element element = known == std::end(kElements) ? Element::Other : known->second;
     if (element == Element::ProblemMessage || element == Element::ProblemType) return element;
     const std::u16string_view space = uri;
-    return space.empty() || space == kAtomNamespace ? element : Element::Foreign;
+    const bool atoms =
+        space.empty() || std::ranges::find(kAtomNamespaces, space) != std::end(kAtomNamespaces);
+    return atoms ? element : Element::Foreign;
 }
 
 }  // namespace

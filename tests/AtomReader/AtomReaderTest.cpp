@@ -75,6 +75,7 @@ TEST(AtomReader, PassesOverElementsOfOtherNamespaces) {
          {"", "", "ab", ""}},
         {"<title xmlns=''>Plain</title><TITLE xmlns='http://www.w3.org/2005/atom'>Other</TITLE>",
          {"Plain", "", "", ""}},
+        {"<d:title xmlns:d='http://purl.org/atom/ns#'>Draft</d:title>", {"Draft", "", "", ""}},
     };
     for (const auto& [entry, fields] : cases) {
         AtomReader reader;
