@@ -86,8 +86,6 @@ std::string convertAroundAscii(UConverter* utf8, UConverter* to, std::string_vie
 constexpr int kConversionProblem = 1191;
 constexpr char kSource[] = "common/EncodingConverter";
 
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
 /// What a document's markup, numbers and words are made of. Backslash and tilde are left out, since some
 /// Japanese and Korean code pages put their currency signs and overline there.
 constexpr std::string_view kMarkup =
