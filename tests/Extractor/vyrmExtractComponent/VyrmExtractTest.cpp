@@ -2,11 +2,11 @@
 
 #include <omp.h>
 
-#include "DictionaryWriter.h"
-#include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/VyrmExtractImp0.h"
 #include "Extractor/vyrmExtractComponent/store/views/VyrmDocumentImp.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
+#include "store/DictionaryWriter.h"
+#include "store/ExtractionTest.h"
 #include "support/ErrorCode.h"
 #include "support/TextLinkPatterns.h"
 #include "vyrcore/IDocumentProcessor.h"

@@ -16,6 +16,9 @@ struct GluedKeys {
     std::string plainShort;
 };
 
+/// Grouping calls this, but it lives with the concept: VyrmConcept's own key operations share its word steps,
+/// and the tests of the store reach them without grouping.
+///
 /// The keys that VyrmConcept::getKey gives, the fuzzy one only when `fuzzy`, and the glued keys, with the
 /// words stemmed once for all of them.
 void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
