@@ -48,7 +48,7 @@ int runProgram(std::string_view name, std::string_view usage, std::span<const ch
 std::string pluginPath(const std::string& fileName) {
     const std::string program = platform::programPath();
     const std::string root(getFolderName(getFolderName(program)));
-    const std::string inLib = joinPath(root, "lib/" + fileName);
+    std::string inLib = joinPath(root, "lib/" + fileName);
     if (platform::isFile(inLib)) return inLib;
     const std::string installed = joinPath(root, std::string(OVEX_INSTALL_LIBDIR) + '/' + fileName);
     return platform::isFile(installed) ? installed : inLib;
