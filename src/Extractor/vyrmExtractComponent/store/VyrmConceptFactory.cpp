@@ -12,15 +12,15 @@ VyrmConceptFactory::~VyrmConceptFactory() {
         if (block != nullptr) __builtin_prefetch(static_cast<const char*>(block) - sizeof(std::size_t));
     };
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < concepts_.size(); ++i) {
-        if (i + kAhead < concepts_.size()) {
-            const VyrmConcept& coming = *concepts_[i + kAhead];
+    for (std::size_t i = 0; i < used_; ++i) {
+        if (i + kAhead < used_) {
+            const VyrmConcept& coming = made(i + kAhead);
             fetch(coming.words_.data());
             __builtin_prefetch(coming.words_.data());  // the words' texts, which are read too
             fetch(coming.attached_.data());
             fetch(coming.surface_.data());
         }
-        std::destroy_at(concepts_[i]);
+        std::destroy_at(&made(i));
     }
 }
 
@@ -28,12 +28,15 @@ VyrmConcept* VyrmConceptFactory::create(MATCH_TYPE kind, VyrmDico& dico, const s
                                         int id) {
     std::unique_lock lock(mutex_);
     id = takeId(id);
-    VyrmConcept* place = std::pmr::polymorphic_allocator<VyrmConcept>(&memory_).allocate(1);
-    concepts_.push_back(place);
+    if (used_ == blocks_.size() * kBlockConcepts) {
+        blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kBlockConcepts));
+    }
+    void* place = &blocks_[used_ / kBlockConcepts][used_ % kBlockConcepts];
+    ++used_;
     lock.unlock();
 
     // The first touch of a page is slow, and other threads must not wait for it.
-    VyrmConcept& term = *std::construct_at(place);
+    VyrmConcept& term = *std::construct_at(static_cast<VyrmConcept*>(place));
     term.init(dico, static_cast<unsigned>(id), form, typeId);
     term.setMatchType(kind);
     return &term;

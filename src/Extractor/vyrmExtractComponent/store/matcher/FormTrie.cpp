@@ -53,8 +53,9 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
 }
 
 void FormTrie::reserve(std::size_t formCount) {
-    // A form adds a leaf and perhaps a branch. For a few forms, the usual doubling is better.
-    if (formCount > nodes_.size()) nodes_.reserve(nodes_.size() + 2 * formCount);
+    // A form adds a leaf and perhaps a branch; nodes come in blocks and never move, so only the room
+    // for the edges is made.
+    edges_.reserve(edges_.size() + 2 * formCount);
 }
 
 /// Ends the node's label at the cursor; the rest of it moves to a new child, with all that was below.
@@ -108,13 +109,15 @@ void FormTrie::compact() {
 
     FormTrie compacted;
     compacted.nodes_.clear();
-    compacted.nodes_.reserve(order.size());
     std::size_t edgeWords = kBlockSlack;
-    for (const Node& node : nodes_) edgeWords += node.edgeCount + (node.edgeCount + 3) / 4;
+    for (const std::uint32_t index : order) {
+        edgeWords += nodes_[index].edgeCount + (nodes_[index].edgeCount + 3) / 4;
+    }
     compacted.edges_.reserve(edgeWords);
     for (const std::uint32_t index : order) {
         const Node& node = nodes_[index];
-        Node& copy = compacted.nodes_.emplace_back(node);
+        compacted.nodes_.push_back(node);
+        Node& copy = compacted.nodes_[toIndex(compacted.nodes_.size() - 1)];
         if (node.labelLength > kInlineLabel) compacted.setLabel(copy, {labelOf(node), node.labelLength});
         copy.firstEdge = copy.edgeCount = copy.edgeCapacity = 0;
         if (node.edgeCount == 0) continue;

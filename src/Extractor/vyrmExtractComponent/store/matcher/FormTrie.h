@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,35 @@ private:
     };
     static_assert(sizeof(Node) == 32);
 
+    /// The nodes, in blocks of fixed size: the trie grows without moving what it holds, so it never
+    /// holds its nodes twice, and keeps room for at most one block more than it uses.
+    class Nodes {
+    public:
+        Nodes() { push_back({}); }
+        Node& operator[](std::uint32_t index) { return blocks_[index >> kBlockShift][index & kBlockMask]; }
+        const Node& operator[](std::uint32_t index) const {
+            return blocks_[index >> kBlockShift][index & kBlockMask];
+        }
+        std::size_t size() const { return size_; }
+        void push_back(const Node& node) {
+            if ((size_ & kBlockMask) == 0) blocks_.push_back(std::make_unique<Node[]>(kBlockNodes));
+            blocks_.back()[size_ & kBlockMask] = node;
+            ++size_;
+        }
+        void clear() {
+            blocks_.clear();
+            size_ = 0;
+        }
+
+    private:
+        static constexpr unsigned kBlockShift = 12;
+        static constexpr std::uint32_t kBlockNodes = 1U << kBlockShift;
+        static constexpr std::uint32_t kBlockMask = kBlockNodes - 1;
+
+        std::vector<std::unique_ptr<Node[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+
     std::uint32_t findChild(std::uint32_t parent, unsigned char byte) const {
         if (parent == kRoot) return rootChildren_[byte];
         const Node& node = nodes_[parent];
@@ -148,7 +178,7 @@ private:
     void growEdgesTo(Node& node, std::size_t capacity);
     void split(Cursor cursor);
 
-    std::vector<Node> nodes_{1};
+    Nodes nodes_;
     std::string labels_;
     /// For each node its children and then their bytes, so that one cache line usually holds both;
     /// after the last node, kBlockSlack words that nothing uses.
