@@ -3,8 +3,9 @@
 #include <cstddef>
 
 // What the program's global operator new hands out, counted. A program that links `test_heap` has its
-// operator new replaced throughout, so it is a test program of its own; ThreadSanitizer's run time
-// replaces operator new too, and cannot be had with it.
+// operator new replaced throughout, so it is a test program of its own. The counts are the C library
+// allocator's: a sanitizer's run time replaces operator new or rounds sizes its own way, and such a
+// program is not built with one.
 
 namespace OVEX::test::heap {
 
