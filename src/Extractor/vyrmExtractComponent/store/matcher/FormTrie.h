@@ -20,9 +20,9 @@ class MatchedElem;
 /// A map from byte strings to elements that can be walked one byte at a time.
 ///
 /// It is a path-compressed trie: a node stands for a branch or for the end of a form, and carries
-/// the bytes that lead to it. Nodes, long labels and edges each lie in one array, so a million forms
-/// take a few allocations and a walk touches few cache lines: a node fills half a line, and holds its
-/// label itself unless the label is long.
+/// the bytes that lead to it. Long labels and edges each lie in one array and nodes in blocks of a few
+/// thousand, so a million forms take a few hundred allocations and a walk touches few cache lines: a
+/// node fills half a line, and holds its label itself unless the label is long.
 class FormTrie {
 public:
     /// A place in the trie: inside or at the end of a node's label. The default is the root.
