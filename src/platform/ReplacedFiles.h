@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace OVEX::platform {
+
+/// Files that take the place of earlier ones only whole, and together. Each is written beside the file
+/// that it replaces, under a name of this run's own (PATH.new-PROCESS-N), and commit() renames the parts
+/// over the earlier files in the order in which they were added. So a run that fails, a full disk, a
+/// second run writing the same files at once, or a run stopped by a signal (see removePartsOnInterrupt)
+/// leaves the earlier files as they were, or a later set whole; only a kill in the instant between two
+/// renames of one commit leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null)
+/// is written in place; a link there is replaced, not followed.
+///
+/// A set belongs to the thread that made it.
+class ReplacedFiles {
+public:
+    ReplacedFiles();
+    ReplacedFiles(const ReplacedFiles&) = delete;
+    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+    /// Removes the parts that were not put in place.
+    ~ReplacedFiles();
+
+    /// Adds `path` to the set and gives the path to write its new content to: the part beside it, or
+    /// `path` itself where that names no regular file. The reference lives as long as the set.
+    const std::string& add(const std::string& path);
+
+    /// Puts every part in place. False when a rename failed; the parts not yet renamed are then removed.
+    [[nodiscard]] bool commit();
+
+    /// Removes the parts not yet put in place; the set is then empty.
+    void discard();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// From the first call until the program ends, SIGHUP, SIGINT and SIGTERM first remove the part of every
+/// file of every set that is not yet put in place, and then end the program as the signal would have,
+/// so that its exit status names the signal. A signal that the program was started with ignored, as
+/// nohup does, stays ignored. For programs, not libraries.
+void removePartsOnInterrupt();
+
+}  // namespace OVEX::platform
