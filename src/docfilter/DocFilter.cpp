@@ -29,7 +29,7 @@ constexpr std::string_view kConvertedExtensions[] = {
 int tooLarge(const std::string& path, std::string& text, std::string& error) {
     std::string().swap(text);
     error = "Error reading file:  " + path;
-    std::printf("%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return DocFilter::kFailed;
 }
 
@@ -39,7 +39,7 @@ int readRaw(const std::string& path, std::string& text, std::string& error) {
         case platform::ReadResult::TooLarge: return tooLarge(path, text, error);
         case platform::ReadResult::Unreadable: break;
     }
-    error = "Could not open file: " + path;
+    error = "Could not open file: " + path + ": " + platform::readFailureReason(path);
     std::fprintf(stderr, "%s\n", error.c_str());
     return DocFilter::kFailed;
 }

@@ -16,7 +16,7 @@ int compileInto(KsiftHandle& handle, const KSIFT::KsiftPatternText& text, OVEX::
     std::unique_ptr<KSIFT::Program> program = KSIFT::compile(text, handle.flags, callback);
     auto cursor = std::make_unique<KSIFT::KsiftMultiCursor>(*program);
     const int ruleCount = program->rules().count();
-    std::cout << "number of TLA patterns: " << ruleCount << '\n'
+    std::cerr << "number of TLA patterns: " << ruleCount << '\n'
               << "overall time to compile TLA patterns: " << OVEX::platform::steadyMilliseconds() - started
               << std::endl;
     // The callback may throw, so the handle is filled last.

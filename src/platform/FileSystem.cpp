@@ -247,6 +247,19 @@ ReadResult readFileInto(std::string& content, const std::string& path, std::size
     return ReadResult::TooLarge;
 }
 
+std::string readFailureReason(const std::string& path) {
+    if (!isUsable(path)) return "the path holds a zero byte";
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat status {};
+    if (file.number < 0 || ::fstat(file.number, &status) != 0) return std::generic_category().message(errno);
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    if (static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes) return "it is too large to be read";
+    char byte = 0;
+    if (::read(file.number, &byte, 1) < 0) return std::generic_category().message(errno);
+    return "it changed while it was read";
+}
+
 bool writeFile(const std::string& path, std::string_view content) {
     if (!isUsable(path)) return false;
     std::ofstream file(path, std::ios::binary);

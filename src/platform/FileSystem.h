@@ -72,6 +72,11 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
 /// The same, in the room that `content` already has. A failure leaves it empty.
 ReadResult readFileInto(std::string& content, const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
+/// Why a read of `path` fails, in the system's words ("Permission denied"), for the message that
+/// follows a failed read: the file is looked at again, so a file that has become readable since
+/// gives "it changed while it was read".
+std::string readFailureReason(const std::string& path);
+
 /// Replaces the file's content. False when any of it could not be written.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
 

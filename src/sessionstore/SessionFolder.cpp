@@ -41,11 +41,11 @@ bool isFolderName(const std::string& name) {
 
 void logRemovalFailure(const std::string& folder, int error) {
     if (!platform::canListFolder(folder)) {
-        std::printf("DeleteDir: Failed open directory with error %d.\n\r", error);
+        std::fprintf(stderr, "DeleteDir: Failed open directory with error %d.\n\r", error);
     } else if (!platform::listFolder(folder).empty()) {
-        std::printf("DeleteDir: Failed delete file in subdirectory with error %d.\n\r", error);
+        std::fprintf(stderr, "DeleteDir: Failed delete file in subdirectory with error %d.\n\r", error);
     } else {
-        std::printf("Failed to remove directory with error %d.\n\r", error);
+        std::fprintf(stderr, "Failed to remove directory with error %d.\n\r", error);
     }
 }
 
@@ -61,7 +61,7 @@ std::string createSessionFolder(const std::string& root, std::int64_t creationTi
         error = path.size() > SessionRecord::Path::kWidth ? ENAMETOOLONG : platform::createNewFolder(path);
         if (error == 0) return path;
     }
-    std::printf("CreateDirectory: Failed with error %d.\n", error);
+    std::fprintf(stderr, "CreateDirectory: Failed with error %d.\n", error);
     throw makeError(kSessionFolderError, "SessionImpl: Failed to create temporary Storage", kSource);
 }
 

@@ -35,13 +35,18 @@ TEST_F(DocFilterTest, SaysWhatCannotBeReadOrWritten) {
     EXPECT_EQ(filter.filterFile(folder.path("none.pdf"), text, error), DocFilter::kFailed);
     EXPECT_EQ(error, "Can't open input file");
     const test::Watchdog watchdog;
-    std::vector<std::string> paths = {folder.path("none.txt"), folder.path(), "/dev/zero"s};
+    // The reason is the system's, or the kind of thing that lies there in place of a file.
+    std::vector<std::pair<std::string, std::string>> paths = {
+        {folder.path("none.txt"), "No such file or directory"},
+        {folder.path(), "it is a folder"},
+        {"/dev/zero"s, "it is not a regular file"}};
     for (const test::NotAFile kind : test::kNotFiles) {
-        paths.push_back(test::placeNotAFile(folder.path(test::describe(kind) + ".txt"s), kind));
+        paths.emplace_back(test::placeNotAFile(folder.path(test::describe(kind) + ".txt"s), kind),
+                           "it is not a regular file");
     }
-    for (const std::string& path : paths) {
+    for (const auto& [path, reason] : paths) {
         EXPECT_EQ(filter.filterFile(path, text, error), DocFilter::kFailed);
-        EXPECT_EQ(error, "Could not open file: " + path);
+        EXPECT_EQ(error, "Could not open file: " + path + ": " + reason);
     }
     EXPECT_EQ(filter.filterFileToFile(folder.write("a.txt", "text"), "/dev/full", error), DocFilter::kFailed);
     EXPECT_NE(error, "");
@@ -49,13 +54,13 @@ TEST_F(DocFilterTest, SaysWhatCannotBeReadOrWritten) {
 
 TEST_F(DocFilterTest, AFileTooLargeForMemoryFailsAlone) {
     const std::string huge = test::placeSparseFile(folder.path("huge.txt"));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(filter.filterFile(huge, text, error), DocFilter::kFailed);
     EXPECT_EQ(error, "Error reading file:  " + huge);
     EXPECT_EQ(text, "");
     EXPECT_EQ(filter.filterFileToUTF8(huge, text, error, kEncodingAuto, kEncodingWindows1252, used),
               DocFilter::kFailed);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), error + "\n" + error + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), error + "\n" + error + "\n");
     EXPECT_EQ(filter.filterFile(folder.write("a.txt", "text"), text, error), DocFilter::kReadRaw);
     EXPECT_EQ(text, "text");
 }

@@ -163,11 +163,14 @@ TEST(Ksift, CountsSubExpressions) {
     EXPECT_EQ(CompiledText("").status, 0);
     EXPECT_EQ(CompiledText("'1'\n").status, 0);
     EXPECT_EQ(CompiledText(repeated("a\n", 1025)).status, -10);
+    // The counts go to standard error: standard output is the program's own.
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     CompiledText full(repeated("a\n", 1023) + "b\n\"1024\"\n'1'");
     EXPECT_THAT(
-        testing::internal::GetCapturedStdout(),
+        testing::internal::GetCapturedStderr(),
         testing::MatchesRegex("number of TLA patterns: 2\noverall time to compile TLA patterns: [0-9]+\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(full.find("b"), "1:b");
 }
 

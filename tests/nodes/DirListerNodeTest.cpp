@@ -120,9 +120,9 @@ TEST_F(DirListerNode, SkipsAFileThatCannotBeReadAndStopsAtOneThatIsRefused) {
     const NodeRun result = run();
     EXPECT_EQ(result.status, kVantoextAccessDenied);
     EXPECT_THAT(result.records, ElementsAre(Record{good, "text"}));
-    ASSERT_THAT(result.messages,
-                ElementsAre("information: " + vanishing + ": Could not open file: " + vanishing,
-                            "error: " + refused));
+    ASSERT_THAT(result.messages, ElementsAre("information: " + vanishing + ": Could not open file: " +
+                                                 vanishing + ": No such file or directory",
+                                             "error: " + refused));
     EXPECT_EQ(result.details.back().code, "9");
 }
 

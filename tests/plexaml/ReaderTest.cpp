@@ -138,6 +138,21 @@ TEST(Reader, RejectsBadInputWithACode) {
     }
 }
 
+// A file in UTF-16 is read up to its first zero byte; the error says so, not that the XML is broken.
+TEST(Reader, SaysThatAFileHoldsZeroBytes) {
+    const TempFolder folder;
+    const std::string utf16 = folder.write("model.xml", std::string("\xFF\xFE<\0a\0/\0>\0", 10));
+    try {
+        PlexaML().parseFromFile(utf16, kEncodingUtf8);
+        ADD_FAILURE() << "no error";
+    } catch (const CException& error) {
+        EXPECT_EQ(error.getErrorCode(), kModelFileError);
+        EXPECT_THAT(error.getMessage(), testing::HasSubstr("holds zero bytes, from byte 3 on"));
+    }
+    // A document that ends before its zero bytes still reads.
+    PlexaML().parseFromFile(folder.write("padded.xml", std::string("<plexaml/>\0\0", 12)), kEncodingUtf8);
+}
+
 TEST(Reader, TheDeepestDocumentThatItTakesCanBeWalkedAndWritten) {
     PlexaML document = modelOf(nestedCategories(997));
     ObjectList categories;

@@ -28,7 +28,7 @@ std::size_t flexion(eLang language, const std::string& term, std::vector<std::st
         case kDutch: inflectDutchTerm(ctx, term); break;
         case kPortuguese: inflectPortugueseTerm(ctx, term); break;
         case kItalian: inflectItalianTerm(ctx, term); break;
-        default: std::printf("\n  ==> Flexion for language=%d not defined <== \n", language);
+        default: std::fprintf(stderr, "\n  ==> Flexion for language=%d not defined <== \n", language);
     }
     forms = std::move(ctx.forms);
     return forms.size();

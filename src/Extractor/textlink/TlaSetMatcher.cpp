@@ -55,7 +55,7 @@ struct ErrorContext {
 
 void printFailure(std::string_view line, int position) {
     const ErrorContext context(line, position);
-    std::cout << "Matching error in expression at char: " << position << '\n'
+    std::cerr << "Matching error in expression at char: " << position << '\n'
               << kExpressionLabel << context.around << '\n'
               << std::string(kExpressionLabel.size() + context.before.size(), ' ') << '^' << std::endl;
 }

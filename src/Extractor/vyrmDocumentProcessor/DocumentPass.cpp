@@ -198,8 +198,8 @@ DocumentError DocumentPass::guarded(const Record& record, Work work) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
-        std::printf("Unknown exception in:  'DocumentProcessorImp::next()--%s'\nFile: = %s\n", step_,
-                    record.input->path.c_str());
+        std::fprintf(stderr, "Unknown exception in:  'DocumentProcessorImp::next()--%s'\nFile: = %s\n", step_,
+                     record.input->path.c_str());
         return kDocumentException;
     }
 }

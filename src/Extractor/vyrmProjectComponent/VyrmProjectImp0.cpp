@@ -56,7 +56,7 @@ public:
     void setTranslationDir(const std::string& path) override {
         translationDir_ = path;
         if (createDirectories(path) >= 0) return;
-        std::printf("Fail creating translation directory: %s\n", path.c_str());
+        std::fprintf(stderr, "Fail creating translation directory: %s\n", path.c_str());
         throw engineError(kTranslationDirError, kSource);
     }
     const std::string& getTranslationDir() override { return translationDir_; }

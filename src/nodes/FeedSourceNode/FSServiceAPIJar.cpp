@@ -55,7 +55,7 @@ void FSServiceAPIJar::getBlogData(const std::string& /*sessionId*/, const std::s
                                   const std::string& serverDirectory, std::string& result) {
     cancelled_ = false;
     result.clear();
-    std::fputs("\n->Start of parent execution.\n", stdout);
+    std::fputs("\n->Start of parent execution.\n", stderr);
 
     FeedServiceProcess process(commandFor(serverDirectory), request);
     if (process.failure() != Failure::None) {

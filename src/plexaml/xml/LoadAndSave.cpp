@@ -54,7 +54,18 @@ void PlexaML::parseFromFile(const std::string& path, int encodingId) {
         throw CException(kModelFileError, "The file is missing, unreadable or empty: " + utf8ToDefault(path),
                          kSource, __LINE__);
     }
-    parseFromString(*xml, encodingId);
+    // The text ends at its first zero byte, so a file in UTF-16 reads as a broken document: it is
+    // named for what it is. A document that ends before its zero bytes still reads.
+    const std::size_t zero = xml->find('\0');
+    if (zero == std::string::npos) return parseFromString(*xml, encodingId);
+    try {
+        parseFromString(*xml, encodingId);
+    } catch (const CException&) {
+        throw CException(kModelFileError,
+                         "The file holds zero bytes, from byte " + std::to_string(zero) +
+                             " on, and is not a UTF-8 document (UTF-16?): " + utf8ToDefault(path),
+                         kSource, __LINE__);
+    }
 }
 
 void PlexaML::writeToString(std::string& xml) {

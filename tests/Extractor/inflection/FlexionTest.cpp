@@ -269,10 +269,13 @@ TEST(Flexion, SurplusBlanksAreDropped) {
     EXPECT_EQ(formsOf(kFrench, "l' eau"), "l'eau; l'eaux");
 }
 
+// On standard error: standard output is the program's own.
 TEST(Flexion, LanguageWithoutRulesSaysSo) {
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(formsOf(kJapanese, "word"), "");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n  ==> Flexion for language=12 not defined <== \n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\n  ==> Flexion for language=12 not defined <== \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 // Without a minimum length, "s" and "x" switch to the empty word.

@@ -50,8 +50,11 @@ TEST_F(TlaSetMatcherTest, ASyntaxErrorShowsItsPatternAndNothingMatches) {
     add("1", "fine");
     add("2", "abcdefghij)");
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const Status status = set.compile(2, nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "KSIFT: INVALID EXPRESSION - abcdefghij)\n"
               "Matching error in expression at char: 10\n"
               "Expression: abcdefghij)\n"
               "                      ^\n");

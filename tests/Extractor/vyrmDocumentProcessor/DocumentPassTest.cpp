@@ -47,14 +47,17 @@ TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
         EXPECT_THAT(texts(), ElementsAre("!1202", "!1199", "!1204", "!1200", "markup that ", "!1200", "!1200",
                                          "!1200"));
     }
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error reading file:  " + huge + "\n");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Error reading file:  " + huge + "\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     const std::string pipe = folder.path(test::describe(test::NotAFile::Pipe));
     const std::string device = folder.path(test::describe(test::NotAFile::EndlessDevice));
     EXPECT_THAT(callback.texts(1192),
                 ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - ",
-                            "Filtering issue (" + pipe + ") - Could not open file: " + pipe,
-                            "Filtering issue (" + device + ") - Could not open file: " + device,
+                            "Filtering issue (" + pipe + ") - Could not open file: " + pipe +
+                                ": it is not a regular file",
+                            "Filtering issue (" + device + ") - Could not open file: " + device +
+                                ": it is not a regular file",
                             "Filtering issue (" + huge + ") - Error reading file:  " + huge));
     EXPECT_EQ(pass()[3].getErrorMessage(), "Bad filtering");
 }
@@ -218,7 +221,8 @@ TEST_F(Pass, ItemsReadOnManyThreadsAreThoseOfOne) {
     const std::string missing = folder.path("b.txt");
     EXPECT_THAT(callback.texts(1192),
                 ElementsAre("Filtering issue (" + folder.path("unconverted.pdf") + ") - ",
-                            "Filtering issue (" + missing + ") - Could not open file: " + missing));
+                            "Filtering issue (" + missing + ") - Could not open file: " + missing +
+                                ": No such file or directory"));
 }
 
 TEST_F(Pass, ResetKeepsTheSequenceAndLeavesItemsUsable) {

@@ -165,23 +165,47 @@ TEST(TextControl, TurnsLayoutIntoPunctuation) {
              {"<b>a</B></font><strong>gone</STRONG>b", "a<strong> </STRONG>b"},
              {"<style>12345678rest <select", "<style> rest "},
              {"<option value=1>a</option>", "<option value=1 a /option>"},
-             {"a\nContent-Disposition: attachment; goneþb", "a  b"},
+             {"a\nContent-Type: multipart/mixed; boundary=b\nContent-Disposition: attachment; goneþb",
+              "a Content-Type: multipart/mixed; boundary=b Content-Disposition: attachment; gone b"},
          }) {
         EXPECT_EQ(controlled(windows1252(text)), windows1252(result));
     }
 }
 
+// An attachment is blanked from its header to the line of a boundary that the mail declared before it,
+// and nothing is blanked where no such line follows.
 TEST(TextControl, BlanksOnlyTheAttachmentsPart) {
+    const std::string mail =
+        "From: a@example.com\nContent-Type: multipart/mixed;\n boundary=\"XB\"\n\n--XB\nHi there\n--XB\n"
+        "Content-Type: text/plain; name=a.txt\nContent-Disposition: attachment; filename=a.txt\n\nQUJD\n"
+        "-- \nsig\n--XB\ncontent-type: application/pdf\nCONTENT-DISPOSITION: Attachment\n\nJVBE\n--XB--\n"
+        "bye";
     for (const auto& [text, result] : Cases{
-             {"a\n--b\nContent-Disposition: attachment\n\nQUJD\n--b--\nafter", "a --b --b-- after"},
-             {"Content-Disposition: attachment\nQUJD\n--b\nnext part", " --b next part"},
-             {"a\nContent-Disposition: attachment\nQUJD\nnot -- a delimiter\n--b", "a --b"},
-             {"a\nContent-Disposition: attachment; x\n--b\n--c", "a --b --c"},
-             {"quoted Content-Disposition: attachment; b\nrest",
-              "quoted Content-Disposition: attachment; b rest"},
-             {"code:\n   Content-Disposition: attachment; x\nrest",
-              "code: Content-Disposition: attachment; x rest"},
-             {"a\nContent-Disposition: attachment; goneþ\n--b", "a   --b"},
+             // A real mail with two attachments, one with a signature line, one with its headers in capitals.
+             {mail,
+              "From: a@example.com Content-Type: multipart/mixed; boundary= XB \r --XB Hi there --XB "
+              "Content-Type: text/plain; name=a.txt --XB content-type: application/pdf --XB-- bye"},
+             // Lower-case headers and an unquoted boundary.
+             {"content-type: multipart/mixed; boundary=b1\n--b1\ncontent-disposition: "
+              "attachment\nQUJD\n--b1--",
+              "content-type: multipart/mixed; boundary=b1 --b1 --b1--"},
+             // A page on HTTP and a Markdown code block: no boundary, so nothing is lost.
+             {"HTTP/1.1 200 OK\nContent-Disposition: attachment; filename=x.zip\n\nthe page text\n-- \nend",
+              "HTTP/1.1 200 OK Content-Disposition: attachment; filename=x.zip\r the page text -- end"},
+             {"```\nContent-Disposition: attachment\n```\nmore text",
+              "``` Content-Disposition: attachment ``` more text"},
+             // A boundary declared, but no line of it after the attachment: a cut mail keeps its text.
+             {"Content-Type: multipart/mixed; boundary=q\n--q\nContent-Disposition: attachment\nkept\n--r",
+              "Content-Type: multipart/mixed; boundary=q --q Content-Disposition: attachment kept --r"},
+             // Only the declared boundary ends it, not a longer one, nor one declared inside the attachment.
+             {"Content-Type: multipart/mixed; boundary=o\n--o\nContent-Disposition: attachment\n"
+              "Content-Type: multipart/mixed; boundary=in\n--in\n--ox\n--o\nafter",
+              "Content-Type: multipart/mixed; boundary=o --o --o after"},
+             // "attachments" is another word, and a header that does not begin a line is quoted.
+             {"Content-Type: multipart/mixed; boundary=b\nContent-Disposition: attachments\nx\n--b",
+              "Content-Type: multipart/mixed; boundary=b Content-Disposition: attachments x --b"},
+             {"Content-Type: multipart/mixed; boundary=b\nquoted Content-Disposition: attachment; x\n--b",
+              "Content-Type: multipart/mixed; boundary=b quoted Content-Disposition: attachment; x --b"},
          }) {
         EXPECT_EQ(controlled(windows1252(text)), windows1252(result)) << text;
     }

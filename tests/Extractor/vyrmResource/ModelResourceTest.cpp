@@ -24,6 +24,17 @@ std::unique_ptr<IVyrmResource> openWith(const std::vector<std::array<const char*
     return resource;
 }
 
+// A model that lists no extensions would otherwise refuse every document by the default of the check.
+TEST_F(ModelResource, ChecksExtensionsOnlyAgainstAListItNames) {
+    EXPECT_FALSE(openWith({})->isCheckValidExtension());
+    EXPECT_FALSE(
+        openWith({{{"DocumentSettings", "CheckForValidFileExtensions", "1"}}})->isCheckValidExtension());
+    EXPECT_TRUE(openWith({{{"documentProcessor", "fileExtensions", ".txt"}}})->isCheckValidExtension());
+    EXPECT_FALSE(openWith({{{"documentProcessor", "fileExtensions", ".txt"}},
+                           {{"DocumentSettings", "CheckForValidFileExtensions", "0"}}})
+                     ->isCheckValidExtension());
+}
+
 TEST_F(ModelResource, OnlyTheFirstExtractorServiceIsRead) {
     service.setName("Extractor");
     parameter("DocumentSettings", "Language", {"fr"});

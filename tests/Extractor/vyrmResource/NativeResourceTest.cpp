@@ -7,6 +7,7 @@
 
 #include "ResourceListings.h"
 #include "common/Strings.h"
+#include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/NotAFile.h"
@@ -36,18 +37,19 @@ TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     const auto resource = at(folder.path());
     EXPECT_EQ(resource->getFilteringDir(), "");
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(errorCodeOf([&] { resource->getNbThreads(); }), 1101);
-    EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                AllOf(StartsWith(" Error 1101 : at line number "), EndsWith(" in \n")));
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        AllOf(StartsWith(" Error 1101 : at line number "), EndsWith(" in " + folder.path("vyrmpref.txt\n"))));
     EXPECT_THAT(callback.texts(1101), ElementsAre("No preference file found"));
 
     const std::string unreadable = folder.path();
     EXPECT_EQ(errorCodeOf([&] { at(folder.path(), {}, unreadable)->isUpperCase(); }), 1101);
     file("vyrmpref.txt", "DOCUMENT\n7\n");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(errorCodeOf([&] { listOf(*resource, &R::getTags); }), 1141);
-    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 AllOf(StartsWith(" Error 1141 : at line number 2 in "), EndsWith("vyrmpref.txt\n")));
     file("vyrmpref.txt", "DOCUMENT\n4\n");
     EXPECT_EQ(resource->getLanguage(), kGerman);
@@ -72,7 +74,7 @@ TEST_F(NativeResource, AnswersTheOptionsWithoutAPreferenceLineWithFixedValues) {
     // These read it first.
     using Flag = bool (R::*)() const;
     using Number = int (R::*)() const;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     for (const Flag flag : {&R::isTlaHitOnly, &R::isPersonGrouping, &R::isSaveResultInRepository,
                             &R::isSaveMatchInRepository}) {
         EXPECT_EQ(errorCodeOf([&] { (*resource.*flag)(); }), 1101);
@@ -81,7 +83,7 @@ TEST_F(NativeResource, AnswersTheOptionsWithoutAPreferenceLineWithFixedValues) {
         EXPECT_EQ(errorCodeOf([&] { (*resource.*number)(); }), 1101);
     }
     EXPECT_EQ(errorCodeOf([&] { resource->getParseSolution(); }), 1101);
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
 
     file("vyrmpref.txt", "DOCUMENT\n2\n");
     EXPECT_TRUE(resource->isTlaHitOnly());
@@ -107,24 +109,45 @@ TEST_F(NativeResource, APipeOrADeviceIsReadAsAnUnreadableFile) {
     for (const NotAFile kind : kNotFiles) {
         const TempFolder unreadable;
         placeNotAFile(unreadable.path(Prefer::kFileName), kind);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(errorCodeOf([&] { at(unreadable.path())->isUpperCase(); }), 1101) << describe(kind);
-        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
 
-        NativeResourceBuilder resources;
-        resources.file("TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n");
-        for (const char* name :
-             {"mtag.txt", "my.kw", "globalcat.txt", "NonLingEntitiesConf.txt", "RegExp.ini"}) {
+        // A list that is there but can't be read would change the results in silence.
+        for (const char* name : {"mtag.txt", "my.kw", "globalcat.txt", "NonLingEntitiesConf.txt"}) {
+            NativeResourceBuilder resources;
+            resources.file("TermTypingConf.txt", "X\tMine\tmy\tend\t1\t3\n");
             placeNotAFile(resources.folder.path(name), kind);
+            EXPECT_EQ(errorCodeOf([&] {
+                          const auto resource = resources.open();
+                          listOf(*resource, &R::getTags);
+                          keywordsOf(*resource, 1000);
+                          forcedTermsOf(*resource);
+                          entitiesOf(*resource);
+                      }),
+                      1289)
+                << name << " " << describe(kind);
         }
+        NativeResourceBuilder resources;
+        placeNotAFile(resources.folder.path("RegExp.ini"), kind);
         const auto resource = resources.open();
-        EXPECT_THAT(listOf(*resource, &R::getTags), IsEmpty()) << describe(kind);
-        EXPECT_THAT(keywordsOf(*resource, 1000), IsEmpty());
-        EXPECT_THAT(forcedTermsOf(*resource), IsEmpty());
-        EXPECT_THAT(entitiesOf(*resource), IsEmpty());
         testing::internal::CaptureStderr();
         EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
         EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+    }
+}
+
+TEST_F(NativeResource, AListThatCannotBeReadIsAnErrorThatNamesItAndWhy) {
+    NativeResourceBuilder resources;
+    const std::string list = resources.folder.path("english.add");
+    ASSERT_TRUE(platform::createFolders(list));
+    const auto resource = resources.open();
+    try {
+        listOf(*resource, &R::getLanguageUserAddedTerms);
+        ADD_FAILURE() << "no error";
+    } catch (const CException& error) {
+        EXPECT_EQ(error.getErrorCode(), 1289);
+        EXPECT_THAT(error.getMessage(), StartsWith("Error reading file: " + list + ": it is a folder"));
     }
 }
 

@@ -133,7 +133,8 @@ bool takeDigits(std::string_view& text, NumberAccumulator& number) {
 
 void DigitNormalizer::init(const std::string& line) {
     if (!define(line)) {
-        std::printf("Badly formatted line: %s in normalization initialization file: \n", line.c_str());
+        std::fprintf(stderr, "Badly formatted line: %s in normalization initialization file: \n",
+                     line.c_str());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Extractor/vyrmDocumentProcessor/text/MailAttachments.h"
 #include "Extractor/vyrmDocumentProcessor/text/Scanning.h"
 
 namespace OVEX {
@@ -21,11 +22,6 @@ constexpr Replacement kBreaks[] = {
 };
 constexpr Replacement kInlineTags[] = {{"<b>", ""}, {"</b>", ""}, {"</font>", ""}};
 
-// A mail attachment is blanked from its header to the end of its part, which is where a line begins with
-// the two dashes of the boundary. Only a header that begins a line counts: a text that quotes one keeps
-// what follows it.
-constexpr std::string_view kAttachment = "Content-Disposition: attachmen";
-constexpr std::string_view kPartDelimiter = "--";
 constexpr std::size_t kLongestTag = 1500;
 constexpr std::size_t kOptionTagWindow = 200;
 constexpr std::size_t kOptionTextWindow = 300;
@@ -60,10 +56,7 @@ private:
         return to;
     }
 
-    std::size_t blankAttachment(std::size_t at) {
-        const std::size_t barrier = barriers_.next(at);
-        return blank(at, std::min(barrier, findLineStart(kPartDelimiter, at, barrier)));
-    }
+    std::size_t blankAttachment(std::size_t at) { return blank(at, attachmentEnd_); }
 
     std::size_t rewriteTag(std::size_t at) {
         const std::string_view rest = view_.substr(at);
@@ -95,15 +88,15 @@ private:
         if (tagEnd < nextTag && nextTag != kNone) text_[tagEnd] = text_[nextTag] = ' ';
     }
 
-    std::size_t findAttachment(std::size_t from) const {
-        return findLineStart(kAttachment, from, view_.size());
-    }
-
-    /// The first `pattern` at or after `from` that begins a line and ends before `limit`.
-    std::size_t findLineStart(std::string_view pattern, std::size_t from, std::size_t limit) const {
-        const std::string_view text = view_.substr(0, std::min(limit, view_.size()));
-        for (std::size_t at = text.find(pattern, from); at != kNone; at = text.find(pattern, at + 1)) {
-            if (at == 0 || text[at - 1] == '\r' || text[at - 1] == '\n') return at;
+    /// A mail attachment, blanked from its header to the boundary line that ends its part, and only where
+    /// that line comes before the next barrier.
+    std::size_t findAttachment(std::size_t from) {
+        for (MailAttachments::Span span = attachments_.next(from); span.begin != kNone;
+             span = attachments_.next(span.begin + 1)) {
+            if (attachmentBarriers_.next(span.begin) >= span.end) {
+                attachmentEnd_ = span.end;
+                return span.begin;
+            }
         }
         return kNone;
     }
@@ -113,6 +106,10 @@ private:
     const bool breakAtLinks_;
     /// No search for the end of something to blank goes past this byte.
     ForwardFinder barriers_{view_, "\xFE"};
+    /// The attachments are looked for ahead of the tags, so they have barriers of their own.
+    ForwardFinder attachmentBarriers_{view_, "\xFE"};
+    const MailAttachments attachments_{view_};
+    std::size_t attachmentEnd_ = 0;
     HiddenElement hidden_[4] = {
         {"<SCRIPT", {view_, "</SCRIPT"}},
         {"<SELECT", {view_, "</SELECT"}},

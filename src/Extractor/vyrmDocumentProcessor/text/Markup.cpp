@@ -40,7 +40,7 @@ const TagPairs::value_type* findElement(std::string_view text, std::size_t& posi
 
 std::size_t findEndTag(std::string_view text, const std::string& endTag, std::size_t from) {
     const std::size_t found = text.find(endTag, from);
-    if (found == kNone) std::printf("Can't find end of tag: %s\n", endTag.c_str());
+    if (found == kNone) std::fprintf(stderr, "Can't find end of tag: %s\n", endTag.c_str());
     return found;
 }
 

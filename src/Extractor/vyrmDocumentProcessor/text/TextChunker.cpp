@@ -84,7 +84,7 @@ void TextChunkerImp::cutAt(std::string_view prefix, std::string_view text) {
 
         const std::size_t idEnd = text.find(idEnd_, position);
         if (idEnd == text.npos) {
-            std::fputs("Can't find doc id\n", stdout);
+            std::fputs("Can't find doc id\n", stderr);
             // Without a single good marker, nothing shows that the text before it is a mere preamble.
             if (chunks_.size() == 1) chunk.start = 0;
             return;

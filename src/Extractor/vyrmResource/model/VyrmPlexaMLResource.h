@@ -35,6 +35,11 @@ public:
         list = processorList(Def::_PARAM_NAME_FILE_EXTENSIONS_STR);
     }
     void getDocIdTags(List& list) const override { list = processorList(Def::_PARAM_NAME_DOCID_TAGS_STR); }
+    /// A model that names no file extensions has none to hold its documents to: they are read whatever
+    /// their extension, as a native directory reads those that its own list names.
+    bool isCheckValidExtension() const override {
+        return options_.checkValidExtension && !processorList(Def::_PARAM_NAME_FILE_EXTENSIONS_STR).empty();
+    }
     void getLanguageUserAddedTerms(List& list) const override;
     void getUserAddedTerms(List& list) const override;
     void getDynamicPosPatterns(List& list) const override;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Extractor/vyrmResource/TextLinkOutput.h"
+#include "common/EncodingConverter.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/Reporting.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr char kSource[] = "../Extractor/src/vyrmResource/VyrmNativeResource";
 constexpr int kNoPreferenceFile = 1101;
 constexpr int kNativeFileLoaded = 1179;
+constexpr int kUnreadableFile = 1289;
 
 }  // namespace
 
@@ -42,8 +44,10 @@ void NativeDirectory::loadPreferences() const {
             throw engineError(kNoPreferenceFile, kSource);
         }
     } catch (const CException& error) {
-        std::cout << " Error " << error.getErrorCode() << " : at line number " << read.lineRead() << " in "
-                  << read.loadedFilePath() << '\n';
+        // Where no file was found, the line names the place where it was looked for last.
+        const std::string& where = read.loadedFilePath().empty() ? path : read.loadedFilePath();
+        std::cerr << " Error " << error.getErrorCode() << " : at line number " << read.lineRead() << " in "
+                  << where << '\n';
         throw;
     }
     // The name is settled under the lock, and the callback warned of a refused one after it.
@@ -78,9 +82,15 @@ const std::vector<std::string>& NativeDirectory::list(const std::string& name, H
     return lists_.try_emplace(key, std::move(lines)).first->second;
 }
 
+// A missing list is an empty one; a list that is there but can't be read would silently change the
+// results, so it stops the load.
 std::vector<std::string> NativeDirectory::readList(const std::string& name, HashLines hashLines) const {
     std::vector<std::string> lines;
-    readListFile(locate(name), lines, hashLines == HashLines::Comments);
+    const std::string path = locate(name);
+    if (readListFile(path, lines, hashLines == HashLines::Comments) != 0 && platform::pathExists(path)) {
+        throw engineError(kUnreadableFile, kSource,
+                          ": " + utf8ToDefault(path) + ": " + platform::readFailureReason(path));
+    }
     return lines;
 }
 

@@ -42,7 +42,8 @@ public:
         return options_;
     }
 
-    /// Empty when the file is missing.
+    /// Empty when the file is missing. Throws CException 1289, naming the file and the reason, when it
+    /// is there but can't be read.
     const std::vector<std::string>& list(const std::string& name, HashLines hashLines) const;
     /// Like list(), for a large file that is wanted once and not worth keeping.
     std::vector<std::string> readList(const std::string& name, HashLines hashLines) const;

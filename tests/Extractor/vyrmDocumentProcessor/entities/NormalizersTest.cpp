@@ -168,9 +168,9 @@ protected:
 };
 
 TEST_F(FaultyDefinitions, AreReportedOnceAndSkipped) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     expectForms("Delay", kDutch, {{"drieentwintig dagen", "23 dagen"}, {"tien dagen", "tien dagen"}});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Badly formatted line: .:num:1 in normalization initialization file: \n"
               "Badly formatted line: acht:num in normalization initialization file: \n"
               "Badly formatted line: tien:number:10 in normalization initialization file: \n");
