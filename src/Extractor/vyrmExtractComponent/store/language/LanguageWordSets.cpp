@@ -152,9 +152,11 @@ void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, in
 }
 
 /// Takes the first rewriting that is a stem already or a term by itself, else the shortest one that
-/// occurs as a word.
+/// occurs as a word. A term that a longer word took as its stem takes no such shorter word: "loss",
+/// the stem of "losses", does not become "los" because "los angeles" occurs.
 void LanguageWordSets::chooseStem(int language, std::string& word) {
     if (chosenStems_.contains(word)) return;
+    const bool stemOfAnother = termStems_.contains(word);
     const Setelems& suffixes = BuiltInWordSets::of(language).suffixes;
 
     // The best rewriting so far, as the length of the word that it keeps and the ending that it puts
@@ -170,10 +172,12 @@ void LanguageWordSets::chooseStem(int language, std::string& word) {
             const auto recorded = wordMap_.find(candidate);
             const bool occurs = recorded != wordMap_.end();
             if ((occurs && recorded->second.isTerm) || chosenStems_.contains(candidate)) {
+                // Shorter than the word, its own turn comes later.
+                termStems_.insert(candidate);
                 word = std::move(candidate);
                 return;
             }
-            if (occurs && candidate.size() < bestKept + bestEnding.size()) {
+            if (occurs && !stemOfAnother && candidate.size() < bestKept + bestEnding.size()) {
                 bestKept = start;
                 bestEnding = replacement;
             }
@@ -245,6 +249,7 @@ void LanguageWordSets::clearWordMaps() { wordMap_.clear(); }
 void LanguageWordSets::clearGroupingMaps() {
     stemMap_.clear();
     chosenStems_.clear();
+    termStems_.clear();
 }
 
 }  // namespace OVEX
