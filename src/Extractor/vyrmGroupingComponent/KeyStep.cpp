@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
 #include <omp.h>
 
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
 #include "Extractor/vyrmExtractComponent/store/concepts/ConceptKeys.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
@@ -28,36 +31,86 @@ constexpr int kPercentRange = 60;
 /// In the order of their elections; a later one overrides an earlier one.
 enum KeyKind { kPlain, kFuzzy, kGluedTyped, kGluedTypedShort, kGlued, kGluedShort, kKeyKinds };
 
-using Keys = std::array<std::string, kKeyKinds>;
+/// A thread's texts for the keys of one concept, which it keeps from one concept to the next.
+struct KeyTexts {
+    std::string plain;
+    std::string fuzzy;
+    GluedKeys glued;
+};
 
-/// The keys of a run of concepts, end to end: a string for each would take several times the memory.
+/// The keys of a run of concepts. Short ones lie end to end in one text: a string for each would take
+/// several times the memory. A long key is taken over whole rather than copied, and a key that its
+/// concept has already, as its glued keys mostly have, is kept once.
 class KeyBlock {
 public:
-    void add(const Keys& keys) {
-        for (const std::string& key : keys)
-            ends_.push_back(static_cast<std::uint32_t>((text_ += key).size()));
+    /// Takes the long keys out of `keys`, or lets their room go: the thread keeps no copy of a long word.
+    void add(KeyTexts& keys) {
+        const std::size_t first = spans_.size();
+        add(keys.plain, first);
+        add(keys.fuzzy, first);
+        add(keys.glued.typed, first);
+        addShort(keys.glued.typedShort, first, kGluedTyped, keys.glued.shortAreWhole);
+        add(keys.glued.plain, first);
+        addShort(keys.glued.plainShort, first, kGlued, keys.glued.shortAreWhole);
     }
 
     std::string_view get(std::size_t term, std::size_t kind) const {
-        const std::size_t key = term * kKeyKinds + kind;
-        return {text_.data() + ends_[key], text_.data() + ends_[key + 1]};
+        return view(spans_[term * kKeyKinds + kind]);
     }
 
 private:
+    /// Longer keys have a string of their own.
+    static constexpr std::size_t kLongKey = 4096;
+    static constexpr std::uint32_t kInLong = std::uint32_t{1} << 31;
+
+    /// The key's bytes: in text_ from `start`, or, with kInLong in `length`, long_[start].
+    struct Span {
+        std::uint32_t start;
+        std::uint32_t length;
+    };
+
+    std::string_view view(Span span) const {
+        if (span.length & kInLong) return long_[span.start];
+        return std::string_view(text_).substr(span.start, span.length);
+    }
+
+    /// `first` is the place of the concept's first key.
+    void add(std::string& key, std::size_t first) {
+        for (std::size_t earlier = first; earlier < spans_.size(); ++earlier) {
+            if (view(spans_[earlier]) == key) {
+                spans_.push_back(spans_[earlier]);
+                releaseIfLong(key);
+                return;
+            }
+        }
+        if (key.size() > kLongKey) {
+            if (long_.size() >= kInLong) throw std::length_error("too many long keys");
+            spans_.push_back({static_cast<std::uint32_t>(long_.size()), kInLong});
+            long_.push_back(std::move(key));
+            key = std::string();
+            return;
+        }
+        if (text_.size() + key.size() >= kInLong) throw std::length_error("keys too long");
+        spans_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(key.size())});
+        text_ += key;
+    }
+
+    /// A short key that is the same as the `whole` one is not there to compare.
+    void addShort(std::string& key, std::size_t first, KeyKind whole, bool isWhole) {
+        if (isWhole) {
+            spans_.push_back(spans_[first + whole]);
+        } else {
+            add(key, first);
+        }
+    }
+
     std::string text_;
-    std::vector<std::uint32_t> ends_{0};
+    std::vector<std::string> long_;
+    std::vector<Span> spans_;
 };
 
 /// A block for every kTermsPerChunk concepts.
 using KeyTable = std::vector<KeyBlock>;
-
-void computeKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, Keys& keys, GluedKeys& glued) {
-    computeGroupingKeys(project, term, fuzzy, keys[kPlain], keys[kFuzzy], glued);
-    keys[kGluedTyped].swap(glued.typed);
-    keys[kGluedTypedShort].swap(glued.typedShort);
-    keys[kGlued].swap(glued.plain);
-    keys[kGluedShort].swap(glued.plainShort);
-}
 
 KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuzzy) {
     int lastPercent = kFirstPercent;
@@ -71,11 +124,10 @@ KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuz
     KeyTable table((terms.size() + kTermsPerChunk - 1) / kTermsPerChunk);
     parallelFor(*project.getResource(), table.size(), 1, [&](std::size_t number) {
         KeyBlock block;  // Not filled in place, where it shares cache lines with other threads' blocks.
-        Keys keys;
-        GluedKeys glued;
+        KeyTexts keys;
         const std::size_t first = number * kTermsPerChunk;
         for (std::size_t i = first; i < std::min(first + kTermsPerChunk, terms.size()); ++i) {
-            computeKeys(project, *terms[i], fuzzy, keys, glued);
+            computeGroupingKeys(project, *terms[i], fuzzy, keys.plain, keys.fuzzy, keys.glued);
             block.add(keys);
             report(i);
         }

@@ -1,5 +1,6 @@
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 
+#include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
 #include "common/Strings.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -55,6 +56,7 @@ void Synonymes::addNonLingRules(const std::vector<VyrmConcept*>& terms) {
 bool Synonymes::mayRewrite(std::string_view form) const {
     // Asked of every concept, on the threads of the scan: each keeps one text to anchor forms in.
     thread_local std::string anchored;
+    anchored.reserve(kStartAnchor.size() + form.size() + kEscapedDollar.size() + kEndAnchor.size());
     anchored.assign(kStartAnchor);
     if (form.ends_with(kEndAnchor)) {
         anchored.append(form.substr(0, form.size() - kEndAnchor.size())).append(kEscapedDollar);
@@ -62,7 +64,9 @@ bool Synonymes::mayRewrite(std::string_view form) const {
         anchored.append(form);
     }
     anchored.append(kEndAnchor);
-    return table_.matchesAnywhere(anchored);
+    const bool found = table_.matchesAnywhere(anchored);
+    releaseIfLong(anchored);
+    return found;
 }
 
 int Synonymes::rewrite(std::string_view form, std::string& out, RewriteMemo& memo,

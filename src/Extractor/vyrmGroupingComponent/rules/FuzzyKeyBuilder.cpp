@@ -18,12 +18,18 @@ constexpr int kLeadingVowelScore = 3;
 
 void FuzzyKeyBuilder::computeKey(std::string_view word, std::string& out, bool appendShortMark, int length,
                                  bool applyMinimum) const {
+    out.assign(word);
+    turnIntoKey(out, appendShortMark, length, applyMinimum);
+}
+
+void FuzzyKeyBuilder::turnIntoKey(std::string& word, bool appendShortMark, int length,
+                                  bool applyMinimum) const {
     if (applyMinimum && length < minLength_) {
-        out = word;
-        if (appendShortMark) out += "_0";
+        if (appendShortMark) word += "_0";
         return;
     }
-    out.clear();
+    // The key drops letters and never adds one, so each byte is written where it was read or before.
+    std::size_t written = 0;
     bool afterLetter = false;
     bool vowelSeen = false;
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -32,11 +38,12 @@ void FuzzyKeyBuilder::computeKey(std::string_view word, std::string& out, bool a
         const bool consonant = kConsonants.contains(c);
         const bool innerVowel = vowel && afterLetter && vowelSeen;
         const bool doubled = consonant && i + 1 < word.size() && word[i + 1] == c;
-        if (!innerVowel && !doubled) out += c;
+        if (!innerVowel && !doubled) word[written++] = c;
         // An initial vowel is kept besides the first one that follows it.
         if (vowel && i > 0) vowelSeen = true;
         afterLetter = vowel || consonant;
     }
+    word.resize(written);
 }
 
 void FuzzyKeyBuilder::loadExclusions(IFuzzyExclusionTerms& terms, const std::vector<std::string>& lines) {

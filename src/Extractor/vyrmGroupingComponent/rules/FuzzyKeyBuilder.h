@@ -42,6 +42,8 @@ public:
     /// length keeps its spelling, followed by "_0" with `appendShortMark`. `out` must not hold `word`.
     void computeKey(std::string_view word, std::string& out, bool appendShortMark, int length,
                     bool applyMinimum) const;
+    /// The same, made of the word in its own place: a long word is not copied.
+    void turnIntoKey(std::string& word, bool appendShortMark, int length, bool applyMinimum) const;
 
     /// Whether the exclusions split any key. While they do not, disambiguateKey() changes nothing.
     bool hasKeyGroups() const { return !keyGroups_.empty(); }

@@ -67,5 +67,28 @@ TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
     EXPECT_EQ(stemOf("boxes"), "boxes");
 }
 
+// A word that another word's stem is stays its own stem, even where a shorter word of the corpus would
+// otherwise take it further: "losses" and "loss" meet at "loss" although "los angeles" brings "los".
+TEST_F(Stemming, AStemsOwnStemIsItself) {
+    for (const char* form : {"loss", "losses", "los angeles", "boxes", "box", "stories", "short story",
+                             "cats", "bus", "bu", "glasses", "glass"})
+        term(form);
+
+    LanguageWordSets wordSets;
+    wordSets.collectConceptWords(dico(), kEnglish);
+    wordSets.buildStemMap(dico(), kEnglish);
+    wordSets.clearWordMaps();
+    const std::pair<const char*, const char*> cases[] = {
+        {"losses", "loss"}, {"loss", "loss"}, {"los", "los"},       {"angeles", "angeles"},
+        {"boxes", "box"},   {"box", "box"},   {"stories", "story"}, {"story", "story"},
+        {"cats", "cats"},   {"bus", "bu"},    {"glasses", "glass"}, {"glass", "glass"},
+    };
+    for (const auto& [word, stem] : cases) {
+        std::string out;
+        wordSets.stemWord(kEnglish, word, out);
+        EXPECT_EQ(out, stem) << word;
+    }
+}
+
 }  // namespace
 }  // namespace OVEX::test

@@ -108,9 +108,9 @@ TEST_F(VyrmConceptTest, GroupingKeysTogetherAreTheConceptsOwn) {
             EXPECT_EQ(fuzzyKey, fuzzy ? phrase.getKey(true) : "") << form;
             const std::pair<const std::string*, std::pair<bool, bool>> expected[] = {
                 {&glued.typed, {false, true}},
-                {&glued.typedShort, {true, true}},
+                {glued.shortAreWhole ? &glued.typed : &glued.typedShort, {true, true}},
                 {&glued.plain, {false, false}},
-                {&glued.plainShort, {true, false}},
+                {glued.shortAreWhole ? &glued.plain : &glued.plainShort, {true, false}},
             };
             std::string whole;
             const bool hasEmptyKey = phrase.computeStickedKey(whole, fuzzy, false, true);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
+#include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/concepts/WordRules.h"
 #include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
@@ -33,6 +34,26 @@ std::string joinNormalForms(const std::vector<VyrmWord>& words, const WordRules&
     }
     return joined;
 }
+
+/// Words glued end to end. While it holds one word it is a view of that word, so that the glued text of a
+/// long word is not a copy of it.
+class GluedText {
+public:
+    void append(std::string_view word) {
+        if (word.empty()) return;
+        if (text_.empty() && view_.empty()) {
+            view_ = word;
+            return;
+        }
+        if (text_.empty()) text_ = view_;
+        text_ += word;
+    }
+    std::string_view view() const { return text_.empty() ? view_ : std::string_view(text_); }
+
+private:
+    std::string_view view_;
+    std::string text_;
+};
 
 /// Builds one key of one concept.
 class KeyBuilder {
@@ -76,6 +97,7 @@ public:
         const bool normalized = sortedParts || normalForms;
         for (Part& part : parts) computePart(*part.word, part.text, normalized);
         finalizeKey(parts, key);
+        for (Part& part : parts) releaseIfLong(part.text);
     }
 
     /// Returns whether some word has an empty key.
@@ -97,7 +119,7 @@ public:
     /// The glued keys without the surface standing in for an empty one. Returns whether some word has
     /// an empty key, else `shortened` stays as it was.
     /// `normalForms`, when given, are those of the words as normalize gives them for this key.
-    bool computeGluedWords(std::string& whole, std::string& shortened,
+    bool computeGluedWords(GluedText& whole, GluedText& shortened,
                            const std::vector<std::string>* normalForms = nullptr) const {
         bool hasEmptyKey = false;
         std::string wordKey;
@@ -113,10 +135,11 @@ public:
             }
             hasEmptyKey = hasEmptyKey || wordKey.empty();
             if (wordKey == kHyphen && rules_.typeName != "url") continue;
-            whole += word.getForm();
+            whole.append(word.getForm());
             if (wordKey.empty() && (!isOuter(word) || isKeyword(word))) continue;
-            shortened += word.getForm();
+            shortened.append(word.getForm());
         }
+        releaseIfLong(wordKey);
         return hasEmptyKey;
     }
 
@@ -162,10 +185,18 @@ private:
         }
     }
 
-    void finalizeKey(std::span<const Part> parts, std::string& key) const {
+    /// Takes the parts' texts: the first is moved rather than copied, so a key of one long word costs no
+    /// copy.
+    void finalizeKey(std::span<Part> parts, std::string& key) const {
         while (!parts.empty()) {
             const std::size_t used = disambiguate_ ? appendDisambiguated(parts, key) : 0;
-            if (used == 0 && (disambiguate_ || parts.front().text != kHyphen)) key += parts.front().text;
+            if (used == 0 && (disambiguate_ || parts.front().text != kHyphen)) {
+                if (key.empty()) {
+                    key = std::move(parts.front().text);
+                } else {
+                    key += parts.front().text;
+                }
+            }
             parts = parts.subspan(std::max<std::size_t>(used, 1));
         }
     }
@@ -264,24 +295,28 @@ public:
 
     void getGlued(GluedKeys& keys) const {
         const KeyBuilder builder(rules_, words_, plainFacts(), fuzzy_, false);
-        std::string whole;
-        std::string shortened;
+        GluedText whole;
+        GluedText shortened;
         const bool hasEmptyKey =
             builder.computeGluedWords(whole, shortened, fuzzy_ ? &normalForms_ : &stems_);
-        normalizeGlued(builder, whole, keys.typed, true);
-        normalizeGlued(builder, whole, keys.plain, false);
+        normalizeGlued(builder, whole.view(), keys.typed, true);
+        normalizeGlued(builder, whole.view(), keys.plain, false);
+        keys.shortAreWhole = !hasEmptyKey;
         if (hasEmptyKey) {
-            normalizeGlued(builder, shortened, keys.typedShort, true);
-            normalizeGlued(builder, shortened, keys.plainShort, false);
-        } else {
-            keys.typedShort = keys.typed;
-            keys.plainShort = keys.plain;
+            normalizeGlued(builder, shortened.view(), keys.typedShort, true);
+            normalizeGlued(builder, shortened.view(), keys.plainShort, false);
         }
+    }
+
+    /// Lets the thread's word forms go when they hold a long word.
+    ~TermKeys() {
+        for (std::string& stem : stems_) releaseIfLong(stem);
+        for (std::string& form : normalForms_) releaseIfLong(form);
     }
 
 private:
     /// A glued text that is the only word has its normal forms at hand.
-    void normalizeGlued(const KeyBuilder& builder, const std::string& glued, std::string& key,
+    void normalizeGlued(const KeyBuilder& builder, std::string_view glued, std::string& key,
                         bool typed) const {
         const bool onlyWord = words_.size() == 1 && glued == words_.front().getForm();
         if (onlyWord && (fuzzy_ || !typed)) {

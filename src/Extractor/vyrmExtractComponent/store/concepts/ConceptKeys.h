@@ -14,6 +14,8 @@ struct GluedKeys {
     std::string typedShort;
     std::string plain;
     std::string plainShort;
+    /// No word has an empty key: the short keys are the whole ones, and are left as they were.
+    bool shortAreWhole = false;
 };
 
 /// Grouping calls this, but it lives with the concept: VyrmConcept's own key operations share its word steps,

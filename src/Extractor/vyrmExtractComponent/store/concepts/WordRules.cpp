@@ -42,8 +42,7 @@ void WordRules::computeKeyOfNormalForm(std::string_view word, std::string& norma
     }
     // A date or an amount that is spelled a little differently is another date or amount.
     if (fuzzy && !normalForm.empty() && (!term.nonLingType || typeName == "Organization")) {
-        const std::string copy = normalForm;
-        fuzzyKeys.computeKey(copy, normalForm, term.singleWord, term.normalizedLength, fuzzyFlag);
+        fuzzyKeys.turnIntoKey(normalForm, term.singleWord, term.normalizedLength, fuzzyFlag);
     }
 }
 

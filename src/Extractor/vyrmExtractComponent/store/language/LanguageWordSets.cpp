@@ -152,27 +152,39 @@ void LanguageWordSets::normalizeWord(std::string_view word, std::string& out, in
 }
 
 /// Takes the first rewriting that is a stem already or a term by itself, else the shortest one that
-/// occurs as a word.
+/// occurs as a word. A term that a longer word took as its stem takes no such shorter word: "loss",
+/// the stem of "losses", does not become "los" because "los angeles" occurs.
 void LanguageWordSets::chooseStem(int language, std::string& word) {
     if (chosenStems_.contains(word)) return;
+    const bool stemOfAnother = termStems_.contains(word);
     const Setelems& suffixes = BuiltInWordSets::of(language).suffixes;
 
-    std::string best = word;
+    // The best rewriting so far, as the length of the word that it keeps and the ending that it puts
+    // after: a long word is not copied for each rewriting that it is tried with.
+    std::size_t bestKept = word.size();
+    std::string_view bestEnding;
+    std::string candidate;
     for (std::size_t start = startOfLongestEnding(suffixes, word); start < word.size(); ++start) {
         const Setelems::Values* replacements = suffixes.find(std::string_view(word).substr(start));
         if (replacements == nullptr) continue;
         for (const std::string_view replacement : *replacements) {
-            std::string candidate = word.substr(0, start).append(replacement);
+            candidate.assign(word, 0, start).append(replacement);
             const auto recorded = wordMap_.find(candidate);
             const bool occurs = recorded != wordMap_.end();
             if ((occurs && recorded->second.isTerm) || chosenStems_.contains(candidate)) {
+                // Shorter than the word, its own turn comes later.
+                termStems_.insert(candidate);
                 word = std::move(candidate);
                 return;
             }
-            if (occurs && candidate.size() < best.size()) best = std::move(candidate);
+            if (occurs && !stemOfAnother && candidate.size() < bestKept + bestEnding.size()) {
+                bestKept = start;
+                bestEnding = replacement;
+            }
         }
     }
-    word = std::move(best);
+    word.resize(bestKept);
+    word.append(bestEnding);
     chosenStems_.insert(word);
 }
 
@@ -189,7 +201,8 @@ void LanguageWordSets::collectConceptWords(const std::vector<VyrmConcept*>& conc
         for (const VyrmWord& word : words) {
             key = word.getForm();
             foldSpelling(language, key);
-            const auto [entry, isNew] = wordMap_.try_emplace(key);
+            // The key moves into the map when it is new, so a long word is held once as a key.
+            const auto [entry, isNew] = wordMap_.try_emplace(std::move(key));
             if (isNew) entry->second = {word.getForm(), single ? term->getTypeId() : kUnknownTypeId, false};
             if (single) entry->second.isTerm = true;
         }
@@ -236,6 +249,7 @@ void LanguageWordSets::clearWordMaps() { wordMap_.clear(); }
 void LanguageWordSets::clearGroupingMaps() {
     stemMap_.clear();
     chosenStems_.clear();
+    termStems_.clear();
 }
 
 }  // namespace OVEX

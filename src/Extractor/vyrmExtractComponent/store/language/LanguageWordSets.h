@@ -64,6 +64,8 @@ private:
     StringMap<RecordedWord> wordMap_;
     StringMap<std::string> stemMap_;
     StringSet chosenStems_;
+    /// The stems taken because they are terms or stems already.
+    StringSet termStems_;
 };
 
 }  // namespace OVEX

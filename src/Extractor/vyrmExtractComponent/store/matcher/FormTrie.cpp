@@ -28,7 +28,6 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
         cursor.node = lastPath_.back().node;
         read = lastPath_.back().bytesRead;
     }
-    lastForm_ = form;
 
     for (; read < form.size(); ++read) {
         const std::uint32_t from = cursor.node;
@@ -38,6 +37,7 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
     if (cursor.labelRead < nodes_[cursor.node].labelLength) split(cursor);
 
     if (read == form.size()) {
+        rememberPath(form);
         MatchedElem*& stored = nodes_[cursor.node].element;
         if (stored == nullptr) stored = element;
         return stored;
@@ -49,7 +49,14 @@ MatchedElem* FormTrie::insert(std::string_view form, MatchedElem* element) {
     const std::uint32_t leafNode = addNode(leaf);
     addEdge(cursor.node, static_cast<unsigned char>(form[read]), leafNode);
     lastPath_.push_back({read + 1, leafNode});
+    rememberPath(form);
     return element;
+}
+
+void FormTrie::rememberPath(std::string_view form) {
+    // Only the bytes up to the last node entered can take the next walk somewhere: the rest of the form
+    // is that node's label, and a long form is not kept twice.
+    lastForm_.assign(form.substr(0, lastPath_.empty() ? 0 : lastPath_.back().bytesRead));
 }
 
 void FormTrie::reserve(std::size_t formCount) {
@@ -109,6 +116,7 @@ void FormTrie::compact() {
 
     FormTrie compacted;
     compacted.nodes_.clear();
+    compacted.labels_.reserve(labels_.size());
     std::size_t edgeWords = kBlockSlack;
     for (const std::uint32_t index : order) {
         edgeWords += nodes_[index].edgeCount + (nodes_[index].edgeCount + 3) / 4;

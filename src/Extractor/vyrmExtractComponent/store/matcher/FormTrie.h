@@ -171,6 +171,8 @@ private:
     }
 
     void setLabel(Node& node, std::string_view label);
+    /// Keeps what the next insert needs of the walk that inserted `form`.
+    void rememberPath(std::string_view form);
     void setSubLabel(Node& node, const Node& source, std::size_t start, std::size_t length);
     std::uint32_t addNode(const Node& node);
     void addEdge(std::uint32_t parent, unsigned char byte, std::uint32_t child);
@@ -190,7 +192,7 @@ private:
         std::size_t bytesRead;  ///< of the form, when the walk entered the node
         std::uint32_t node;
     };
-    /// The form inserted last, and the nodes that its walk entered, in order.
+    /// The form inserted last, as far as its walk entered nodes, and those nodes, in order.
     std::string lastForm_;
     std::vector<Entered> lastPath_;
 };
