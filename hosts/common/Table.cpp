@@ -1,10 +1,13 @@
 #include "hosts/common/Table.h"
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 
+#include "hosts/common/Program.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 
@@ -58,14 +61,28 @@ std::string besidePath(const std::string& path) {
     return path + ".new-" + std::to_string(platform::processId()) + '-' + std::to_string(writers++);
 }
 
-Field toField(std::string_view cell) {
+constexpr Storage kStorages[] = {Storage::String, Storage::Integer, Storage::Real};
+
+/// The storage that ends the header cell, as ":integer"; nothing when no storage's name ends it.
+std::optional<Storage> storageSuffix(std::string_view cell) {
     const auto colon = cell.rfind(':');
-    for (const Storage storage : {Storage::Integer, Storage::Real}) {
-        if (colon != std::string_view::npos && cell.substr(colon + 1) == storageName(storage)) {
-            return {unescaped(cell.substr(0, colon)), storage};
-        }
+    if (colon == std::string_view::npos) return std::nullopt;
+    for (const Storage storage : kStorages) {
+        if (cell.substr(colon + 1) == storageName(storage)) return storage;
     }
-    return {unescaped(cell), Storage::String};
+    return std::nullopt;
+}
+
+Field toField(std::string_view cell) {
+    const std::optional<Storage> storage = storageSuffix(cell);
+    if (!storage) return {unescaped(cell), Storage::String};
+    return {unescaped(cell.substr(0, cell.rfind(':'))), *storage};
+}
+
+/// A string field goes without its storage, unless its name ends as if it named one.
+std::string headerCell(const Field& field) {
+    if (field.storage == Storage::String && !storageSuffix(field.name)) return field.name;
+    return field.name + ':' + std::string(storageName(field.storage));
 }
 
 }  // namespace
@@ -141,11 +158,11 @@ void TableReader::fail(const std::string& reason) const {
 }
 
 TableWriter::TableWriter(std::ostream& out, const std::vector<Field>& fields) : out_(out) {
+    if (fields.empty()) throw std::invalid_argument("a table needs a field");
     Record header;
-    for (const auto& [name, storage] : fields) {
-        header.emplace_back(storage == Storage::String ? name
-                                                       : name + ':' + std::string(storageName(storage)));
-    }
+    for (const Field& field : fields) header.emplace_back(headerCell(field));
+    // The reader takes one mark away, as an editor's, so a name that begins with one keeps it.
+    if (fields.front().name.starts_with(kByteOrderMark)) out_ << kByteOrderMark;
     write(header);
 }
 
@@ -162,8 +179,9 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     const platform::FileKind kind = platform::fileInfo(path_).kind;
     const bool inPlace = kind != platform::FileKind::Missing && kind != platform::FileKind::File;
     written_ = inPlace ? path_ : besidePath(path_);
+    errno = 0;
     out_.open(written_, std::ios::binary | std::ios::trunc);
-    if (!out_) throw std::runtime_error("cannot write " + path_);
+    if (!out_) throw cannot("write", path_, errno);
 }
 
 OutputFile::~OutputFile() {
@@ -173,10 +191,12 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::commit() {
+    // A write that failed earlier left its reason, since the stream makes no further call.
+    if (!out_.fail()) errno = 0;
     out_.close();
-    const bool whole = !out_.fail();
-    committed_ = whole && (written_ == path_ || platform::renameFile(written_, path_));
-    if (!committed_) throw std::runtime_error("cannot write " + path_);
+    if (out_.fail()) throw cannot("write", path_, errno);
+    if (written_ != path_ && !platform::renameFile(written_, path_)) throw cannot("write", path_, errno);
+    committed_ = true;
 }
 
 }  // namespace OVEX::hosts

@@ -1,8 +1,10 @@
 // Tab-separated tables, the record source and sink of the hosts.
 //
-// The first line names the fields as `name`, `name:integer` or `name:real`; every further line is
-// one record. In a cell, \t, \n, \r and \\ stand for a tab, a line feed, a carriage return and a
-// backslash, and a cell of \N alone is null. An empty cell of a number field is null too.
+// The first line names the fields as `name`, `name:integer`, `name:real` or `name:string` (which a
+// writer uses only for a string field whose own name ends in one of the three); every further line is
+// one record. A byte-order mark before the first line is passed over. In a cell, \t, \n, \r and \\ stand for
+// a tab, a line feed, a carriage return and a backslash, and a cell of \N alone is null. An empty cell of a
+// number field is null too.
 #pragma once
 
 #include <cstddef>
@@ -69,7 +71,8 @@ private:
 /// writer; a failure to write shows in the stream's state.
 class TableWriter {
 public:
-    /// Writes the header line.
+    /// Writes the header line. Throws std::invalid_argument for a table without fields, which no line
+    /// could hold.
     TableWriter(std::ostream& out, const std::vector<Field>& fields);
 
     void write(const Record& record);
@@ -86,7 +89,7 @@ private:
 /// replaced, not followed.
 class OutputFile {
 public:
-    /// Throws std::runtime_error "cannot write PATH" when the file cannot be made.
+    /// Throws std::runtime_error "cannot write PATH: REASON" when the file cannot be made.
     explicit OutputFile(std::string path);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -94,7 +97,8 @@ public:
     ~OutputFile();
 
     std::ostream& stream() { return out_; }
-    /// Throws std::runtime_error "cannot write PATH" when any of it failed; the earlier file then stays.
+    /// Throws std::runtime_error "cannot write PATH: REASON" when any of it failed; the earlier file then
+    /// stays.
     void commit();
 
 private:
