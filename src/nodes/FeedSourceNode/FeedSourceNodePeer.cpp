@@ -44,6 +44,7 @@ public:
 
     int configure(int& errorCode) override;
     std::string describeError(int errorCode) const override;
+    bool knowsSetting(std::string_view name) const override { return FeedSourceNodeParameters::knows(name); }
     int nextRecord(int& errorCode) override;
 
 private:
