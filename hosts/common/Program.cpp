@@ -10,6 +10,7 @@
 #include "hosts/common/Table.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "platform/ReplacedFiles.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -34,6 +35,7 @@ int runProgram(std::string_view name, std::string_view usage, std::span<const ch
         return EXIT_SUCCESS;
     }
     try {
+        platform::removePartsOnInterrupt();
         body();
         return EXIT_SUCCESS;
     } catch (const UsageError& error) {

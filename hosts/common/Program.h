@@ -10,7 +10,8 @@
 
 namespace OVEX::hosts {
 
-/// Runs `body` and gives the exit code: 0, or 2 after a UsageError, or 1 after any other exception.
+/// Runs `body` and gives the exit code: 0, or 2 after a UsageError, or 1 after any other exception. A
+/// signal to end the program removes the parts of the files that it has not yet put in place.
 /// A failure is explained on standard error. When `arguments` ask for help (--help or -h, where an
 /// option's value cannot stand), the usage goes to standard output instead, and the code is 0.
 int runProgram(std::string_view name, std::string_view usage, std::span<const char* const> arguments,

@@ -1,6 +1,5 @@
 #include "hosts/common/Table.h"
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <istream>
@@ -9,7 +8,6 @@
 
 #include "hosts/common/Program.h"
 #include "platform/FileSystem.h"
-#include "platform/Process.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -52,13 +50,6 @@ template <typename Number>
 void append(std::string& line, Number number) {
     char digits[32];
     line.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
-}
-
-/// A name of this writer's own, so that two runs writing the same table at once never write into one
-/// file: the one that ends last leaves its whole table.
-std::string besidePath(const std::string& path) {
-    static std::atomic<unsigned> writers = 0;
-    return path + ".new-" + std::to_string(platform::processId()) + '-' + std::to_string(writers++);
 }
 
 constexpr Storage kStorages[] = {Storage::String, Storage::Integer, Storage::Real};
@@ -176,18 +167,9 @@ void TableWriter::write(const Record& record) {
 }
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-    const platform::FileKind kind = platform::fileInfo(path_).kind;
-    const bool inPlace = kind != platform::FileKind::Missing && kind != platform::FileKind::File;
-    written_ = inPlace ? path_ : besidePath(path_);
     errno = 0;
-    out_.open(written_, std::ios::binary | std::ios::trunc);
+    out_.open(files_.add(path_), std::ios::binary | std::ios::trunc);
     if (!out_) throw cannot("write", path_, errno);
-}
-
-OutputFile::~OutputFile() {
-    if (committed_ || written_ == path_) return;
-    out_.close();  // Before the removal, so that nothing is written after it.
-    static_cast<void>(platform::removeFile(written_));
 }
 
 void OutputFile::commit() {
@@ -195,8 +177,7 @@ void OutputFile::commit() {
     if (!out_.fail()) errno = 0;
     out_.close();
     if (out_.fail()) throw cannot("write", path_, errno);
-    if (written_ != path_ && !platform::renameFile(written_, path_)) throw cannot("write", path_, errno);
-    committed_ = true;
+    if (!files_.commit()) throw cannot("write", path_, errno);
 }
 
 }  // namespace OVEX::hosts

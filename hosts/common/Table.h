@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ReplacedFiles.h"
+
 namespace OVEX::hosts {
 
 enum class Storage { String, Integer, Real };
@@ -82,19 +84,13 @@ private:
     std::string line_;
 };
 
-/// The file that a host writes its output to. It takes the place of an earlier file only when it is
-/// whole: it is written beside it, as PATH.new-PROCESS-N, and renamed over it by commit(), so a run that
-/// fails, a full disk or a signal leaves the earlier file as it was; only a killed run leaves its part. A
-/// path that names no regular file, such as a terminal, a pipe or /dev/null, is written in place; a link is
-/// replaced, not followed.
+/// The file that a host writes a table to. It takes the place of an earlier file only whole, when
+/// commit() puts it there (platform::ReplacedFiles): a run that fails, a full disk, a second run or a
+/// signal leaves the earlier file as it was.
 class OutputFile {
 public:
     /// Throws std::runtime_error "cannot write PATH: REASON" when the file cannot be made.
     explicit OutputFile(std::string path);
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-    /// Without commit(), what was written is removed.
-    ~OutputFile();
 
     std::ostream& stream() { return out_; }
     /// Throws std::runtime_error "cannot write PATH: REASON" when any of it failed; the earlier file then
@@ -103,9 +99,9 @@ public:
 
 private:
     std::string path_;
-    std::string written_;  ///< The file beside path_, or path_ itself.
+    // Declared before the stream, so that the stream is closed before its part is removed.
+    platform::ReplacedFiles files_;
     std::ofstream out_;
-    bool committed_ = false;
 };
 
 }  // namespace OVEX::hosts

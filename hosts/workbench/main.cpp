@@ -1,6 +1,7 @@
 // workbench-host: runs one node, as a workbench would.
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "hosts/workbench/Node.h"
 #include "platform/FileSystem.h"
 #include "platform/InterruptScope.h"
+#include "platform/ReplacedFiles.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -92,8 +94,11 @@ void run(const std::string& nodeName, NodeSetup setup) {
 
     Node node(library, setup, {});
     check(node, "configuring", node.configure());
+    // A node that writes a document of its own writes it beside the earlier one.
+    platform::ReplacedFiles document;
+    if (node.kind() != PeerKind::dataReader) node.setup().outputPath = document.add(setup.outputPath);
     begin(node);
-    // The table replaces an earlier one only once the whole run has gone well.
+    // The output replaces an earlier one only once the whole run has gone well.
     std::optional<OutputFile> table;
     if (node.kind() == PeerKind::dataReader) {
         writeRecords(node, table.emplace(setup.outputPath));
@@ -103,6 +108,7 @@ void run(const std::string& nodeName, NodeSetup setup) {
     check(node, "ending", node.end());
     if (fatal) throw std::runtime_error("the node reported a fatal error");
     if (table) table->commit();
+    if (!document.commit()) throw cannot("write", setup.outputPath, errno);
 }
 
 void run(std::span<const char* const> arguments) {

@@ -1,9 +1,12 @@
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "platform/FileSystem.h"
+#include "support/HeldInput.h"
 #include "support/RunProgram.h"
 
 namespace OVEX {
@@ -92,6 +95,30 @@ TEST_F(ServerHostProgram, AFailedRunLeavesTheEarlierTable) {
     EXPECT_FALSE(run(model_ + "--in ragged.tsv --out out.tsv text=text selected_categories=Praise"));
     EXPECT_EQ(folder_.read("out.tsv"), "earlier\n");
     EXPECT_EQ(folder_.read("log").find(".new"), std::string::npos);
+}
+
+std::vector<std::string> namesIn(const test::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
+        names.push_back(entry.name);
+    return names;
+}
+
+TEST_F(ServerHostProgram, ASignalRemovesThePartOfTheTable) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        const test::TempFolder folder;
+        folder.write("out.tsv", "earlier\n");
+        test::HeldInput input(folder, "in.tsv", "text\nroom\n");
+        input.start("'" PROGRAM_PATH "' " + model_ + "--in in.tsv --out out.tsv text=text");
+        // The table's part is made once the model is loaded; the run then waits for the next record.
+        input.awaitFile("out.tsv.new");
+        input.signal(number);
+        const int status = input.wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number)
+            << number << ": " << folder.read("log");
+        EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
+        EXPECT_THAT(namesIn(folder), testing::ElementsAre("log", "out.tsv")) << number;
+    }
 }
 
 TEST_F(ServerHostProgram, AnswersHelp) {

@@ -8,11 +8,13 @@
 #include "common/Paths.h"
 #include "common/Strings.h"
 #include "platform/FileSystem.h"
+#include "support/HeldInput.h"
 #include "support/RunProgram.h"
 
 namespace OVEX {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class WorkbenchHostProgram : public testing::Test {
@@ -98,6 +100,52 @@ TEST_F(WorkbenchHostProgram, SaysWhatTheFileListCounts) {
     ASSERT_TRUE(run("dirlister --out o path=docs text_file=true outpuAsPathnameOnly=true"))
         << folder_.read("log");
     EXPECT_THAT(folder_.read("log"), HasSubstr("information 10: 200 files read so far\n"));
+}
+
+std::vector<std::string> namesIn(const test::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
+        names.push_back(entry.name);
+    return names;
+}
+
+/// The two nodes that write a document of their own, with settings that let them run.
+constexpr std::pair<const char*, const char*> kDocumentBuilders[] = {
+    {"linkpage", "doc_field=Path"},
+    {"ovexmodel", "template_data='<plexaml/>' text=Path"},
+};
+
+TEST_F(WorkbenchHostProgram, ADocumentTakesThePlaceOfTheEarlierOneOnlyWhole) {
+    folder_.write("in.tsv", "Path\n/a\n");
+    folder_.write("short.tsv", "Path\tTitle\n/a\tA\n/b\n");
+    for (const auto& [node, settings] : kDocumentBuilders) {
+        const std::string command = std::string(node) + " --out out " + settings;
+        folder_.write("out", "earlier");
+        EXPECT_FALSE(run(command + " --in short.tsv")) << node;
+        EXPECT_EQ(folder_.read("out"), "earlier") << node;
+        ASSERT_TRUE(run(command + " --in in.tsv")) << node << ": " << folder_.read("log");
+        EXPECT_NE(folder_.read("out"), "earlier") << node;
+        EXPECT_THAT(namesIn(folder_), ElementsAre("in.tsv", "log", "out", "short.tsv")) << node;
+    }
+}
+
+TEST_F(WorkbenchHostProgram, ASignalRemovesThePartOfADocument) {
+    for (const auto& [node, settings] : kDocumentBuilders) {
+        for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+            const test::TempFolder folder;
+            folder.write("out", "earlier");
+            test::HeldInput input(folder, "in.tsv", "Path\n/a\n");
+            input.start("'" PROGRAM_PATH "' " + std::string(node) + " --in in.tsv --out out " + settings);
+            // The node writes the part while it runs; the run cannot end before the input does.
+            input.awaitFile("out.new");
+            input.signal(number);
+            input.closeInput();
+            const int status = input.wait();
+            EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << node << ' ' << number;
+            EXPECT_EQ(folder.read("out"), "earlier") << node << ' ' << number;
+            EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << node << ' ' << number;
+        }
+    }
 }
 
 TEST_F(WorkbenchHostProgram, AnswersHelpAndTellsAWrongCommandLineApart) {
