@@ -1,12 +1,13 @@
 #include "hosts/common/Table.h"
 
-#include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 
+#include "hosts/common/Program.h"
 #include "platform/FileSystem.h"
-#include "platform/Process.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -51,21 +52,28 @@ void append(std::string& line, Number number) {
     line.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
 }
 
-/// A name of this writer's own, so that two runs writing the same table at once never write into one
-/// file: the one that ends last leaves its whole table.
-std::string besidePath(const std::string& path) {
-    static std::atomic<unsigned> writers = 0;
-    return path + ".new-" + std::to_string(platform::processId()) + '-' + std::to_string(writers++);
+constexpr Storage kStorages[] = {Storage::String, Storage::Integer, Storage::Real};
+
+/// The storage that ends the header cell, as ":integer"; nothing when no storage's name ends it.
+std::optional<Storage> storageSuffix(std::string_view cell) {
+    const auto colon = cell.rfind(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    for (const Storage storage : kStorages) {
+        if (cell.substr(colon + 1) == storageName(storage)) return storage;
+    }
+    return std::nullopt;
 }
 
 Field toField(std::string_view cell) {
-    const auto colon = cell.rfind(':');
-    for (const Storage storage : {Storage::Integer, Storage::Real}) {
-        if (colon != std::string_view::npos && cell.substr(colon + 1) == storageName(storage)) {
-            return {unescaped(cell.substr(0, colon)), storage};
-        }
-    }
-    return {unescaped(cell), Storage::String};
+    const std::optional<Storage> storage = storageSuffix(cell);
+    if (!storage) return {unescaped(cell), Storage::String};
+    return {unescaped(cell.substr(0, cell.rfind(':'))), *storage};
+}
+
+/// A string field goes without its storage, unless its name ends as if it named one.
+std::string headerCell(const Field& field) {
+    if (field.storage == Storage::String && !storageSuffix(field.name)) return field.name;
+    return field.name + ':' + std::string(storageName(field.storage));
 }
 
 }  // namespace
@@ -141,11 +149,11 @@ void TableReader::fail(const std::string& reason) const {
 }
 
 TableWriter::TableWriter(std::ostream& out, const std::vector<Field>& fields) : out_(out) {
+    if (fields.empty()) throw std::invalid_argument("a table needs a field");
     Record header;
-    for (const auto& [name, storage] : fields) {
-        header.emplace_back(storage == Storage::String ? name
-                                                       : name + ':' + std::string(storageName(storage)));
-    }
+    for (const Field& field : fields) header.emplace_back(headerCell(field));
+    // The reader takes one mark away, as an editor's, so a name that begins with one keeps it.
+    if (fields.front().name.starts_with(kByteOrderMark)) out_ << kByteOrderMark;
     write(header);
 }
 
@@ -159,24 +167,17 @@ void TableWriter::write(const Record& record) {
 }
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-    const platform::FileKind kind = platform::fileInfo(path_).kind;
-    const bool inPlace = kind != platform::FileKind::Missing && kind != platform::FileKind::File;
-    written_ = inPlace ? path_ : besidePath(path_);
-    out_.open(written_, std::ios::binary | std::ios::trunc);
-    if (!out_) throw std::runtime_error("cannot write " + path_);
-}
-
-OutputFile::~OutputFile() {
-    if (committed_ || written_ == path_) return;
-    out_.close();  // Before the removal, so that nothing is written after it.
-    static_cast<void>(platform::removeFile(written_));
+    errno = 0;
+    out_.open(files_.add(path_), std::ios::binary | std::ios::trunc);
+    if (!out_) throw cannot("write", path_, errno);
 }
 
 void OutputFile::commit() {
+    // A write that failed earlier left its reason, since the stream makes no further call.
+    if (!out_.fail()) errno = 0;
     out_.close();
-    const bool whole = !out_.fail();
-    committed_ = whole && (written_ == path_ || platform::renameFile(written_, path_));
-    if (!committed_) throw std::runtime_error("cannot write " + path_);
+    if (out_.fail()) throw cannot("write", path_, errno);
+    if (!files_.commit()) throw cannot("write", path_, errno);
 }
 
 }  // namespace OVEX::hosts

@@ -1,8 +1,10 @@
 // Tab-separated tables, the record source and sink of the hosts.
 //
-// The first line names the fields as `name`, `name:integer` or `name:real`; every further line is
-// one record. In a cell, \t, \n, \r and \\ stand for a tab, a line feed, a carriage return and a
-// backslash, and a cell of \N alone is null. An empty cell of a number field is null too.
+// The first line names the fields as `name`, `name:integer`, `name:real` or `name:string` (which a
+// writer uses only for a string field whose own name ends in one of the three); every further line is
+// one record. A byte-order mark before the first line is passed over. In a cell, \t, \n, \r and \\ stand for
+// a tab, a line feed, a carriage return and a backslash, and a cell of \N alone is null. An empty cell of a
+// number field is null too.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/ReplacedFiles.h"
 
 namespace OVEX::hosts {
 
@@ -69,7 +73,8 @@ private:
 /// writer; a failure to write shows in the stream's state.
 class TableWriter {
 public:
-    /// Writes the header line.
+    /// Writes the header line. Throws std::invalid_argument for a table without fields, which no line
+    /// could hold.
     TableWriter(std::ostream& out, const std::vector<Field>& fields);
 
     void write(const Record& record);
@@ -79,29 +84,24 @@ private:
     std::string line_;
 };
 
-/// The file that a host writes its output to. It takes the place of an earlier file only when it is
-/// whole: it is written beside it, as PATH.new-PROCESS-N, and renamed over it by commit(), so a run that
-/// fails, a full disk or a signal leaves the earlier file as it was; only a killed run leaves its part. A
-/// path that names no regular file, such as a terminal, a pipe or /dev/null, is written in place; a link is
-/// replaced, not followed.
+/// The file that a host writes a table to. It takes the place of an earlier file only whole, when
+/// commit() puts it there (platform::ReplacedFiles): a run that fails, a full disk, a second run or a
+/// signal leaves the earlier file as it was.
 class OutputFile {
 public:
-    /// Throws std::runtime_error "cannot write PATH" when the file cannot be made.
+    /// Throws std::runtime_error "cannot write PATH: REASON" when the file cannot be made.
     explicit OutputFile(std::string path);
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-    /// Without commit(), what was written is removed.
-    ~OutputFile();
 
     std::ostream& stream() { return out_; }
-    /// Throws std::runtime_error "cannot write PATH" when any of it failed; the earlier file then stays.
+    /// Throws std::runtime_error "cannot write PATH: REASON" when any of it failed; the earlier file then
+    /// stays.
     void commit();
 
 private:
     std::string path_;
-    std::string written_;  ///< The file beside path_, or path_ itself.
+    // Declared before the stream, so that the stream is closed before its part is removed.
+    platform::ReplacedFiles files_;
     std::ofstream out_;
-    bool committed_ = false;
 };
 
 }  // namespace OVEX::hosts

@@ -7,7 +7,6 @@
 #include "hosts/common/Program.h"
 #include "hosts/common/Table.h"
 #include "hosts/server/Component.h"
-#include "platform/FileSystem.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -67,16 +66,14 @@ void run(const CommandLine& commandLine) {
     refuseToOverwrite(modelPath, outPath);
     refuseToOverwrite(inPath, outPath);
 
-    auto model = platform::readFile(modelPath);
-    if (!model) throw std::runtime_error("cannot read " + modelPath);
-    std::ifstream in(inPath, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + inPath);
+    std::string model = readWholeFile(modelPath);
+    std::ifstream in = openTable(inPath);
     TableReader reader(in);
 
     DataFlow flow;
     flow.libraryPath = pluginPath("libmrxscoringzqmodule.so");
     flow.settings = commandLine.settings();
-    flow.model = std::move(*model);
+    flow.model = std::move(model);
     for (const Field& field : reader.fields()) flow.inputFields.push_back(toFieldInfo(field));
     flow.readRecord = [&reader](Record& record) { return reader.read(record); };
     run(flow, outPath);

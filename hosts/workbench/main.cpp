@@ -1,6 +1,7 @@
 // workbench-host: runs one node, as a workbench would.
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "hosts/workbench/Node.h"
 #include "platform/FileSystem.h"
 #include "platform/InterruptScope.h"
+#include "platform/ReplacedFiles.h"
 
 namespace OVEX::hosts {
 namespace {
@@ -19,8 +21,27 @@ constexpr const char* kUsage =
     "Runs one node: NODE is feedsource, ovexmodel, dirlister or linkpage. Its settings are\n"
     "NAME=VALUE pairs, listed in docs/hosts.md; a data reader writes its records to OUT.tsv.\n";
 
-void print(const NodeMessage& message) {
-    std::string text = message.text.empty() ? message.parameter : message.text;
+/// What a node's message means when it carries a number and no text.
+struct CountedMessage {
+    std::string_view node;
+    std::string_view code;
+    std::string_view text;
+};
+
+constexpr CountedMessage kCountedMessages[] = {
+    {"dirlister", "10", "{0} files read so far"},
+};
+
+std::string textOf(std::string_view nodeName, const NodeMessage& message) {
+    if (!message.text.empty()) return message.text;
+    for (const CountedMessage& counted : kCountedMessages) {
+        if (counted.node == nodeName && counted.code == message.code) return std::string(counted.text);
+    }
+    return message.parameter;
+}
+
+void print(std::string_view nodeName, const NodeMessage& message) {
+    std::string text = textOf(nodeName, message);
     if (!message.parameter.empty()) replaceAll(text, "{0}", message.parameter);
     std::cerr << (message.severity.empty() ? "message" : message.severity);
     if (!message.code.empty() && message.code != "0") std::cerr << ' ' << message.code;
@@ -66,15 +87,18 @@ void run(const std::string& nodeName, NodeSetup setup) {
         throw UsageError("there is no node called " + nodeName + " in " + library);
     // A node may report a fatal status and then end its records as usual.
     bool fatal = false;
-    setup.onMessage = [&fatal](const NodeMessage& message) {
-        print(message);
+    setup.onMessage = [&fatal, &nodeName](const NodeMessage& message) {
+        print(nodeName, message);
         fatal = fatal || message.severity == "fatal";
     };
 
     Node node(library, setup, {});
     check(node, "configuring", node.configure());
+    // A node that writes a document of its own writes it beside the earlier one.
+    platform::ReplacedFiles document;
+    if (node.kind() != PeerKind::dataReader) node.setup().outputPath = document.add(setup.outputPath);
     begin(node);
-    // The table replaces an earlier one only once the whole run has gone well.
+    // The output replaces an earlier one only once the whole run has gone well.
     std::optional<OutputFile> table;
     if (node.kind() == PeerKind::dataReader) {
         writeRecords(node, table.emplace(setup.outputPath));
@@ -84,6 +108,7 @@ void run(const std::string& nodeName, NodeSetup setup) {
     check(node, "ending", node.end());
     if (fatal) throw std::runtime_error("the node reported a fatal error");
     if (table) table->commit();
+    if (!document.commit()) throw cannot("write", setup.outputPath, errno);
 }
 
 void run(std::span<const char* const> arguments) {
@@ -97,8 +122,7 @@ void run(std::span<const char* const> arguments) {
 
     const std::string& inPath = commandLine.option("--in");
     refuseToOverwrite(inPath, setup.outputPath);
-    std::ifstream in(inPath, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + inPath);
+    std::ifstream in = openTable(inPath);
     TableReader reader(in);
     setup.inputFields = reader.fields();
     setup.readRecord = [&reader](Record& record) {

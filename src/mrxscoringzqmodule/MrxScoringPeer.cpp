@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 #include "common/CException.h"
@@ -29,6 +30,12 @@ constexpr std::string_view kNullText = "__$null$__";
 
 void MrxScoringPeer::MakeModelSettings(XMLDocument& parameters) {
     settings_ = MrxScoringSettings(WQXML_940::WQSettings(parameters));
+    std::set<std::string> unknown;
+    for (const XMLElement* parameter : parameters.getElementsDirect("Parameter")) {
+        const std::string name = parameter->getAttribute("name");
+        if (!MrxScoringSettings::knows(name) && unknown.insert(name).second)
+            CollectMsgs(kWarning, kFailureMessage, "unknown setting " + name + ", which is ignored");
+    }
 }
 
 ZqStatus MrxScoringPeer::Configure(int* errorCode) {

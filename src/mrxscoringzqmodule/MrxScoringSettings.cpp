@@ -1,15 +1,47 @@
 #include "mrxscoringzqmodule/MrxScoringSettings.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "common/EncodingConverter.h"
 #include "common/Languages.h"
 #include "common/Strings.h"
 
 namespace OVEX {
+namespace {
+
+constexpr std::string_view kSettingNames[] = {
+    "text",
+    "scoring_mode",
+    "field_values",
+    "selected_categories",
+    "true_value",
+    "false_value",
+    "category_path",
+    "category_codes",
+    "fix_punctuation",
+    "debug_on",
+    "method",
+    "unity",
+    "model_type",
+    "extension_category",
+    "extension_concept",
+    "add_as",
+    "excluded_subcategories_descriptors",
+    "language",
+};
+
+}  // namespace
 
 using WQZQ_940::FieldInfo;
 
+bool MrxScoringSettings::knows(std::string_view name) {
+    return std::ranges::find(kSettingNames, name) != std::end(kSettingNames);
+}
+
 MrxScoringSettings::MrxScoringSettings(const WQXML_940::WQSettings& source) {
     const auto setting = [&source](std::string_view key, std::string value = {}) {
+        assert(knows(key));
         source.GetSettingValByName(key, value);
         return value;
     };

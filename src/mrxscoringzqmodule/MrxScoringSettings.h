@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/server/helper/FieldInfo.h"
@@ -24,6 +25,8 @@ struct MrxScoringSettings {
     };
 
     explicit MrxScoringSettings(const WQXML_940::WQSettings& source);
+    /// Whether the component reads a setting of that name.
+    static bool knows(std::string_view name);
 
     /// The fields that follow the input's in every output row.
     std::vector<WQZQ_940::FieldInfo> outputFields() const;

@@ -1,9 +1,12 @@
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "platform/FileSystem.h"
+#include "support/HeldInput.h"
 #include "support/RunProgram.h"
 
 namespace OVEX {
@@ -42,9 +45,17 @@ TEST_F(ServerHostProgram, SaysWhyItFails) {
     const std::pair<std::string, const char*> cases[] = {
         {model_ + "--in in.tsv", "--out is missing"},
         {model_ + "--in in.tsv --out ./in.tsv text=text", "--out would overwrite in.tsv"},
-        {model_ + "--in none.tsv --out out.tsv text=text", "cannot read none.tsv"},
+        {model_ + "--in none.tsv --out out.tsv text=text", "cannot read none.tsv: No such file or directory"},
+        {model_ + "--in . --out out.tsv text=text", "cannot read .: Is a directory"},
+        {"--model . --in in.tsv --out out.tsv text=text", "cannot read .: it is a folder"},
+        {"--model none.xml --in in.tsv --out out.tsv text=text",
+         "cannot read none.xml: No such file or directory"},
+        {model_ + "--in in.tsv --out none/out.tsv text=text",
+         "cannot write none/out.tsv: No such file or directory"},
+        {model_ + "--in in.tsv --out out.tsv text=te\xFFxt",
+         "the value of text holds the byte 0xFF at position 3"},
         {model_ + "--in in.tsv --out out.tsv text=other", "error 1003: text: the input has no field other"},
-        {model_ + "--in in.tsv --out /dev/full text=text", "cannot write /dev/full"},
+        {model_ + "--in in.tsv --out /dev/full text=text", "cannot write /dev/full: No space left on device"},
         {model_ + "--in ragged.tsv --out out.tsv text=text", "line 3: expected 1 cells, found 2"},
         {"--model in.tsv --in in.tsv --out out.tsv text=text", "starting the run failed with status 6"},
     };
@@ -66,12 +77,48 @@ TEST_F(ServerHostProgram, WarnsOfWhatItCannotFind) {
     EXPECT_THAT(folder_.read("log"), testing::Not(testing::HasSubstr("no category Praise")));
 }
 
+TEST_F(ServerHostProgram, WarnsOfEachSettingThatTheComponentDoesNotKnow) {
+    folder_.write("in.tsv", "text\nroom\n");
+    ASSERT_TRUE(run(model_ + "--in in.tsv --out out.tsv text=text scoring_mod=Records bogus=1 bogus=2 "
+                             "selected_categories=Praise"))
+        << folder_.read("log");
+    EXPECT_THAT(folder_.read("log"), testing::HasSubstr("warning 1003: unknown setting scoring_mod, which is "
+                                                        "ignored\nwarning 1003: unknown setting bogus, which "
+                                                        "is ignored\n"));
+    EXPECT_EQ(folder_.read("log").find("bogus", folder_.read("log").find("bogus") + 5), std::string::npos);
+    EXPECT_EQ(folder_.read("log").find("selected_categories"), std::string::npos);
+}
+
 TEST_F(ServerHostProgram, AFailedRunLeavesTheEarlierTable) {
     folder_.write("out.tsv", "earlier\n");
     folder_.write("ragged.tsv", "text\nroom\nbed\ta\n");
     EXPECT_FALSE(run(model_ + "--in ragged.tsv --out out.tsv text=text selected_categories=Praise"));
     EXPECT_EQ(folder_.read("out.tsv"), "earlier\n");
     EXPECT_EQ(folder_.read("log").find(".new"), std::string::npos);
+}
+
+std::vector<std::string> namesIn(const test::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
+        names.push_back(entry.name);
+    return names;
+}
+
+TEST_F(ServerHostProgram, ASignalRemovesThePartOfTheTable) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        const test::TempFolder folder;
+        folder.write("out.tsv", "earlier\n");
+        test::HeldInput input(folder, "in.tsv", "text\nroom\n");
+        input.start("'" PROGRAM_PATH "' " + model_ + "--in in.tsv --out out.tsv text=text");
+        // The table's part is made once the model is loaded; the run then waits for the next record.
+        input.awaitFile("out.tsv.new");
+        input.signal(number);
+        const int status = input.wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number)
+            << number << ": " << folder.read("log");
+        EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
+        EXPECT_THAT(namesIn(folder), testing::ElementsAre("log", "out.tsv")) << number;
+    }
 }
 
 TEST_F(ServerHostProgram, AnswersHelp) {

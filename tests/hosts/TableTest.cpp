@@ -36,6 +36,28 @@ TEST(Table, ReadsBackWhatItWrote) {
     EXPECT_EQ(TableReader(table).fields(), fields);
 }
 
+TEST(Table, ReadsBackNamesThatLookLikeStorageOrByteOrderMarks) {
+    const std::vector<Field> fields = {{"\xEF\xBB\xBF"
+                                        "first"},
+                                       {"n:integer"},
+                                       {"x:real"},
+                                       {"s:string"},
+                                       {"i:string", Storage::Integer},
+                                       {"r:integer", Storage::Real}};
+    std::stringstream table;
+    TableWriter(table, fields).write({"a"s, "b"s, "c"s, "d"s, 1, 2.5});
+    EXPECT_EQ(TableReader(table).fields(), fields) << table.str();
+
+    // An editor may add its own byte-order mark before one that begins the name.
+    std::istringstream twice(
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "first\n");
+    const std::vector<Field> read = TableReader(twice).fields();
+    std::stringstream again;
+    TableWriter{again, read};
+    EXPECT_EQ(TableReader(again).fields(), read);
+}
+
 TEST(Table, AcceptsWhatEditorsWrite) {
     const std::vector<Record> expected = {{Value{}, "C:\\docs\\"s}, {2, "last"s}};
     EXPECT_EQ(recordsOf("\xEF\xBB\xBFn:integer\ttext\r\n\tC:\\docs\\\r\n\r\n2\tlast"), expected);
@@ -99,9 +121,11 @@ TEST(OutputFile, WritesWhatIsNoRegularFileInPlace) {
 
     OutputFile full("/dev/full");
     full.stream() << std::string(1 << 16, 'x');
-    EXPECT_THAT([&] { full.commit(); }, testing::ThrowsMessage<std::runtime_error>("cannot write /dev/full"));
+    EXPECT_THAT([&] { full.commit(); }, testing::ThrowsMessage<std::runtime_error>(
+                                            "cannot write /dev/full: No space left on device"));
     EXPECT_THAT([] { OutputFile("/no/such/folder/out.tsv"); },
-                testing::ThrowsMessage<std::runtime_error>("cannot write /no/such/folder/out.tsv"));
+                testing::ThrowsMessage<std::runtime_error>(
+                    "cannot write /no/such/folder/out.tsv: No such file or directory"));
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ struct IdlePeer : nodes::NodePeer {
     int configure(int&) override { return kVantoextOk; }
     int onBeginExecution(int&) override { return kVantoextOk; }
     int nextRecord(int&) override { return kVantoextEndOfData; }
+    bool knowsSetting(std::string_view) const override { return true; }
 };
 
 TEST_F(OVEXModelNode, ItsCallbackWordsMessagesForTheHost) {

@@ -6,12 +6,15 @@
 #include <gmock/gmock.h>
 
 #include "common/Paths.h"
+#include "common/Strings.h"
 #include "platform/FileSystem.h"
+#include "support/HeldInput.h"
 #include "support/RunProgram.h"
 
 namespace OVEX {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class WorkbenchHostProgram : public testing::Test {
@@ -47,18 +50,101 @@ TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
         {"--out o", "must name a node"},
         {"nonesuch --out o", "there is no node called nonesuch"},
         {"linkpage --in in.tsv", "--out is missing"},
-        {"linkpage --in absent.tsv --out o", "cannot read absent.tsv"},
+        {"linkpage --in absent.tsv --out o", "cannot read absent.tsv: No such file or directory"},
+        {"linkpage --in . --out o", "cannot read .: Is a directory"},
+        {"linkpage --in in.tsv --out o doc_field=Pa\xFFth",
+         "the value of doc_field holds the byte 0xFF at position 3, which is not UTF-8"},
         {"linkpage --in in.tsv --out ./in.tsv doc_field=Path", "--out would overwrite in.tsv"},
         {"linkpage --in in.tsv --out o doc_field=Other",
          "status 1, error code 2: doc_field must name a string field of the input: \"Other\" does not"},
         {"dirlister --out o", "error code 6: path, the folder to list, is missing"},
         {"linkpage --in ragged.tsv --out o doc_field=Path", "input table, line 3"},
-        {"linkpage --in in.tsv --out /dev/full doc_field=Path", "fatal: Cannot write the link page"},
-        {"dirlister --out /dev/full path=. outpuAsPathnameOnly=true", "cannot write /dev/full"},
+        {"linkpage --in in.tsv --out /dev/full doc_field=Path",
+         "fatal: Cannot write the link page /dev/full: No space left on device"},
+        {"dirlister --out /dev/full path=. outpuAsPathnameOnly=true",
+         "cannot write /dev/full: No space left on device"},
+        {"dirlister --out none/o path=. outpuAsPathnameOnly=true",
+         "cannot write none/o: No such file or directory"},
     };
     for (const auto& [arguments, reason] : cases) {
         EXPECT_FALSE(run(arguments)) << arguments;
         EXPECT_THAT(folder_.read("log"), HasSubstr(reason)) << arguments;
+    }
+}
+
+TEST_F(WorkbenchHostProgram, WarnsOfEachSettingThatTheNodeDoesNotKnow) {
+    folder_.write("docs/a.txt", "one");
+    folder_.write("in.tsv", "Path\n/a\n");
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"dirlister --out o path=docs text_file=true outputAsPathnameOnly=true bogus=1 bogus=2",
+         {"outputAsPathnameOnly", "bogus"}},
+        {"linkpage --in in.tsv --out o doc_field=Path titel=Reviews", {"titel"}},
+        {"ovexmodel --in in.tsv --out o template_data='<plexaml/>' text=Path text_field=Path",
+         {"text_field"}},
+        {"dirlister --out o path=docs text_file=true outpuAsPathnameOnly=true", {}},
+    };
+    for (const auto& [arguments, unknown] : cases) {
+        ASSERT_TRUE(run(arguments)) << arguments << '\n' << folder_.read("log");
+        std::vector<std::string> warned;
+        for (const std::string& line : splitString(folder_.read("log"), "\n")) {
+            if (line.starts_with("warning: unknown setting ")) warned.push_back(line.substr(25));
+        }
+        std::vector<std::string> expected;
+        for (const std::string& name : unknown) expected.push_back(name + ", which is ignored");
+        EXPECT_EQ(warned, expected) << arguments;
+    }
+}
+
+TEST_F(WorkbenchHostProgram, SaysWhatTheFileListCounts) {
+    for (int i = 0; i < 200; ++i) folder_.write("docs/" + std::to_string(i) + ".txt", "");
+    ASSERT_TRUE(run("dirlister --out o path=docs text_file=true outpuAsPathnameOnly=true"))
+        << folder_.read("log");
+    EXPECT_THAT(folder_.read("log"), HasSubstr("information 10: 200 files read so far\n"));
+}
+
+std::vector<std::string> namesIn(const test::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
+        names.push_back(entry.name);
+    return names;
+}
+
+/// The two nodes that write a document of their own, with settings that let them run.
+constexpr std::pair<const char*, const char*> kDocumentBuilders[] = {
+    {"linkpage", "doc_field=Path"},
+    {"ovexmodel", "template_data='<plexaml/>' text=Path"},
+};
+
+TEST_F(WorkbenchHostProgram, ADocumentTakesThePlaceOfTheEarlierOneOnlyWhole) {
+    folder_.write("in.tsv", "Path\n/a\n");
+    folder_.write("short.tsv", "Path\tTitle\n/a\tA\n/b\n");
+    for (const auto& [node, settings] : kDocumentBuilders) {
+        const std::string command = std::string(node) + " --out out " + settings;
+        folder_.write("out", "earlier");
+        EXPECT_FALSE(run(command + " --in short.tsv")) << node;
+        EXPECT_EQ(folder_.read("out"), "earlier") << node;
+        ASSERT_TRUE(run(command + " --in in.tsv")) << node << ": " << folder_.read("log");
+        EXPECT_NE(folder_.read("out"), "earlier") << node;
+        EXPECT_THAT(namesIn(folder_), ElementsAre("in.tsv", "log", "out", "short.tsv")) << node;
+    }
+}
+
+TEST_F(WorkbenchHostProgram, ASignalRemovesThePartOfADocument) {
+    for (const auto& [node, settings] : kDocumentBuilders) {
+        for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+            const test::TempFolder folder;
+            folder.write("out", "earlier");
+            test::HeldInput input(folder, "in.tsv", "Path\n/a\n");
+            input.start("'" PROGRAM_PATH "' " + std::string(node) + " --in in.tsv --out out " + settings);
+            // The node writes the part while it runs; the run cannot end before the input does.
+            input.awaitFile("out.new");
+            input.signal(number);
+            input.closeInput();
+            const int status = input.wait();
+            EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << node << ' ' << number;
+            EXPECT_EQ(folder.read("out"), "earlier") << node << ' ' << number;
+            EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << node << ' ' << number;
+        }
     }
 }
 

@@ -24,8 +24,8 @@ void assign(std::int64_t* setting, const std::string& value) {
 
 }  // namespace
 
-void FeedSourceNodeParameters::set(const std::string& name, const std::string& value) {
-    const std::pair<std::string_view, std::variant<std::string*, bool*, std::int64_t*>> settings[] = {
+auto FeedSourceNodeParameters::targets() -> std::array<std::pair<std::string_view, Target>, kSettingCount> {
+    return {{
         {"urls", &urls},
         {"title_field", &fieldNames[kTitleField]},
         {"short_description_field", &fieldNames[kShortDescriptionField]},
@@ -57,10 +57,18 @@ void FeedSourceNodeParameters::set(const std::string& name, const std::string& v
         {"discard_spec_words", &discardSpecWords},
         {"tags", &tags},
         {"words", &words},
-    };
-    for (const auto& [known, target] : settings) {
+    }};
+}
+
+void FeedSourceNodeParameters::set(const std::string& name, const std::string& value) {
+    for (const auto& [known, target] : targets()) {
         if (known == name) return std::visit([&value](auto* setting) { assign(setting, value); }, target);
     }
+}
+
+bool FeedSourceNodeParameters::knows(std::string_view name) {
+    FeedSourceNodeParameters unset;
+    return std::ranges::any_of(unset.targets(), [name](const auto& target) { return target.first == name; });
 }
 
 std::optional<FeedChannels> FeedSourceNodeParameters::buildChannelMap() const {

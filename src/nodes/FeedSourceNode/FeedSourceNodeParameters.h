@@ -5,6 +5,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 namespace OVEX::nodes {
 
@@ -29,6 +32,7 @@ using FeedChannels = std::map<std::string, FeedChannelSettings>;
 struct FeedSourceNodeParameters {
     /// An unknown name changes nothing, nor does a value that should be a number and is not.
     void set(const std::string& name, const std::string& value);
+    static bool knows(std::string_view name);
 
     /// Nothing when there are channel lists and not each has a line for each URL.
     std::optional<FeedChannels> buildChannelMap() const;
@@ -52,6 +56,12 @@ struct FeedSourceNodeParameters {
     bool discardSpecWords = false;
     std::string tags;
     std::string words;
+
+private:
+    using Target = std::variant<std::string*, bool*, std::int64_t*>;
+    static constexpr std::size_t kSettingCount = 31;
+    /// Each setting's name, and the member that it sets.
+    std::array<std::pair<std::string_view, Target>, kSettingCount> targets();
 };
 
 }  // namespace OVEX::nodes

@@ -44,6 +44,7 @@ public:
 
     int configure(int& errorCode) override;
     std::string describeError(int errorCode) const override;
+    bool knowsSetting(std::string_view name) const override { return FeedSourceNodeParameters::knows(name); }
     int nextRecord(int& errorCode) override;
 
 private:
@@ -54,6 +55,8 @@ private:
     std::optional<SettingsError> readNodeSettings(int& errorCode);
     void buildFeedDataModel();
 
+    /// A folder of the store that cannot be made is named, which the store's own message does not do.
+    std::optional<FeedSession> chooseSession(const std::string& dataDir);
     FeedSession chooseSession();
     int fetchFeeds(const FeedSession& session);
     void deleteFeedSession(const FeedSession& session) const;
@@ -130,7 +133,9 @@ int FeedSourceNodePeer::onBeginExecution(int& /*errorCode*/) {
     if (!service_.pingService())
         callback_.sendWarningStatus("pingService(): Error connecting to the web service");
 
-    const FeedSession session = chooseSession();
+    const std::optional<FeedSession> chosen = chooseSession(dataDir);
+    if (!chosen) return kVantoextExecutionFailed;
+    const FeedSession& session = *chosen;
     int status = kVantoextOk;
     try {
         status = fetchFeeds(session);
@@ -141,6 +146,16 @@ int FeedSourceNodePeer::onBeginExecution(int& /*errorCode*/) {
     // After a fetch that did not finish, not even a persistent session's cache can be trusted.
     if (status != kVantoextOk || !settings_.usePrevious) deleteFeedSession(session);
     return status;
+}
+
+std::optional<FeedSession> FeedSourceNodePeer::chooseSession(const std::string& dataDir) try {
+    return chooseSession();
+} catch (const CException& error) {
+    if (error.getErrorCode() != kSessionFolderError) throw;
+    // The path is UTF-8, which an exception's message is not.
+    callback_.sendFatalStatus(kSessionFolderError, "The session store cannot open or create its folders in " +
+                                                       joinPath(dataDir, "Session"));
+    return std::nullopt;
 }
 
 FeedSession FeedSourceNodePeer::chooseSession() {

@@ -1,5 +1,7 @@
 #include "nodes/common/NodePeer.h"
 
+#include <algorithm>
+
 #include "nodes/common/BufferHelper.h"
 
 namespace OVEX::nodes {
@@ -36,6 +38,11 @@ int NodePeer::beginExecution(VantoextHostIterator* input, VantoextHostProgress* 
     dataHelper_.emplace(input, unsetFields_ == UnsetFields::ForwardToInput);
     cancelled_ = false;
     progress_ = progress;
+    // Configure has no way to the host's messages: a setting misspelt would go by in silence.
+    for (const std::string& name : unknownSettings_) {
+        sendStatus(
+            {.severity = Severity::Warning, .message = "unknown setting " + name + ", which is ignored"});
+    }
     return onBeginExecution(errorCode);
 }
 
@@ -66,10 +73,18 @@ XMLDocument NodePeer::fetchHostInformation(int& errorCode) const {
     return document;
 }
 
-XMLDocument NodePeer::fetchParameters(int& errorCode) const {
-    return hostHelper_.createFromContents(fetchText(BufferHelper::kDocumentSize, [&](auto... into) {
-        return hostPeer_.getParameters(hostPeer_.context, into..., &errorCode);
-    }));
+XMLDocument NodePeer::fetchParameters(int& errorCode) {
+    XMLDocument parameters =
+        hostHelper_.createFromContents(fetchText(BufferHelper::kDocumentSize, [&](auto... into) {
+            return hostPeer_.getParameters(hostPeer_.context, into..., &errorCode);
+        }));
+    unknownSettings_.clear();
+    for (const NodeParameter& parameter : readParameters(parameters)) {
+        if (!knowsSetting(parameter.name) &&
+            std::ranges::find(unknownSettings_, parameter.name) == unknownSettings_.end())
+            unknownSettings_.push_back(parameter.name);
+    }
+    return parameters;
 }
 
 XMLDocument NodePeer::fetchInputDataModel(int& errorCode) const {

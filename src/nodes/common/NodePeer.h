@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nodes/common/DataHelper.h"
@@ -66,6 +67,9 @@ public:
     /// that it does not give.
     virtual std::string describeError(int /*errorCode*/) const { return {}; }
 
+    /// Whether the node reads a setting of this name. Of each that it does not, an execution warns.
+    virtual bool knowsSetting(std::string_view name) const = 0;
+
 protected:
     /// Where the fields come from that the node does not set.
     enum class UnsetFields { Fail, ForwardToInput };
@@ -77,8 +81,9 @@ protected:
 
     /// Throws StatusError with kVantoextMissingDocument when the host gives none.
     XMLDocument fetchHostInformation(int& errorCode) const;
-    /// These three throw StatusError with the host's status when it fails.
-    XMLDocument fetchParameters(int& errorCode) const;
+    /// These three throw StatusError with the host's status when it fails. The settings that the node
+    /// does not know are kept for the next execution's warnings.
+    XMLDocument fetchParameters(int& errorCode);
     XMLDocument fetchInputDataModel(int& errorCode) const;
     std::string fetchContainerPath(const char* key, int& errorCode) const;
 
@@ -97,6 +102,7 @@ private:
     XMLDocument dataModel_;
     XMLDocument executionRequirements_;
     VantoextHostProgress* progress_ = nullptr;
+    std::vector<std::string> unknownSettings_;
     std::optional<DataHelper> dataHelper_;
     std::atomic<bool> cancelled_ = false;
 };

@@ -1,5 +1,8 @@
 #include "nodes/dirlister/DirListerNodeParameters.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "common/Strings.h"
 
 namespace OVEX::nodes {
@@ -20,7 +23,16 @@ constexpr DocumentType kDocumentTypes[] = {
     {"pdf_file", "pdf"},
 };
 
+constexpr std::string_view kOtherSettings[] = {
+    "path", "recurse", "no_extension", "encoding", "outpuAsPathnameOnly", "path_field", "text_field",
+};
+
 }  // namespace
+
+bool DirListerNodeParameters::knows(std::string_view name) {
+    return std::ranges::find(kOtherSettings, name) != std::end(kOtherSettings) ||
+           std::ranges::any_of(kDocumentTypes, [name](const DocumentType& type) { return type.key == name; });
+}
 
 void DirListerNodeParameters::update(const std::vector<NodeParameter>& parameters) {
     for (const DocumentType& type : kDocumentTypes) properties_.erase(type.key);
@@ -50,6 +62,7 @@ std::vector<FieldDescription> DirListerNodeParameters::outputFields() const {
 }
 
 std::string DirListerNodeParameters::value(const std::string& name) const {
+    assert(knows(name));
     const auto found = properties_.find(name);
     return found == properties_.end() ? std::string() : found->second;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nodes/common/HostDocuments.h"
@@ -15,6 +16,7 @@ public:
     /// Overwrites the settings that are named and keeps the others, except for the document types,
     /// which are chosen afresh.
     void update(const std::vector<NodeParameter>& parameters);
+    static bool knows(std::string_view name);
 
     /// Which files are listed.
     FolderWalker walker() const;
@@ -29,6 +31,7 @@ public:
 private:
     using Properties = std::map<std::string, std::string>;
 
+    /// `name` must be one that knows() accepts.
     std::string value(const std::string& name) const;
 
     Properties properties_;

@@ -46,6 +46,8 @@ public:
         return kVantoextOk;
     }
 
+    bool knowsSetting(std::string_view name) const override { return DirListerNodeParameters::knows(name); }
+
     std::string describeError(int errorCode) const override {
         const std::string root = settings_.walker().root;
         switch (errorCode) {

@@ -55,6 +55,8 @@ public:
         return "doc_field must name a string field of the input: \"" + settings_.docField + "\" does not";
     }
 
+    bool knowsSetting(std::string_view name) const override { return name == "doc_field" || name == "title"; }
+
     int getDataModel(char*, std::size_t, std::size_t*) const override { return kVantoextNotSupported; }
     int nextRecord(int&) override { return kVantoextNotSupported; }
     int getRecordValue(std::size_t, const void**, std::size_t*, int&) override {

@@ -1,5 +1,7 @@
 #include "nodes/linkpage/LinkPageWriter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/Paths.h"
@@ -59,7 +61,7 @@ void LinkPageWriter::finish() {
 }
 
 void LinkPageWriter::check() const {
-    if (!out_) throw std::runtime_error("Cannot write the link page " + path_);
+    if (!out_) throw std::runtime_error("Cannot write the link page " + path_ + ": " + std::strerror(errno));
 }
 
 }  // namespace OVEX::nodes

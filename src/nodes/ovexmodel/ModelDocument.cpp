@@ -3,6 +3,8 @@
 
 #include "nodes/ovexmodel/ModelDocument.h"
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 
 #include "common/CException.h"
@@ -178,7 +180,57 @@ void addTranslationSettings(const OVEXModelNodeParameters& values, const std::st
     translation.addParameter(Def::_PARAM_NAME_LANGUAGE_WEAVER_PORT_STR, values.integer("lw_port"));
 }
 
+/// Every setting that the node reads: those of kDirectSettings, and these.
+constexpr std::string_view kOtherSettings[] = {
+    "debug_on",
+    "text",
+    "method",
+    "model_output_type",
+    "translate_from_language",
+    "template_data",
+    "interactive_view",
+    "use_interactive_info",
+    "docType",
+    "unity",
+    "encoding",
+    "para_min",
+    "para_max",
+    "mvoxa",
+    "mtag",
+    "translate_to_language",
+    "translation_accuracy",
+    "lw_hostname",
+    "lw_port",
+    "spelling_limit",
+    "model_type",
+    "create_categories_technique_type",
+    "concept_derivation",
+    "concept_inclusion",
+    "semantic_network",
+    "cooccurrence_rules",
+    "semantic_network_profile",
+    "cooccurrence_doc_limit",
+    "cooccurrence_doc_limit_n",
+    "maximum_category_n",
+    "type_frequency_n",
+    "apply_techniques",
+    "top_concept_n",
+    "top_percentage_n",
+    "maximum_categories_per_concept",
+    "minimum_concepts_per_category",
+    "maximum_concepts_per_category",
+    "maximum_number_concept_per_cooccurrence",
+    "minimum_link_value_percent",
+    "extract_top",
+};
+
 }  // namespace
+
+bool OVEXModelNodeParameters::knows(std::string_view name) {
+    return std::ranges::find(kOtherSettings, name) != std::end(kOtherSettings) ||
+           std::ranges::any_of(kDirectSettings,
+                               [name](const DirectSetting& setting) { return setting.key == name; });
+}
 
 ModelError buildModelDocument(OVEXModelSettings& settings, const std::vector<NodeParameter>& parameters) {
     WorkingDocument working;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "nodes/common/HostDocuments.h"
 
@@ -12,6 +14,9 @@ namespace OVEX::nodes {
 /// and 0.
 class OVEXModelNodeParameters {
 public:
+    /// Whether the node reads a setting of that name.
+    static bool knows(std::string_view name);
+
     /// A value that is not a number leaves the setting's number as it was.
     void set(const NodeParameter& parameter) {
         Value& value = values_[parameter.name];
@@ -34,6 +39,7 @@ private:
     };
 
     Value find(const std::string& key) const {
+        assert(knows(key));
         const auto found = values_.find(key);
         return found == values_.end() ? Value() : found->second;
     }

@@ -1,12 +1,15 @@
 // The text-model node: it checks its settings by building a model document from them, and a run writes
 // the model file and consumes the input.
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "nodes/Vantoext.h"
 #include "nodes/common/NodePeer.h"
 #include "nodes/ovexmodel/COVEXModelCallback.h"
 #include "nodes/ovexmodel/ModelDocument.h"
+#include "nodes/ovexmodel/OVEXModelNodeParameters.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX::nodes {
@@ -36,6 +39,8 @@ public:
         }
         return kVantoextCancelled;
     }
+
+    bool knowsSetting(std::string_view name) const override { return OVEXModelNodeParameters::knows(name); }
 
     std::string describeError(int errorCode) const override {
         switch (errorCode) {
@@ -70,8 +75,12 @@ private:
         // The file is only the host's placeholder for a model: the built document does not go into it.
         std::string model;
         if (settings_.interactive) PlexaML().writeToString(model);
-        if (!platform::writeFile(path, model))
-            throw std::runtime_error("Could not write the model file " + path);
+        errno = 0;
+        if (!platform::writeFile(path, model)) {
+            const int error = errno;
+            throw std::runtime_error("Could not write the model file " + path +
+                                     (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+        }
         return kVantoextOk;
     }
 

@@ -218,6 +218,15 @@ TEST_F(FeedSourceNode, AFailedFetchIsReportedAndLeavesNoSession) {
     EXPECT_THAT(failure(std::string(300'000, 'u')), ElementsAre(noResult, StartsWith("fatal: ")));
     platform::removeFile(base.path("jre/bin/java"));
     EXPECT_THAT(failure(), ElementsAre(StartsWith("fatal: CreateProcess: \"")));
+    // The store's own message does not say where.
+    ASSERT_TRUE(platform::removeTree(base.path("données/Session")));
+    base.write("données/Session", "a file where the store's folder should be");
+    const NodeRun blocked = run({{"urls", "a"}});
+    EXPECT_EQ(blocked.status, kVantoextExecutionFailed);
+    EXPECT_THAT(blocked.messages, ElementsAre(StartsWith("fatal: The session store cannot open or create its "
+                                                         "folders in " +
+                                                         base.path("données/Session"))));
+    platform::removeFile(base.path("données/Session"));
     put("conf/mrx_server.conf", "pelk_server_data_dir=/où");
     EXPECT_THAT(failure(), ElementsAre("fatal: The specified data directory does not exist:  /où"));
 }

@@ -1,0 +1,174 @@
+// Files replaced only whole: parts written beside, renamed over the earlier files together.
+//
+// A signal may come on any thread while another adds or settles a part, so every part that is not yet in
+// place is also noted in one list of the process, which the signal handler walks. The list is guarded by a
+// spin lock rather than a mutex: the handler may take nothing else. A thread holds the lock only with the
+// three signals blocked, so the handler never waits on a lock that its own thread holds; on another thread
+// it waits only as long as the holder takes to change the list.
+#include "platform/ReplacedFiles.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
+
+namespace OVEX::platform {
+namespace {
+
+constexpr int kInterrupts[] = {SIGHUP, SIGINT, SIGTERM};
+
+/// Blocks the interrupts on this thread while it lives.
+class InterruptsBlocked {
+public:
+    InterruptsBlocked() {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int number : kInterrupts) sigaddset(&blocked, number);
+        pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+    }
+    ~InterruptsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    InterruptsBlocked(const InterruptsBlocked&) = delete;
+    InterruptsBlocked& operator=(const InterruptsBlocked&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+std::atomic_flag partsLock = ATOMIC_FLAG_INIT;
+
+void lockParts() {
+    while (partsLock.test_and_set(std::memory_order_acquire)) {
+    }
+}
+void unlockParts() { partsLock.clear(std::memory_order_release); }
+
+/// The parts of every set that are not yet in place. The strings belong to the sets; a set takes its
+/// parts out of the list before it lets go of them.
+std::vector<const std::string*>& pendingParts() {
+    static std::vector<const std::string*> parts;
+    return parts;
+}
+
+/// Changes the list of pending parts where no signal handler can see it half changed.
+template <class Change>
+void changePending(Change change) {
+    const InterruptsBlocked blocked;
+    lockParts();
+    // Let go of the lock even when the list cannot grow.
+    const std::unique_ptr<std::atomic_flag, void (*)(std::atomic_flag*)> held{
+        &partsLock, [](std::atomic_flag*) { unlockParts(); }};
+    change(pendingParts());
+}
+
+void notePending(const std::string* part) {
+    changePending([part](std::vector<const std::string*>& parts) { parts.push_back(part); });
+}
+
+void forgetPending(const std::string* part) {
+    changePending([part](std::vector<const std::string*>& parts) { std::erase(parts, part); });
+}
+
+extern "C" void removePartsAndEnd(int number) {
+    lockParts();
+    for (const std::string* part : pendingParts()) ::unlink(part->c_str());
+    // The lock stays taken: nothing may add a part while the program ends.
+    ::signal(number, SIG_DFL);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, number);
+    pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
+    ::raise(number);
+}
+
+/// A name for a part that no other set of this process or of another one takes at the same time.
+std::string partPath(const std::string& path) {
+    static std::atomic<unsigned> parts = 0;
+    return path + ".new-" + std::to_string(processId()) + '-' + std::to_string(parts++);
+}
+
+/// A terminal, a pipe or a device takes what is written to it as it comes: there is nothing to replace.
+/// A link is replaced by the new file, never followed.
+bool isWrittenInPlace(const std::string& path) {
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0) return false;
+    return !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode);
+}
+
+}  // namespace
+
+struct ReplacedFiles::Parts {
+    struct File {
+        std::string path;
+        std::string part;  ///< Empty for a file written in place.
+        bool pending = false;
+    };
+
+    // A deque, so that the paths that add() gave, and those in the list of pending parts, stay where they
+    // are.
+    std::deque<File> files;
+
+    /// Puts the part in place, or removes it; true when it was put in place.
+    static bool settle(File& file, bool putInPlace) {
+        const bool renamed = putInPlace && renameFile(file.part, file.path);
+        if (!renamed) removeFile(file.part);
+        forgetPending(&file.part);
+        file.pending = false;
+        return renamed;
+    }
+};
+
+ReplacedFiles::ReplacedFiles() : parts_(std::make_unique<Parts>()) {}
+
+ReplacedFiles::~ReplacedFiles() { discard(); }
+
+const std::string& ReplacedFiles::add(const std::string& path) {
+    Parts::File& file = parts_->files.emplace_back(Parts::File{path, {}, false});
+    if (isWrittenInPlace(path)) return file.path;
+    file.part = partPath(path);
+    // Noted before anything is written, so that a signal finds even a part that is still being made.
+    notePending(&file.part);
+    file.pending = true;
+    return file.part;
+}
+
+bool ReplacedFiles::commit() {
+    bool whole = true;
+    for (Parts::File& file : parts_->files) {
+        // After one rename failed, the rest would make a mix of old and new files.
+        if (file.pending) whole = Parts::settle(file, whole);
+    }
+    return whole;
+}
+
+void ReplacedFiles::discard() {
+    for (Parts::File& file : parts_->files)
+        if (file.pending) Parts::settle(file, false);
+}
+
+void removePartsOnInterrupt() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction handling = {};
+        handling.sa_handler = removePartsAndEnd;
+        sigemptyset(&handling.sa_mask);
+        for (const int number : kInterrupts) sigaddset(&handling.sa_mask, number);
+        for (const int number : kInterrupts) {
+            struct sigaction previous = {};
+            ::sigaction(number, nullptr, &previous);
+            // Whoever started the program with a signal ignored, as nohup does, wants it to go on.
+            if (previous.sa_handler != SIG_IGN) ::sigaction(number, &handling, nullptr);
+        }
+    });
+}
+
+}  // namespace OVEX::platform
