@@ -9,6 +9,7 @@
 #include "common/FirstError.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
+#include "common/ThreadBound.h"
 #include "ksift/Parser.h"
 #include "ksift/SyntaxError.h"
 
@@ -64,7 +65,8 @@ std::vector<CDFA> buildAutomata(const std::vector<std::vector<Token>>& lines, OV
     LineProgress progress(callback, lines.size());
     LowestError syntaxError;
     OVEX::FirstError otherError;
-#pragma omp parallel for schedule(dynamic, 1) if (lines.size() >= kLeastLinesForThreads)
+#pragma omp parallel for schedule(dynamic, 1) if (lines.size() >= kLeastLinesForThreads) \
+    num_threads(OVEX::boundedWorkerCount(0))
     for (std::size_t line = 0; line < lines.size(); ++line) {
         otherError.guard([&] {
             if (syntaxError.liesBefore(line)) return;

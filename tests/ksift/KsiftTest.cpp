@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <omp.h>
 
 #include "CompiledText.h"
 #include "ksift/Program.h"
@@ -172,6 +173,17 @@ TEST(Ksift, CountsSubExpressions) {
         testing::MatchesRegex("number of TLA patterns: 2\noverall time to compile TLA patterns: [0-9]+\n"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(full.find("b"), "1:b");
+}
+
+// OpenMP ends the process when it cannot start the threads that it is asked for.
+TEST(Ksift, CompilesOnNoMoreThreadsThanProcessors) {
+    const int usualThreads = omp_get_max_threads();
+    omp_set_num_threads(100'000);
+    testing::internal::CaptureStdout();
+    CompiledText many(repeated("a\n", 63) + "b\n\"64\"\n'1'");
+    testing::internal::GetCapturedStdout();
+    omp_set_num_threads(usualThreads);
+    EXPECT_EQ(many.find("b"), "1:b");
 }
 
 TEST(Ksift, ProgressRisesFrom0To100) {

@@ -98,6 +98,8 @@ void Sentence::writeXml(std::ostream& out) const {
 void Sentence::writeTextsXml(std::ostream& out) const { out << "<text>" << getText() << "</text>"; }
 
 void Sentence::clear() {
+    if (static_cast<std::size_t>(matchingLength_) > kKeptTextBytes || text_.capacity() > kKeptTextBytes)
+        giveBackTextRoom();
     offers_.clear();
     settled_ = 0;
     size_ = 0;
@@ -106,6 +108,16 @@ void Sentence::clear() {
     number_ = 0;
     marked_ = false;
     text_.clear();
+}
+
+void Sentence::giveBackTextRoom() {
+    // A token's texts keep their room when it is reused, and so would a long word's.
+    for (VyrmToken& token : tokens_) {
+        for (std::string* each : {&token.text, &token.name, &token.leadTerm}) {
+            if (each->capacity() > kKeptTextBytes) std::string().swap(*each);
+        }
+    }
+    std::string().swap(text_);
 }
 
 }  // namespace OVEX

@@ -33,7 +33,8 @@ public:
     /// the tokens are made when they are first looked at. writePlacedCopyText() needs no tokens, and most
     /// sentences are never looked at further.
     void offerWord(std::string_view text, int offset, int typeId = -1, std::string_view leadTerm = {}) {
-        offers_.push_back({text, offset, typeId, leadTerm});
+        // Every word makes a token while there is room, so those past the limit would all be dropped.
+        if (offers_.size() <= kTokenLimit) offers_.push_back({text, offset, typeId, leadTerm});
     }
     /// With `manageDbl`, a named token that repeats the term of the named token before it is named DBL.
     /// Names count as they were when their tokens were added.
@@ -76,7 +77,8 @@ public:
 
     /// For debugging; nothing is escaped.
     void writeXml(std::ostream& out) const;
-    /// Also resets the number and the mark.
+    /// Also resets the number and the mark. The tokens keep their room for the next sentence, unless their
+    /// texts were long: a thread keeps its sentence from document to document.
     virtual void clear();
 
 protected:
@@ -84,6 +86,8 @@ protected:
 
 private:
     static constexpr std::size_t kTokenLimit = 200;
+    /// The room for texts that clear() keeps.
+    static constexpr std::size_t kKeptTextBytes = 64 << 10;
     static constexpr std::string_view kRepeatName = "DBL";
     static constexpr std::size_t kNoToken = static_cast<std::size_t>(-1);
 
@@ -129,6 +133,7 @@ private:
     bool repeatsLastNamedToken(std::string_view term) const;
     void pushToken(TokenKind kind, std::string_view text, int offset = 0, std::string_view name = {},
                    std::string_view leadTerm = {}, int typeId = -1);
+    void giveBackTextRoom();
 
     std::vector<VyrmToken> tokens_;  // the first size_ are the sentence; the rest wait to be reused
     std::size_t size_ = 0;

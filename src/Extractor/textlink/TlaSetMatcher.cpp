@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <iostream>
 
-#include <omp.h>
-
 #include "common/IdleThreads.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
+#include "common/ThreadBound.h"
 
 namespace OVEX {
 namespace {
@@ -99,7 +98,7 @@ TlaSetMatcher::Status TlaSetMatcher::compile(int threadCount, ICallback* callbac
         return Status::Failed;
     }
     handles_.push_back(compiled);
-    handles_.resize(threadCount < 1 ? omp_get_max_threads() : threadCount);
+    handles_.resize(boundedWorkerCount(threadCount));
     for (std::size_t thread = 1; thread < handles_.size(); ++thread) ksiftdup(&compiled, &handles_[thread]);
     return Status::Compiled;
 }

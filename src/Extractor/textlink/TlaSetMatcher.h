@@ -26,7 +26,8 @@ public:
     const std::map<std::string, Pattern>& getPatterns() const { return patterns_; }
 
     /// A syntax error is shown on standard output. `threadCount` may be below 1 for as many threads as
-    /// OpenMP runs; `callback` receives the progress and may be null. Throws ExpansionError.
+    /// OpenMP runs; either way it is held to the engine's bound on threads. `callback` receives the progress
+    /// and may be null. Throws ExpansionError.
     Status compile(int threadCount, ICallback* callback);
 
     /// Compiles each pattern alone and reports those that fail to `callback`. Keeps nothing.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <omp.h>
-
 #include "Extractor/vyrmDocumentProcessor/DocumentMessages.h"
 #include "Extractor/vyrmDocumentProcessor/WebCrawl.h"
 #include "common/Paths.h"
 #include "common/Strings.h"
 #include "common/TextFiles.h"
+#include "common/ThreadBound.h"
 #include "common/Unicode.h"
 #include "vyrcore/IDocumentProcessor.h"
 
@@ -68,7 +67,7 @@ int InputList::loadFolder(const std::string& folder, const std::string& id, bool
 int InputList::walk(const std::string& folder, const std::string& id, bool withSubfolders,
                     std::set<platform::FileId>& seen) {
     // As many threads as the passes will have.
-    const std::vector<platform::FolderEntry> entries = platform::listFolder(folder, omp_get_max_threads());
+    const std::vector<platform::FolderEntry> entries = platform::listFolder(folder, boundedWorkerCount(0));
     if (entries.empty() && !platform::canListFolder(folder)) {
         std::printf(
             "Invalid File Handle in 'int\tDocumentProcessorImp::loadDirectoryDocumentsList(const char *path, "

@@ -188,14 +188,15 @@ TEST(VyrmExtract, AFailedPassLeavesNoCountsBehind) {
     EXPECT_EQ(dico.findPseudoTerm("wine")->getXtrCounter(), 1);
 }
 
-TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
+// A count far beyond the processors runs as many threads as there are processors.
+TEST_F(VyrmExtractTest, AnyNumberOfThreadsFindsTheSame) {
     for (int number = 0; number < 200; ++number) {
         addText("the red car" + std::to_string(number % 17) + " is in the garage" +
                 std::to_string(number % 5));
     }
     const int usualThreads = omp_get_max_threads();
     std::vector<Texts> results;
-    for (const int threads : {1, 8}) {
+    for (const int threads : {1, 8, 100'000}) {
         omp_set_num_threads(threads);
         dico().clearTerms();
         extract();
@@ -204,6 +205,7 @@ TEST_F(VyrmExtractTest, OneThreadAndEightFindTheSame) {
     omp_set_num_threads(usualThreads);
     EXPECT_EQ(results[0].size(), 22U);
     EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
 }
 
 TEST_F(VyrmExtractTest, CountsDoNotDependOnTheOrderInWhichDocumentsAreMet) {

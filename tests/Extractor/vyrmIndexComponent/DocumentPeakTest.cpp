@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,20 @@ std::string repeatedReviews(char separator) {
     return text;
 }
 
+/// The words of the example reviews, over and over, up to the size, with nothing between them but blanks:
+/// one sentence, and one run of words, as long as the document.
+std::string repeatedWords() {
+    std::string once;
+    for (const char c : repeatedReviews(' ')) {
+        const bool inWord = std::isalnum(static_cast<unsigned char>(c)) || c == '\'';
+        if (inWord || !once.ends_with(' ')) once.push_back(inWord ? c : ' ');
+    }
+    std::string words = once;
+    while (words.size() < kDocumentBytes) words.append(once);
+    words.resize(kDocumentBytes);
+    return words;
+}
+
 /// The peak resident size of the extract program on the document, in bytes.
 std::uint64_t peakOfExtract(const std::string& text, int threads) {
     const TempFolder folder;
@@ -60,6 +75,12 @@ TEST(DocumentPeak, OneLineOfRepeatedSentences) {
 
 TEST(DocumentPeak, LinesOfRepeatedSentencesOnEightThreads) {
     EXPECT_LE(peakOfExtract(repeatedReviews('\n'), 8), kAllowedBytes);
+}
+
+// Only the first tokens of a sentence are matched, and a term is cut from a few words.
+TEST(DocumentPeak, OneSentenceOfAllTheWordsOnOneThreadAndEight) {
+    const std::string words = repeatedWords();
+    for (const int threads : {1, 8}) EXPECT_LE(peakOfExtract(words, threads), kAllowedBytes) << threads;
 }
 
 }  // namespace

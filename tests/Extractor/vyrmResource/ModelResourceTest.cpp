@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <omp.h>
 
 #include "ResourceListings.h"
+#include "common/ThreadBound.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
 #include "support/NotAFile.h"
@@ -75,14 +77,28 @@ TEST(ModelOptions, MaximumExtractMustExceedTheMinimum) {
 }
 
 TEST(ModelOptions, ThreadCountIsPositiveAndSettledOnce) {
+    const int three = std::min(3, mostWorkerThreads());
     const auto resource = openWith({{"ExtractionSettings", "NbThreads", "3"}});
-    EXPECT_EQ(resource->getNbThreads(), 3);
+    EXPECT_EQ(resource->getNbThreads(), three);
     resource->setLanguage(kJapanese);
-    EXPECT_EQ(resource->getNbThreads(), 3);
-    EXPECT_EQ(openWith({{"ExtractionSettings", "NbThreads", "-2"}})->getNbThreads(), 3) << "OpenMP's count";
+    EXPECT_EQ(resource->getNbThreads(), three);
+    EXPECT_EQ(openWith({{"ExtractionSettings", "NbThreads", "-2"}})->getNbThreads(), three)
+        << "OpenMP's count";
     EXPECT_EQ(openWith({{"ExtractionSettings", "NbThreads", "8"}, {"DocumentSettings", "Language", "jp"}})
                   ->getNbThreads(),
               1);
+}
+
+// OpenMP ends the process when it cannot start the threads that it is asked for.
+TEST(ModelOptions, ThreadCountStaysWithinTheProcessors) {
+    const int usualThreads = omp_get_max_threads();
+    for (const char* count : {"100000", "0"}) {
+        omp_set_num_threads(100'000);
+        EXPECT_EQ(openWith({{"ExtractionSettings", "NbThreads", count}})->getNbThreads(),
+                  mostWorkerThreads());
+        EXPECT_EQ(omp_get_max_threads(), mostWorkerThreads()) << count;
+    }
+    omp_set_num_threads(usualThreads);
 }
 
 TEST(ModelOptions, MainLanguageIsTheDocumentsUnlessGiven) {

@@ -4,9 +4,12 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <omp.h>
 
+#include "Extractor/vyrmResource/WorkerCount.h"
 #include "ResourceListings.h"
 #include "common/Strings.h"
+#include "common/ThreadBound.h"
 #include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"
@@ -32,6 +35,18 @@ protected:
         return resource;
     }
 };
+
+// The directory names no count: the engine takes OpenMP's, within the processors.
+TEST_F(NativeResource, ThreadCountIsOpenMPsWithinTheProcessors) {
+    file("vyrmpref.txt", "DOCUMENT\n2\n");
+    const auto resource = at(folder.path());
+    const int usualThreads = omp_get_max_threads();
+    for (const int threads : {1, 100'000}) {
+        omp_set_num_threads(threads);
+        EXPECT_EQ(workerCount(*resource), std::min(threads, mostWorkerThreads())) << threads;
+    }
+    omp_set_num_threads(usualThreads);
+}
 
 TEST_F(NativeResource, NeedsAPreferenceFileAndTriesAgain) {
     const auto resource = at(folder.path());

@@ -34,7 +34,7 @@ public:
                     endSentence();
                     dico_.startSegment(&document_);
                     break;
-                default: run_.add(tagger.word());
+                default: run_.add(tagger.word(), [this](const WordRun::Piece& piece) { take(piece); });
             }
             progress.step(tagger.position());
         }
@@ -48,14 +48,16 @@ private:
     }
 
     void cutRun() {
-        run_.cut([this](const WordRun::Piece& piece) {
-            if (piece.form.empty()) return;
-            if (piece.isTerm) {
-                countTerm(piece);
-            } else if (sentences_) {
-                sentences_->addWord(piece.form, 0);
-            }
-        });
+        run_.cut([this](const WordRun::Piece& piece) { take(piece); });
+    }
+
+    void take(const WordRun::Piece& piece) {
+        if (piece.form.empty()) return;
+        if (piece.isTerm) {
+            countTerm(piece);
+        } else if (sentences_) {
+            sentences_->addWord(piece.form, 0);
+        }
     }
 
     void countTerm(const WordRun::Piece& piece) {

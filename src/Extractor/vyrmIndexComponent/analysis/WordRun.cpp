@@ -26,9 +26,10 @@ std::string_view withoutPossessive(std::string_view form) {
 WordRun::WordRun(const PosPatternSet& patterns)
     : patterns_(patterns),
       chars_(CharClassTable::instance()),
-      verbose_(patterns.getCallback() && patterns.getCallback()->isVerbose()) {}
+      verbose_(patterns.getCallback() && patterns.getCallback()->isVerbose()),
+      lookahead_(std::max<std::size_t>(patterns.getLongestPattern(), 1)) {}
 
-void WordRun::add(const Word& word) {
+void WordRun::append(const Word& word) {
     if (!forms_.empty() && forms_.back() != '\'') forms_ += ' ';
     const std::size_t formBegin = forms_.size();
     forms_ += word.form;
@@ -53,6 +54,31 @@ void WordRun::add(const Word& word) {
 
     elements_.push_back({formBegin, forms_.size(), codesBegin, codes_.size(), distinctBegin,
                          distinctCodes_.size(), word.forced, word.typeId});
+}
+
+void WordRun::dropCutWords() {
+    if (head_ == elements_.size()) {
+        elements_.clear();
+        forms_.clear();
+        codes_.clear();
+        distinctCodes_.clear();
+        head_ = 0;
+        return;
+    }
+    const Element first = elements_[head_];
+    elements_.erase(elements_.begin(), elements_.begin() + static_cast<std::ptrdiff_t>(head_));
+    forms_.erase(0, first.formBegin);
+    codes_.erase(0, first.codesBegin);
+    distinctCodes_.erase(0, first.distinctBegin);
+    for (Element& element : elements_) {
+        element.formBegin -= first.formBegin;
+        element.formEnd -= first.formBegin;
+        element.codesBegin -= first.codesBegin;
+        element.codesEnd -= first.codesBegin;
+        element.distinctBegin -= first.distinctBegin;
+        element.distinctEnd -= first.distinctBegin;
+    }
+    head_ = 0;
 }
 
 std::string_view WordRun::formOf(const Element& first, const Element& last) const {

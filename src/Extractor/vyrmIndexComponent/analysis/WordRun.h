@@ -15,8 +15,11 @@ class PosPatternSet;
 
 /// The tagged words between two separators, from which part-of-speech patterns cut terms.
 ///
-/// The forms lie in one buffer, joined as a term joins them, so that a term is a view of it. Once the
-/// buffers have grown to the longest run, nothing is allocated.
+/// The forms lie in one buffer, joined as a term joins them, so that a term is a view of it. A piece is
+/// cut as soon as the words after it reach as far as the longest pattern, which is all that its cut looks
+/// at, and the words of cut pieces are let go: a run holds about that many words, however long it is.
+/// Only a run whose words are reported (the verbose callback) is held whole, as its report lists them
+/// before its terms. Once the buffers have grown, nothing is allocated.
 class WordRun {
 public:
     struct Word {
@@ -42,17 +45,25 @@ public:
 
     explicit WordRun(const PosPatternSet& patterns);
 
-    void add(const Word& word);
+    /// Adds a word, and hands `take` the pieces, in text order, that no later word can change.
+    template <typename Take>
+    void add(const Word& word, Take take) {
+        append(word);
+        if (verbose_) return;
+        while (elements_.size() - head_ >= lookahead_) take(cutPiece(head_));
+        if (head_ >= kLeastCutWords && head_ * 2 >= elements_.size()) dropCutWords();
+    }
 
-    /// Hands the pieces to `take` in text order and empties the run.
+    /// Hands the remaining pieces to `take` in text order and empties the run.
     template <typename Take>
     void cut(Take take) {
         if (verbose_ && !elements_.empty()) reportWords();
-        for (std::size_t head = 0; head < elements_.size();) take(cutPiece(head));
+        while (head_ < elements_.size()) take(cutPiece(head_));
         elements_.clear();
         forms_.clear();
         codes_.clear();
         distinctCodes_.clear();
+        head_ = 0;
     }
 
 private:
@@ -71,6 +82,13 @@ private:
         std::size_t nextCode;
     };
 
+    /// Cut words are let go once there are this many, and no fewer than those that wait: each word is
+    /// moved a few times at most.
+    static constexpr std::size_t kLeastCutWords = 64;
+
+    void append(const Word& word);
+    /// Forgets the words before the head.
+    void dropCutWords();
     std::string_view formOf(const Element& first, const Element& last) const;
     std::string_view codesOf(const Element& element) const;
     std::string_view distinctCodesOf(const Element& element) const;
@@ -83,7 +101,11 @@ private:
     const PosPatternSet& patterns_;
     const CharClassTable& chars_;
     bool verbose_;
+    /// The words that the cut of the head looks at: the longest pattern, and the head itself.
+    std::size_t lookahead_;
     std::vector<Element> elements_;
+    /// The first word that is not cut yet.
+    std::size_t head_ = 0;
     std::string forms_;
     std::string codes_;
     std::string distinctCodes_;

@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "common/Reporting.h"
 #include "common/Strings.h"
+#include "common/ThreadBound.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {
@@ -20,8 +21,6 @@ constexpr char kSource[] = "../Extractor/src/vyrmResource/VyrmPlexaMLResource";
 const std::string& kIdentifierSettings = Def::_PARAMETERS_NAME_LANGIDENTIFIERINI_STR;
 constexpr char kDefaultDocument[] = "default_plexaml.xml";
 constexpr int kInvalidPlexaML = 1180;
-/// OpenMP ends the process when it cannot start the threads that a model asks for.
-constexpr int kMaxThreads = 1024;
 
 /// The model over the default document, as a document that is still the caller's in its encoding,
 /// reference time and SSL flag, which a merge does not carry over.
@@ -162,7 +161,8 @@ eLang VyrmPlexaMLResource::getMainLanguage() const {
 int VyrmPlexaMLResource::getNbThreads() const {
     if (const int known = threadCount_) return known;
     const int wanted = getLanguage() == kJapanese ? 1 : options_.nbThreads;
-    const int count = std::clamp(wanted > 0 ? wanted : omp_get_max_threads(), 1, kMaxThreads);
+    // OpenMP ends the process when it cannot start the threads that a model asks for.
+    const int count = boundedWorkerCount(wanted);
     omp_set_dynamic(0);
     omp_set_num_threads(count);
     threadCount_ = count;

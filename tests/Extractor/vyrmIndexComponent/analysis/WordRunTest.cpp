@@ -1,6 +1,8 @@
-// Checks the cutting of runs into terms against a model that tries every choice of parts of speech, in
-// order, and keeps the first of the longest choices that spell a pattern.
+// Checks the cutting of runs into terms, as the words come, against a model that holds the whole run and
+// tries every choice of parts of speech, in order, and keeps the first of the longest that spell a pattern.
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -14,32 +16,49 @@
 namespace OVEX::test {
 namespace {
 
-/// The words' codes as the run tries them.
+/// The words' codes as the run tries them, and the end of their forms.
 struct TaggedWord {
     std::string codes;
     char firstCode = 0;
     bool capitalized = false;
+    const char* ending = "";  // an apostrophe, or a possessive
 
     std::string tried() const {
         return (firstCode ? std::string(1, firstCode) : "") + codes + (capitalized ? "Z" : "");
     }
+    std::string form(std::size_t number) const { return "w" + std::to_string(number) + ending; }
 };
 
-/// A term as its form, a plain word in parentheses.
+/// The words of a piece: each form begins with the one "w".
+std::size_t wordsIn(std::string_view piece) { return std::ranges::count(piece, 'w'); }
+
+/// A term as its form, a plain word in parentheses. The run must hand out each piece as soon as the words
+/// after it reach as far as the longest pattern.
 std::string cut(const PosPatternSet& patterns, const std::vector<TaggedWord>& words) {
     std::vector<std::string> forms;
+    std::vector<std::string> pieces;
+    const auto take = [&](const WordRun::Piece& piece) {
+        pieces.push_back(piece.isTerm ? std::string(piece.form) : "(" + std::string(piece.form) + ")");
+    };
     WordRun run(patterns);
+    std::size_t handed = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        forms.push_back("w" + std::to_string(i));
+        forms.push_back(words[i].form(i));
         run.add({.form = forms.back(),
                  .codes = words[i].codes,
                  .firstCode = words[i].firstCode,
-                 .capitalized = words[i].capitalized});
+                 .capitalized = words[i].capitalized},
+                take);
+        for (; handed < pieces.size(); ++handed) {
+            EXPECT_EQ(pieces[handed].find("w" + std::to_string(i + 1)), std::string::npos) << "too late";
+        }
+        const std::size_t waiting =
+            i + 1 -
+            std::accumulate(pieces.begin(), pieces.end(), std::size_t{0},
+                            [](std::size_t sum, const std::string& piece) { return sum + wordsIn(piece); });
+        EXPECT_LT(waiting, std::max<std::size_t>(patterns.getLongestPattern(), 1)) << "kept too long";
     }
-    std::vector<std::string> pieces;
-    run.cut([&](const WordRun::Piece& piece) {
-        pieces.push_back(piece.isTerm ? std::string(piece.form) : "(" + std::string(piece.form) + ")");
-    });
+    run.cut(take);
     return join(pieces, ",");
 }
 
@@ -63,7 +82,9 @@ std::set<std::string> spelled(const std::vector<std::string>& patterns) {
 class Model {
 public:
     Model(const std::vector<std::string>& patterns, const std::vector<TaggedWord>& words)
-        : patterns_(spelled(patterns)), words_(words) {}
+        : patterns_(spelled(patterns)), words_(words) {
+        for (const std::string& pattern : patterns_) mostCodes_ = std::max(mostCodes_, pattern.size());
+    }
 
     std::string cut() {
         std::vector<std::string> pieces;
@@ -73,18 +94,29 @@ public:
             const bool plain =
                 longest_.empty() || (longest_ == "Z" && words_[head].tried().find('u') == std::string::npos);
             const std::size_t length = plain ? 1 : longest_.size();
-            std::vector<std::string> forms;
-            for (std::size_t i = head; i < head + length; ++i) forms.push_back("w" + std::to_string(i));
-            pieces.push_back(plain ? "(" + forms.front() + ")" : join(forms, " "));
+            pieces.push_back(plain ? "(" + words_[head].form(head) + ")" : termOf(head, length));
             head += length;
         }
         return join(pieces, ",");
     }
 
 private:
+    /// The forms joined by blanks, but after an apostrophe, and without a final possessive.
+    std::string termOf(std::size_t head, std::size_t length) const {
+        std::string term;
+        for (std::size_t i = head; i < head + length; ++i) {
+            if (!term.empty() && !term.ends_with('\'')) term += ' ';
+            term += words_[i].form(i);
+        }
+        if (term.ends_with('\'')) term.pop_back();
+        if (term.ends_with("'s")) term.resize(term.size() - 2);
+        return term;
+    }
+
     void tryFrom(std::size_t next) {
         if (patterns_.contains(path_) && path_.size() > longest_.size()) longest_ = path_;
-        if (next == words_.size()) return;
+        // No pattern is longer than the longest that spells one.
+        if (next == words_.size() || path_.size() == mostCodes_) return;
         for (const char code : words_[next].tried()) {
             path_ += code;
             tryFrom(next + 1);
@@ -93,6 +125,7 @@ private:
     }
 
     std::set<std::string> patterns_;
+    std::size_t mostCodes_ = 0;
     std::vector<TaggedWord> words_;
     std::string path_;
     std::string longest_;
@@ -114,9 +147,11 @@ TEST(WordRun, CutsTheFirstOfTheLongestPatterns) {
             patterns.push_back(codes("aunZpm", 4));
             set.addPattern(patterns.back());
         }
-        std::vector<TaggedWord> words(1 + below(7));
+        // Some runs are long enough for the cut words to be let go.
+        std::vector<TaggedWord> words(1 + below(round % 20 == 0 ? 400 : 7));
         for (TaggedWord& word : words) {
-            word = {codes("aunZp", 3), below(4) ? '\0' : 'n', below(4) == 0};
+            static constexpr const char* kEndings[] = {"", "", "", "", "", "'", "'s"};
+            word = {codes("aunZp", 3), below(4) ? '\0' : 'n', below(4) == 0, kEndings[below(7)]};
         }
         const std::string expected = Model(patterns, words).cut();
         ASSERT_EQ(cut(set, words), expected) << join(patterns, " ");
