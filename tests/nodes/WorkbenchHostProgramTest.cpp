@@ -148,6 +148,29 @@ TEST_F(WorkbenchHostProgram, ASignalRemovesThePartOfADocument) {
     }
 }
 
+// The link page is written while the node starts, where a first signal only cancels it.
+TEST_F(WorkbenchHostProgram, ASecondSignalWhileANodeStartsEndsTheRunAndRemovesThePart) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        const test::TempFolder folder;
+        folder.write("out", "earlier");
+        test::HeldInput input(folder, "in.tsv", "Path\n/a\n");
+        input.start("'" PROGRAM_PATH "' linkpage --in in.tsv --out out doc_field=Path");
+        // Past its last look at the cancel flag, the node waits for the next record.
+        input.awaitFile("out.new");
+        input.awaitReading();
+        input.signal(number);
+        input.awaitDelivery(number);
+        input.signal(number);
+        // Should the second signal go unheeded, the run ends with the input, and not by the signal.
+        input.closeInput();
+        const int status = input.wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number)
+            << number << ": " << folder.read("log");
+        EXPECT_EQ(folder.read("out"), "earlier") << number;
+        EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << number;
+    }
+}
+
 TEST_F(WorkbenchHostProgram, AnswersHelpAndTellsAWrongCommandLineApart) {
     const std::pair<const char*, int> cases[] = {
         {"--help", 0},
