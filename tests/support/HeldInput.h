@@ -122,12 +122,14 @@ public:
     }
 
 private:
-    /// A file of the program's in /proc. Throws when it has ended.
+    /// A file of the program's in /proc. Throws when the program has ended, leaving it to wait().
     std::string readProcess(const std::string& name) const {
+        siginfo_t ended = {};
+        ::waitid(P_PID, static_cast<id_t>(child_), &ended, WEXITED | WNOHANG | WNOWAIT);
+        if (ended.si_pid == child_)
+            throw std::runtime_error("the program run in " + folder_.path() + " has ended");
         std::ifstream in("/proc/" + std::to_string(child_) + '/' + name);
-        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (content.empty()) throw std::runtime_error("the program run in " + folder_.path() + " has ended");
-        return content;
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     const TempFolder& folder_;
