@@ -65,6 +65,11 @@ TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
          "cannot write /dev/full: No space left on device"},
         {"dirlister --out none/o path=. outpuAsPathnameOnly=true",
          "cannot write none/o: No such file or directory"},
+        // The node writes beside OUT, and is told so only by the host.
+        {"linkpage --in in.tsv --out none/o doc_field=Path",
+         "fatal: Cannot write the link page none/o: No such file or directory"},
+        {"ovexmodel --in in.tsv --out none/o template_data='<plexaml/>' text=Path",
+         "fatal: Could not write the model file none/o: No such file or directory"},
     };
     for (const auto& [arguments, reason] : cases) {
         EXPECT_FALSE(run(arguments)) << arguments;
