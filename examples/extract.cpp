@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -30,11 +32,15 @@
 
 #include "common/CException.h"
 #include "common/ICallback.h"
+#include "platform/FileSystem.h"
+#include "platform/ReplacedFiles.h"
+#include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrMine.h"
 #include "vyrcore/IVyrmConceptIterator.h"
 #include "vyrcore/IVyrmIndexedRelationsIterator.h"
 #include "vyrcore/IVyrmPseudoTermsIterator.h"
 #include "vyrcore/IVyrmPseudoTypesIterator.h"
+#include "vyrcore/IVyrmResource.h"
 #include "vyrcore/IVyrmTypeIterator.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -107,6 +113,11 @@ private:
     Console& console_;
 };
 
+/// Says why `path` cannot be written, right after a call that failed.
+std::runtime_error cannotWrite(const fs::path& path) {
+    return std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+}
+
 /// Visits all that one of the engine's iterators yields, and deletes the iterator.
 template <class Iterator, class Visit>
 void walk(Iterator* iterator, Visit visit) {
@@ -140,10 +151,10 @@ public:
     }
 
     /// Writes the header, then the lines, the most frequent first and those of equal rank in the order
-    /// in which they were added.
-    void write(const fs::path& path, const std::string& header) {
+    /// in which they were added, to `part`, which stands for `path`.
+    void write(const std::string& part, const fs::path& path, const std::string& header) {
         rank();
-        std::ofstream file(path, std::ios::binary);
+        std::ofstream file(part, std::ios::binary);
         std::string chunk = header + '\n';
         chunk.reserve(kChunkSize + chunk.size());
         for (const Line& line : lines_) {
@@ -152,7 +163,7 @@ public:
         }
         flush(file, chunk);
         file.close();
-        if (!file) throw std::runtime_error("cannot write " + path.string());
+        if (!file) throw cannotWrite(path);
     }
 
 private:
@@ -215,75 +226,60 @@ private:
     std::vector<Line> lines_;
 };
 
-/// Writes each table beside the file that it replaces, and puts them all in place only once every one is
-/// whole: a run that fails, on a full disk say, leaves the earlier results as they were.
+/// The results of a run, which take the place of the earlier ones only whole and together: the two tables,
+/// and the engine's text-link file, which the engine writes in a work folder of this run's own. Whatever
+/// runs at once, and however a run fails or is stopped, OUTDIR holds the files of one run.
 class Results {
 public:
-    explicit Results(fs::path folder) : folder_(std::move(folder)) {}
-    Results(const Results&) = delete;
-    Results& operator=(const Results&) = delete;
-    ~Results() {
-        std::error_code ignored;
-        for (const fs::path& name : written_) fs::remove(beside(name), ignored);
+    /// Finds out before the analysis whether `folder` takes files.
+    explicit Results(fs::path folder) : folder_(std::move(folder)) {
+        if (platform::pathExists(folder_) && !platform::isFolder(folder_))
+            throw std::runtime_error("OUTDIR " + folder_.string() + " is not a folder");
+        if (!platform::createFolders(folder_)) throw cannotWrite(folder_);
+        workFolder_ = files_.addScratchFolder(folder_);
+        if (workFolder_.empty()) throw cannotWrite(folder_);
     }
 
-    void write(Table& table, const fs::path& name, const std::string& header) {
-        written_.push_back(name);
-        table.write(beside(name), header);
+    /// Where the engine writes, with its final separator.
+    std::string workFolder() const { return workFolder_ + '/'; }
+
+    void write(Table& table, const std::string& name, const std::string& header) {
+        const fs::path path = folder_ / name;
+        table.write(files_.add(path), path, header);
+    }
+
+    /// Takes the file that the engine wrote under `name` into the set, with the copy that it keeps of what
+    /// it first wrote when it has rewritten the file; none when the engine wrote none.
+    void takeEngineFile(const std::string& name) {
+        for (const std::string& written : {name, name + ".old"}) {
+            const std::string made = workFolder() + written;
+            if (platform::isFile(made) && !files_.adopt(made, folder_ / written))
+                throw cannotWrite(folder_ / written);
+        }
     }
 
     void putInPlace() {
-        for (const fs::path& name : written_) fs::rename(beside(name), folder_ / name);
-        written_.clear();
+        if (!files_.commit()) throw cannotWrite(folder_);
     }
 
 private:
-    fs::path beside(const fs::path& name) const { return folder_ / (name.string() + ".new"); }
-
     fs::path folder_;
-    std::vector<fs::path> written_;
+    platform::ReplacedFiles files_;
+    std::string workFolder_;
 };
 
-/// Whether `path` is `folder` or lies below it; both are canonical.
-bool isWithin(const fs::path& path, const fs::path& folder) {
-    const fs::path rest = path.lexically_relative(folder);
-    return !rest.empty() && *rest.begin() != "..";
-}
-
-/// A document list of everything in `folder` but `results`: the folders on the way to it are opened,
-/// and the links that lead back into them are left out. A listed folder is read as a walk reads it.
-void listAllBut(const fs::path& folder, const fs::path& results, std::string& list) {
-    std::vector<fs::path> entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) entries.push_back(entry.path());
-    // In the order of the engine's own walk.
-    std::sort(entries.begin(), entries.end(),
-              [](const fs::path& one, const fs::path& other) { return one.filename() < other.filename(); });
-    for (const fs::path& entry : entries) {
-        const bool link = fs::is_symlink(entry);
-        if (!isWithin(results, link ? fs::weakly_canonical(entry) : entry)) {
-            list += "<path>" + entry.string() + "</path>";
-        } else if (!link && entry != results) {
-            listAllBut(entry, results, list);
-        }
-    }
-}
-
-/// Adds the documents of `input`, a folder or a file, but none of the results folder.
+/// Adds the documents of `input`, a folder or a file, but none of the results folder, wherever the walk of
+/// the folders meets it.
 void addDocuments(IVyrMine& engine, const fs::path& input, const fs::path& output) {
-    const fs::path folder = fs::canonical(input);
-    const fs::path results = fs::canonical(output);
-    if (!fs::is_directory(folder) || !isWithin(results, folder)) return engine.addDirectory(input);
-    if (results == folder) throw std::runtime_error("OUTDIR must not be INPUT");
-    std::string list;
-    listAllBut(folder, results, list);
-    if (!list.empty()) engine.addText(list);
+    if (platform::fileInfo(input).id == platform::fileInfo(output).id)
+        throw std::runtime_error("OUTDIR must not be INPUT");
+    engine.getDocumentProcessor()->passOverFolder(output);
+    engine.addDirectory(input);
 }
 
-void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input, const fs::path& output) {
-    for (const fs::path& path : {resources, input})
-        if (!fs::exists(path)) throw std::runtime_error(path.string() + " does not exist");
-
-    engine.setWorkDir(output / "");
+void analyze(IVyrMine& engine, const fs::path& resources, const fs::path& input, const Results& results,
+             const fs::path& output) {
+    engine.setWorkDir(results.workFolder());
     if (fs::is_directory(resources))
         engine.loadNativeResources(resources / "", resources / "", "");
     else
@@ -346,7 +342,7 @@ public:
     }
 
     /// Once every term is noted, pseudo terms last.
-    void write(IVyrMine& engine, Results& results) {
+    void write(IVyrMine& engine, Results& results) const {
         // A slot may hold a pseudo type: one that only a pattern's output names.
         std::unordered_map<int, std::string> types;
         const auto noteType = [&](const auto& type) {
@@ -388,7 +384,7 @@ private:
     std::unordered_map<int, const char*> terms_;
 };
 
-void writeResults(IVyrMine& engine, const fs::path& output) {
+void writeTables(IVyrMine& engine, Results& results) {
     Relations relations(engine);
     Table concepts;
     TypeNames types;
@@ -400,9 +396,22 @@ void writeResults(IVyrMine& engine, const fs::path& output) {
     });
     walk(engine.createPseudoTermsIterator(), [&](const VyrmConcept& term) { relations.noteTerm(term); });
 
-    Results results(output);
     results.write(concepts, "concepts.tsv", "term\ttype\toccurrences\tdocuments");
     relations.write(engine, results);
+}
+
+/// Runs the engine and puts its results in place. The engine ends its text-link file as it goes away, so
+/// it goes before the results are put in place.
+void run(ICallback& console, const fs::path& resources, const fs::path& input, const fs::path& output) {
+    for (const fs::path& path : {resources, input})
+        if (!fs::exists(path)) throw std::runtime_error(path.string() + " does not exist");
+    Results results(output);
+    std::unique_ptr<IVyrMine> engine{VyrMineFactory::createVyrMine(console, 0)};
+    analyze(*engine, resources, input, results, output);
+    writeTables(*engine, results);
+    const std::string textLinks = engine->getResource()->getTlaOutputFile();
+    engine.reset();
+    results.takeEngineFile(textLinks);
     results.putInPlace();
 }
 
@@ -425,15 +434,15 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    // A run that is stopped leaves the earlier results, and none of its own.
+    platform::removePartsOnInterrupt();
     Console console(::isatty(STDERR_FILENO) == 1);
     // The libraries print a few remarks themselves, which belong with the progress.
     RemarksBuffer remarks(console);
     std::streambuf* const output = std::cout.rdbuf(&remarks);
     int status = 1;
     try {
-        const std::unique_ptr<IVyrMine> engine{VyrMineFactory::createVyrMine(console, 0)};
-        analyze(*engine, argv[1], argv[2], argv[3]);
-        writeResults(*engine, argv[3]);
+        run(console, argv[1], argv[2], argv[3]);
         status = 0;
     } catch (const CException& error) {
         console.endProgressLine();

@@ -27,6 +27,7 @@ public:
                       int length, const std::string* convertedPath, int language, int encodingId,
                       int errorCode) override;
     void addText(std::string_view text) override { inputs_.addText(text, false); }
+    void passOverFolder(const std::string& path) override { inputs_.passOverFolder(path); }
     void reset() override;
 
     std::uint64_t getTotalSize() const override { return inputs_.totalSize(); }
