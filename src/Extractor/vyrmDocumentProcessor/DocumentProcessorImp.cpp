@@ -130,6 +130,7 @@ void DocumentProcessorImp::addFileInput(const std::string& path, int sequenceNum
                 .docId = {},
                 .sequenceNumber = sequenceNumber,
                 .errorCode = errorCode,
+                .errorReason = {},
                 .start = start,
                 .length = length,
                 .language = language});
