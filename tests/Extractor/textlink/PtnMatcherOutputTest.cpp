@@ -333,6 +333,13 @@ TEST_F(PatternMatchFileTest, AResourceThatAsksForSpeedSkipsTheRewrite) {
     EXPECT_FALSE(platform::pathExists(folder.path("out.old")));
 }
 
+TEST_F(PatternMatchFileTest, AFailedRewriteLeavesTheWrittenFile) {
+    folder.write("out.old/in the way", "");  // a folder, which takes no copy
+    EXPECT_EQ(rewritten("text", "ny"), "ny\tUnknown~\tset 0/p1\tdoc\tny\n");
+    EXPECT_THAT(names(), ElementsAre("out", "out.old"));
+    EXPECT_TRUE(platform::isFolder(folder.path("out.old")));
+}
+
 TEST_F(PatternMatchFileTest, AFailedCopyLeavesTheWrittenFile) {
     expectWrittenFileKeptWhenRenameFails("out.old");
 }
