@@ -47,6 +47,9 @@ public:
                        bool stripOnly);
     /// The word's stem, or the spelling-folded word when it has none. Always true.
     bool stemWord(int language, std::string_view word, std::string& out) const;
+    /// Whether stemWord gives the word itself. A word that spelling folding leaves as it is, as most are,
+    /// is not copied to tell.
+    bool isOwnStem(int language, std::string_view word) const;
     /// Removes accents, and in German also the spelled-out umlauts. Letter case is kept.
     static void foldSpelling(int language, std::string& word);
 
