@@ -27,7 +27,8 @@ public:
         return !substitutionKeywords_.empty() && substitutionKeywords_.contains(word);
     }
 
-    /// Records the words of the dictionary's terms.
+    /// Records the words of the dictionary's terms. Until buildStemMap(), the terms' words must stay as they
+    /// are: the records are views of them.
     void collectConceptWords(VyrmDico& dico, int language);
     /// The same, with the dictionary's concepts in form order: only its terms and lead terms count.
     void collectConceptWords(const std::vector<VyrmConcept*>& concepts, int language);
@@ -55,7 +56,8 @@ public:
 
 private:
     struct RecordedWord {
-        std::string text;
+        /// The word of the first concept that has it, as it stands.
+        std::string_view text;
         int typeId;
         bool isTerm;  ///< by itself
     };
