@@ -31,7 +31,8 @@ public:
     /// Returns kReadRaw, kConverted, or kFailed with the reason in `error`. A converted text of fewer
     /// than nine bytes counts as a failure, but stays in `text`. A raw file is read only when it is a
     /// regular file: a pipe or a device fails like a missing file, and one of more than 2 GiB, or
-    /// more than memory can hold, fails with "Error reading file:  " and its path.
+    /// more than memory can hold, fails with "Error reading file:  ", its path and why. A file that
+    /// can't be opened fails with "Could not open file: ", its path and the system's reason.
     int filterFile(const std::string& path, std::string& text, std::string& error);
 
     /// Writes what filterFile() gives to `outputPath`. Returns 0 or kFailed.

@@ -115,6 +115,9 @@ public:
     /// Appends an in-memory text that is never read as a document list, whatever it holds. This is the
     /// way in for the records of a scoring host: they cannot make the engine open a file or an address.
     virtual void addText(std::string_view text) = 0;
+    /// The folders that are added from now on are walked past this one, wherever they reach it, through a
+    /// link too: a caller's results folder inside its inputs is never read as documents. One at a time.
+    virtual void passOverFolder(const std::string& path) = 0;
 };
 
 }  // namespace OVEX

@@ -37,9 +37,10 @@ const char* ConfigSection::getValue(std::string_view key) const {
 
 int ConfigFile::load(const std::string& path, bool raw) {
     const auto text = platform::readFile(path);
-    if (!text) return syntaxError(path, 0);
+    return text ? parse(path, *text, raw) : syntaxError(path, 0);
+}
 
-    std::string_view content = *text;
+int ConfigFile::parse(const std::string& path, std::string_view content, bool raw) {
     if (content.starts_with(kUtf8ByteOrderMark)) content.remove_prefix(kUtf8ByteOrderMark.size());
 
     ConfigSection current("general");

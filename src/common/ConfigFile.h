@@ -38,6 +38,8 @@ public:
     /// In raw mode lines are not trimmed, and each is both key and value. Gives 0, or -1 after a line on
     /// standard error; the sections before the error stay.
     int load(const std::string& path, bool raw = false);
+    /// As load(), from the file's text when it has been read already; `path` names it in the message.
+    int parse(const std::string& path, std::string_view content, bool raw = false);
 
     /// Looks into the first section of exactly that name. Null when section or key is absent.
     const char* getString(std::string_view section, std::string_view key) const;

@@ -25,10 +25,13 @@ constexpr std::string_view kConvertedExtensions[] = {
     "pptx", "xls", "xlsm", "xlsx", "pdf",  "htm",  "html",
 };
 
+constexpr char kTooLarge[] = "it is too large to be read";
+constexpr char kOutOfMemory[] = "there is not enough memory for it";
+
 /// A file too large for memory is a bad document, not the end of the run.
-int tooLarge(const std::string& path, std::string& text, std::string& error) {
+int tooLarge(const std::string& path, std::string& text, std::string& error, const char* reason) {
     std::string().swap(text);
-    error = "Error reading file:  " + path;
+    error = "Error reading file:  " + path + ": " + reason;
     std::fprintf(stderr, "%s\n", error.c_str());
     return DocFilter::kFailed;
 }
@@ -36,7 +39,7 @@ int tooLarge(const std::string& path, std::string& text, std::string& error) {
 int readRaw(const std::string& path, std::string& text, std::string& error) {
     switch (platform::readFileInto(text, path)) {
         case platform::ReadResult::Read: return DocFilter::kReadRaw;
-        case platform::ReadResult::TooLarge: return tooLarge(path, text, error);
+        case platform::ReadResult::TooLarge: return tooLarge(path, text, error, kTooLarge);
         case platform::ReadResult::Unreadable: break;
     }
     error = "Could not open file: " + path + ": " + platform::readFailureReason(path);
@@ -116,7 +119,7 @@ int DocFilter::filterFileToUTF8(const std::string& path, std::string& text, std:
     if (usedEncoding != kEncodingUtf8) text = converter_->toUtf8(encodingIdToName(usedEncoding), text);
     return result;
 } catch (const std::bad_alloc&) {
-    return tooLarge(path, text, error);
+    return tooLarge(path, text, error, kOutOfMemory);
 }
 
 int DocFilter::filterFileToUTF8File(const std::string& path, const std::string& outputPath,

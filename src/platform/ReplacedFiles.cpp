@@ -7,13 +7,17 @@
 // it waits only as long as the holder takes to change the list.
 #include "platform/ReplacedFiles.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -78,9 +82,31 @@ void forgetPending(const std::string* part) {
     changePending([part](std::vector<const std::string*>& parts) { std::erase(parts, part); });
 }
 
+/// Empties a scratch folder, with no call that a signal handler may not make: what a writer put there
+/// are files, and a folder below it is left.
+void removeFilesIn(const char* folder) {
+    const int handle = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    alignas(8) char entries[4096];
+    for (long size; (size = ::syscall(SYS_getdents64, handle, entries, sizeof entries)) > 0;) {
+        for (long at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+            ::unlinkat(handle, entry->d_name, 0);  // "." and ".." are refused
+            at += entry->d_reclen;
+        }
+    }
+    ::close(handle);
+}
+
 extern "C" void removePartsAndEnd(int number) {
     lockParts();
-    for (const std::string* part : pendingParts()) ::unlink(part->c_str());
+    // In reverse, so that the files that a set made in its scratch folder go before the folder.
+    const std::vector<const std::string*>& parts = pendingParts();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        if (::unlink((*part)->c_str()) == 0 || errno != EISDIR) continue;
+        removeFilesIn((*part)->c_str());
+        ::rmdir((*part)->c_str());
+    }
     // The lock stays taken: nothing may add a part while the program ends.
     ::signal(number, SIG_DFL);
     sigset_t unblocked;
@@ -113,9 +139,9 @@ struct ReplacedFiles::Parts {
         bool pending = false;
     };
 
-    // A deque, so that the paths that add() gave, and those in the list of pending parts, stay where they
-    // are.
+    // Deques, so that the paths that add() gave, and those in the list of pending parts, stay where they are.
     std::deque<File> files;
+    std::deque<std::string> scratchFolders;
 
     /// Puts the part in place, or removes it; true when it was put in place.
     static bool settle(File& file, bool putInPlace) {
@@ -129,7 +155,14 @@ struct ReplacedFiles::Parts {
 
 ReplacedFiles::ReplacedFiles() : parts_(std::make_unique<Parts>()) {}
 
-ReplacedFiles::~ReplacedFiles() { discard(); }
+ReplacedFiles::~ReplacedFiles() {
+    discard();
+    for (const std::string& folder : parts_->scratchFolders) {
+        if (folder.empty()) continue;
+        removeTree(folder);
+        forgetPending(&folder);
+    }
+}
 
 const std::string& ReplacedFiles::add(const std::string& path) {
     Parts::File& file = parts_->files.emplace_back(Parts::File{path, {}, false});
@@ -139,6 +172,24 @@ const std::string& ReplacedFiles::add(const std::string& path) {
     notePending(&file.part);
     file.pending = true;
     return file.part;
+}
+
+const std::string& ReplacedFiles::addScratchFolder(const std::string& folder) {
+    std::string& scratch = parts_->scratchFolders.emplace_back(partPath(folder + "/.scratch"));
+    notePending(&scratch);
+    if (createNewFolder(scratch) != 0) {
+        forgetPending(&scratch);
+        scratch.clear();
+    }
+    return scratch;
+}
+
+bool ReplacedFiles::adopt(const std::string& made, const std::string& path) {
+    Parts::File& file = parts_->files.emplace_back(Parts::File{path, partPath(path), true});
+    notePending(&file.part);
+    if (renameFile(made, file.part)) return true;
+    Parts::settle(file, false);
+    return false;
 }
 
 bool ReplacedFiles::commit() {

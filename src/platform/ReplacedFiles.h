@@ -26,6 +26,15 @@ public:
     /// `path` itself where that names no regular file. The reference lives as long as the set.
     const std::string& add(const std::string& path);
 
+    /// A new, empty folder of this set's own in `folder`, for a writer that names its files itself (the
+    /// engine, in its work folder): adopt() takes them into the set. The folder goes, with the files left in
+    /// it, with the set or on an interrupt. Empty when it cannot be made.
+    const std::string& addScratchFolder(const std::string& folder);
+
+    /// Adds `path` to the set with the file `made`, in the same file system, as its part. False, and
+    /// nothing added, when `made` cannot be moved.
+    bool adopt(const std::string& made, const std::string& path);
+
     /// Puts every part in place. False when a rename failed; the parts not yet renamed are then removed.
     [[nodiscard]] bool commit();
 
@@ -40,7 +49,9 @@ private:
 /// From the first call until the program ends, SIGHUP, SIGINT and SIGTERM first remove the part of every
 /// file of every set that is not yet put in place, and then end the program as the signal would have,
 /// so that its exit status names the signal. A signal that the program was started with ignored, as
-/// nohup does, stays ignored. For programs, not libraries.
+/// nohup does, stays ignored. For programs, not libraries. Each shared library holds a copy of this code
+/// of its own, whose sets no handler sees: a program that has a library write files gives it a scratch
+/// folder of its own set (addScratchFolder), which goes on a signal with whatever is left in it.
 void removePartsOnInterrupt();
 
 }  // namespace OVEX::platform

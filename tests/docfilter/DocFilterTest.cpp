@@ -56,7 +56,7 @@ TEST_F(DocFilterTest, AFileTooLargeForMemoryFailsAlone) {
     const std::string huge = test::placeSparseFile(folder.path("huge.txt"));
     testing::internal::CaptureStderr();
     EXPECT_EQ(filter.filterFile(huge, text, error), DocFilter::kFailed);
-    EXPECT_EQ(error, "Error reading file:  " + huge);
+    EXPECT_EQ(error, "Error reading file:  " + huge + ": it is too large to be read");
     EXPECT_EQ(text, "");
     EXPECT_EQ(filter.filterFileToUTF8(huge, text, error, kEncodingAuto, kEncodingWindows1252, used),
               DocFilter::kFailed);

@@ -139,7 +139,8 @@ TEST_F(DirListerNode, SkipsAFileTooLargeForMemoryAndPassesOverPipesAndDevices) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(result.status, kVantoextOk);
     EXPECT_THAT(result.records, ElementsAre(Record{first, "first"}, Record{last, "last"}));
-    EXPECT_THAT(result.messages, ElementsAre("information: " + huge + ": Error reading file:  " + huge));
+    EXPECT_THAT(result.messages, ElementsAre("information: " + huge + ": Error reading file:  " + huge +
+                                             ": it is too large to be read"));
 }
 
 TEST_F(DirListerNode, ReportsEveryTwoHundredFiles) {

@@ -97,6 +97,24 @@ TEST(ReplacedFiles, WhatIsNoRegularFileIsWrittenInPlaceAndALinkIsReplaced) {
     EXPECT_THAT(namesIn(folder), testing::ElementsAre("link", "pipe", "target"));
 }
 
+TEST(ReplacedFiles, FilesMadeInTheScratchFolderJoinTheSetAndTheFolderGoesWithIt) {
+    const test::TempFolder folder;
+    folder.write("links", "old");
+    {
+        ReplacedFiles files;
+        const std::string& scratch = files.addScratchFolder(folder.path());
+        ASSERT_FALSE(scratch.empty());
+        ASSERT_TRUE(writeFile(scratch + "/made", "new"));
+        ASSERT_TRUE(writeFile(scratch + "/left", ""));
+        EXPECT_FALSE(files.adopt(scratch + "/missing", folder.path("other")));
+        EXPECT_TRUE(files.adopt(scratch + "/made", folder.path("links")));
+        EXPECT_EQ(folder.read("links"), "old");
+        EXPECT_TRUE(files.commit());
+    }
+    EXPECT_EQ(folder.read("links"), "new");
+    EXPECT_THAT(namesIn(folder), testing::ElementsAre("links"));
+}
+
 /// A child that writes one part of a set and stops there, with `ignored` ignored from its start, until
 /// the test has signalled it: the part is known to exist when the signal comes.
 struct HeldChild {
@@ -114,7 +132,9 @@ struct HeldChild {
             if (ignored != 0) std::signal(ignored, SIG_IGN);
             removePartsOnInterrupt();
             ReplacedFiles files;
-            const bool written = writeFile(files.add(path), "new");
+            // A writer that names its file itself is still at work in the scratch folder.
+            const std::string& scratch = files.addScratchFolder(fs::path(path).parent_path().string());
+            const bool written = writeFile(files.add(path), "new") && writeFile(scratch + "/made", "half");
             char byte = written ? 'w' : 'f';
             (void)!::write(ready[1], &byte, 1);
             (void)!::read(hold[0], &byte, 1);
@@ -141,7 +161,7 @@ TEST(ReplacedFiles, AnInterruptRemovesThePartsAndEndsTheProgramAsTheSignalWould)
         folder.write("results", "old");
         HeldChild child(folder.path("results"), 0);
         ASSERT_GT(child.pid, 0);
-        EXPECT_EQ(namesIn(folder).size(), 2U);
+        EXPECT_EQ(namesIn(folder).size(), 3U);
         ::kill(child.pid, number);
         const int status = child.release();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << number;

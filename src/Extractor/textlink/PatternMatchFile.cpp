@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "Extractor/textlink/PtnMatcherOutput.h"
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "common/EncodingConverter.h"
-#include "common/Paths.h"
 #include "common/Strings.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacedFiles.h"
 #include "vyrcore/IVyrmResource.h"
 #include "vyrcore/VyrmConcept.h"
 
@@ -67,12 +69,9 @@ private:
     EncodingConverter converter_;
 };
 
-bool copyRewritten(const std::string& from, const std::string& to, LineRewriter& rewriter) {
-    // The engine wrote the file, but the user named it: a pipe or a device there is left alone.
-    const std::optional<std::string> text = platform::readFile(from);
-    if (!text) return false;
-    std::ofstream out(to, std::ios::binary);
-    for (std::string_view rest = *text; out && !rest.empty();) {
+bool writeRewritten(std::string_view written, const std::string& path, LineRewriter& rewriter) {
+    std::ofstream out(path, std::ios::binary);
+    for (std::string_view rest = written; out && !rest.empty();) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         out << rewriter.rewrite(std::string(rest.substr(0, end)));
         rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -81,14 +80,18 @@ bool copyRewritten(const std::string& from, const std::string& to, LineRewriter&
     return !out.fail();
 }
 
+/// The written file goes beside, as PATH.old, before the rewritten one takes its place, and both are new
+/// files of this rewrite's own until then: whenever the rewrite fails or meets another one, the written
+/// file is whole at its name or beside it, and no part is left.
 void rewriteFile(const std::string& path, LineRewriter rewriter) {
-    const std::string newPath = joinPath(getFolderName(path), "new_" + std::string(getFileName(path)));
-    const std::string oldPath = path + ".old";
-    if (copyRewritten(path, newPath, rewriter) && platform::renameFile(path, oldPath)) {
-        if (platform::renameFile(newPath, path)) return;
-        platform::renameFile(oldPath, path);
+    // The engine wrote the file, but the user named it: a pipe or a device there is left alone.
+    const std::optional<std::string> written = platform::readFile(path);
+    if (!written) return;
+    platform::ReplacedFiles files;
+    if (platform::writeFile(files.add(path + ".old"), *written) &&
+        writeRewritten(*written, files.add(path), rewriter)) {
+        (void)files.commit();
     }
-    platform::removeFile(newPath);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Extractor/textlink/WordLists.h"
+#include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
 #include "common/VyrmToken.h"
 
 namespace OVEX {
@@ -196,7 +197,7 @@ void Sentence::writePlacedText(std::span<const Token> tokens, NameOf nameOf, boo
         endsWithWord = kind != kSeparatorToken;
         ++size;
         if (kind != kNamedToken) {
-            text += token.text;
+            appendWithRoom(text, token.text);
             continue;
         }
         if (name.empty()) name = token.name;

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
+
 namespace OVEX {
 namespace {
 
@@ -13,7 +15,7 @@ void writePlain(std::span<const VyrmToken> tokens, std::string& text) {
         if (shown.size() == 1) {
             text += shown.front();
         } else {
-            text += shown;
+            appendWithRoom(text, shown);
         }
     }
 }
@@ -21,9 +23,11 @@ void writePlain(std::span<const VyrmToken> tokens, std::string& text) {
 void writeDisplay(std::span<const VyrmToken> tokens, std::string& text) {
     for (const VyrmToken& token : tokens) {
         if (token.kind == kNamedToken) {
-            text.append("$").append(token.name).append("[").append(token.text).append("]");
+            text.append("$").append(token.name).append("[");
+            appendWithRoom(text, token.text);
+            text += ']';
         } else if (token.kind != kSeparatorToken || token.text == " ") {
-            text += token.text;
+            appendWithRoom(text, token.text);
         }
     }
 }
@@ -46,8 +50,11 @@ void SentenceForPtnmatching::writeTextsXml(std::ostream& out) const {
 
 void SentenceForPtnmatching::clear() {
     Sentence::clear();
+    // A long sentence's texts do not stay with the thread.
     plain_.clear();
+    releaseIfLong(plain_);
     display_.clear();
+    releaseIfLong(display_);
 }
 
 }  // namespace OVEX

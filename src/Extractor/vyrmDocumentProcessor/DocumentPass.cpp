@@ -21,6 +21,14 @@ void countLanguage(LanguageCounts& counts, const DocumentPass::Record& record) {
     }
 }
 
+/// The filter's words without the name, which the warning of a skipped document gives already: what
+/// follows "Could not open file: NAME: ", or the whole text when it does not name the file that way.
+std::string reasonOfFailure(const std::string& error, const std::string& name) {
+    const std::string named = name + ": ";
+    const std::size_t at = error.find(named);
+    return at == error.npos ? error : error.substr(at + named.size());
+}
+
 }  // namespace
 
 DocumentPass::~DocumentPass() { closeInput(); }
@@ -151,7 +159,7 @@ void DocumentPass::prepare(Claim& claimed, DocumentProcessorItemUser& item) try 
         case Claim::Work::None: break;
         case Claim::Work::ReadInput:
             record.errorCode = guarded(record, [&] {
-                const DocumentError error = startInput(record.input);
+                const DocumentError error = startInput(record);
                 return error != kDocumentValid ? error : readChunk(record, item.text());
             });
             break;
@@ -169,7 +177,10 @@ void DocumentPass::settle(const Claim& claimed, const DocumentProcessorItemImp& 
     const Record& record = item.record();
     if (!claimed.filteringIssue.empty())
         reportDocumentMessage(callback_, kFilteringIssue, StatusMessage::kVerbose, claimed.filteringIssue);
-    if (claimed.work == Claim::Work::ReplayKept) keptItems_[claimed.kept].errorCode = record.errorCode;
+    if (claimed.work == Claim::Work::ReplayKept) {
+        keptItems_[claimed.kept].errorCode = record.errorCode;
+        keptItems_[claimed.kept].errorReason = record.errorReason;
+    }
     if (claimed.isNew) {
         countLanguage(languageCounts_, record);
         if (options_.keepItems) newItems_.push_back(record);
@@ -213,7 +224,7 @@ void DocumentPass::readItem(Record& record, std::string& text) {
         if (options_.cleanse) text = record.input->text;
     } else {
         record.errorCode = guarded(record, [&] {
-            const DocumentError error = startsInput ? startInput(record.input) : kDocumentValid;
+            const DocumentError error = startsInput ? startInput(record) : kDocumentValid;
             return error != kDocumentValid ? error : readChunk(record, text);
         });
     }
@@ -242,9 +253,9 @@ void DocumentPass::replayItem(Record& record, std::string& text) {
     }
 }
 
-DocumentError DocumentPass::replayChunk(const Record& record, std::string& text) {
+DocumentError DocumentPass::replayChunk(Record& record, std::string& text) {
     if (record.input != open_ && openInput(record.input) == kDocumentValid) narrowOpenFile();
-    if (openError_ != kDocumentValid) return openError_;
+    if (openError_ != kDocumentValid) return openFailure(record);
 
     const std::string_view whole = open_->text;
     if (record.start == 0 && record.length == 0) return prepareText(whole, text);
@@ -255,7 +266,8 @@ DocumentError DocumentPass::replayChunk(const Record& record, std::string& text)
     return prepareText(whole.substr(record.start, record.length), text);
 }
 
-DocumentError DocumentPass::startInput(const std::shared_ptr<InputItem>& input) {
+DocumentError DocumentPass::startInput(Record& record) {
+    const std::shared_ptr<InputItem>& input = record.input;
     preparation_.chunker().clean();
     nextChunk_ = 0;
     if (input->isFile()) {
@@ -263,7 +275,7 @@ DocumentError DocumentPass::startInput(const std::shared_ptr<InputItem>& input) 
         const DocumentError refusal = fileRules_ ? fileRules_->check(*input) : kDocumentValid;
         if (refusal != kDocumentValid) return refusal;
     }
-    if (openInput(input) != kDocumentValid) return openError_;
+    if (openInput(input) != kDocumentValid) return openFailure(record);
 
     chunkOpenInput();
     const bool utf8 = openIsUtf8_ || (!input->isFile() && preparation_.encoding() == kEncodingAuto);
@@ -276,6 +288,7 @@ DocumentError DocumentPass::openInput(const std::shared_ptr<InputItem>& input) {
     closeInput();
     open_ = input;
     openIsUtf8_ = false;
+    openFailureReason_.clear();
     if (!input->isFile()) return openError_ = kDocumentValid;
 
     step_ = "filterFile";
@@ -287,10 +300,17 @@ DocumentError DocumentPass::openInput(const std::shared_ptr<InputItem>& input) {
     if (result == DocFilter::kFailed) {
         input->text.clear();
         filteringIssue_ = " (" + name + ") - " + error;
+        openFailureReason_ = reasonOfFailure(error, name);
         return openError_;
     }
     openIsUtf8_ = result == DocFilter::kConverted;
     return openError_ = kDocumentValid;
+}
+
+/// Every item of an input that could not be read fails alike, and says why.
+DocumentError DocumentPass::openFailure(Record& record) const {
+    record.errorReason = openFailureReason_;
+    return openError_;
 }
 
 void DocumentPass::chunkOpenInput() {

@@ -88,9 +88,10 @@ private:
     void replayItem(Record& record, std::string& text);
     void readItem(Record& record, std::string& text);
     DocumentError readChunk(Record& record, std::string& text);
-    DocumentError replayChunk(const Record& record, std::string& text);
+    DocumentError replayChunk(Record& record, std::string& text);
 
-    DocumentError startInput(const std::shared_ptr<InputItem>& input);
+    DocumentError startInput(Record& record);
+    DocumentError openFailure(Record& record) const;
     DocumentError openInput(const std::shared_ptr<InputItem>& input);
     void chunkOpenInput();
     bool narrowOpenFile();
@@ -125,9 +126,10 @@ private:
     std::shared_ptr<InputItem> open_;
     std::string fileRoom_;  ///< The buffer of the last file, for the next: fresh memory is slow to touch.
     DocumentError openError_ = kDocumentValid;
-    bool openIsUtf8_ = false;     ///< It was converted as it was read, whatever the file's encoding.
-    const char* step_ = "";       ///< What an unexpected exception is blamed on.
-    std::string filteringIssue_;  ///< Of the last file that could not be read, until a claim takes it.
+    std::string openFailureReason_;  ///< Why the filter could not read the open input, when it could not.
+    bool openIsUtf8_ = false;        ///< It was converted as it was read, whatever the file's encoding.
+    const char* step_ = "";          ///< What an unexpected exception is blamed on.
+    std::string filteringIssue_;     ///< Of the last file that could not be read, until a claim takes it.
 };
 
 }  // namespace OVEX

@@ -27,6 +27,7 @@ public:
                       int length, const std::string* convertedPath, int language, int encodingId,
                       int errorCode) override;
     void addText(std::string_view text) override { inputs_.addText(text, false); }
+    void passOverFolder(const std::string& path) override { inputs_.passOverFolder(path); }
     void reset() override;
 
     std::uint64_t getTotalSize() const override { return inputs_.totalSize(); }
@@ -84,7 +85,7 @@ int DocumentProcessorImp::addInput(const char* path, int kind, bool keep, int ma
             break;
         case kInputNothing: break;
         case kInputRepository: loadRepository(std::move(name)); break;
-        default: std::fputs("Unknown path type\n", stdout); break;
+        default: std::fputs("Unknown path type\n", stderr); break;
     }
     return 0;
 }
@@ -129,6 +130,7 @@ void DocumentProcessorImp::addFileInput(const std::string& path, int sequenceNum
                 .docId = {},
                 .sequenceNumber = sequenceNumber,
                 .errorCode = errorCode,
+                .errorReason = {},
                 .start = start,
                 .length = length,
                 .language = language});

@@ -22,6 +22,8 @@ public:
         std::string docId;
         int sequenceNumber = 0;
         int errorCode = 0;
+        /// Why the document's file could not be read, in the filter's words; empty when the code says all.
+        std::string errorReason;
         std::int64_t start = 0;
         std::int64_t length = 0;
         int language = kInitialLanguage;
@@ -40,6 +42,8 @@ public:
     bool hasError() const override { return record_.errorCode != 0; }
     int getErrorCode() const override { return record_.errorCode; }
     std::string getErrorMessage() const override;
+    /// What the warning of a skipped document adds to getErrorMessage(): empty, or why its file failed.
+    const std::string& getErrorReason() const { return record_.errorReason; }
     const char* getText() const override { return ""; }
     const char* getInputText() const override;
     std::int64_t getStartOffset() const override { return record_.start; }

@@ -69,10 +69,14 @@ int InputList::walk(const std::string& folder, const std::string& id, bool withS
     // As many threads as the passes will have.
     const std::vector<platform::FolderEntry> entries = platform::listFolder(folder, boundedWorkerCount(0));
     if (entries.empty() && !platform::canListFolder(folder)) {
-        std::printf(
-            "Invalid File Handle in 'int\tDocumentProcessorImp::loadDirectoryDocumentsList(const char *path, "
-            "const char* id)'\nFileName:  %s\n",
-            folder.c_str());
+        reportMessage(
+            callback_, 0, StatusMessage::kWarning,
+            "Invalid File Handle in 'int\tDocumentProcessorImp::loadDirectoryDocumentsList(const char "
+            "*path, const char* id)'\nFileName:  " +
+                asUtf8(folder),
+            kUtf8Name);
+        // As a document that cannot be read, so that the pass counts it among the skipped ones.
+        addFile(folder, id, platform::fileInfo(folder));
         return -1;
     }
     for (const platform::FolderEntry& entry : entries) {
@@ -82,7 +86,7 @@ int InputList::walk(const std::string& folder, const std::string& id, bool withS
             // so counts it.
             const bool reachable = path.size() <= platform::kMaxPathLength;
             addFile(std::move(path), id, reachable ? entry.info : platform::FileInfo{});
-        } else if (withSubfolders && seen.insert(entry.info.id).second) {
+        } else if (withSubfolders && entry.info.id != passedOver_ && seen.insert(entry.info.id).second) {
             walk(path, id, withSubfolders, seen);
         }
     }
@@ -157,6 +161,11 @@ void InputList::addText(std::string_view text, bool raw) {
     input->text = text;
     items_.push_back(std::move(input));
     totalSize_ += text.size();
+}
+
+void InputList::passOverFolder(const std::string& path) {
+    const platform::FileInfo info = platform::fileInfo(localPath(path));
+    if (info.kind == platform::FileKind::Folder) passedOver_ = info.id;
 }
 
 void InputList::clear() {

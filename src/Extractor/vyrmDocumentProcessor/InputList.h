@@ -35,6 +35,8 @@ public:
     const std::shared_ptr<InputItem>& addFile(std::string_view path, const std::string& id);
     void addText(std::string_view text, bool raw);
     void clear();
+    /// Walks of folders pass over this one, wherever they meet it, through a link too.
+    void passOverFolder(const std::string& path);
 
     const std::vector<std::shared_ptr<InputItem>>& items() const { return items_; }
     std::uint64_t totalSize() const { return totalSize_; }
@@ -52,6 +54,8 @@ private:
     int nextInputNumber_ = 1;
     ICallback* callback_ = nullptr;
     std::string rootDir_ = ".";
+    /// No folder has the identity of none.
+    platform::FileId passedOver_{~std::uint64_t{0}, ~std::uint64_t{0}};
 };
 
 }  // namespace OVEX

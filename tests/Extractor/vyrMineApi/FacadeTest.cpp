@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <omp.h>
 
@@ -103,6 +105,35 @@ TEST(Facade, PreprocessingTellsOnceThatTheConverterIsMissing) {
                             "want of the document converter"));
 }
 
+// A file that was listed and is no longer one when it is read: the warning says what stands there, in
+// the pass that finds it and in those that pass its item on.
+TEST(Facade, ASkippedDocumentSaysWhyItsFileCouldNotBeRead) {
+    TestEngine engine;
+    engine.preferences.setCheckValidExtension(false);
+    engine.load();
+    engine.folder.write("docs/a.txt", "The owner of the shop came late.");
+    const std::string folder = engine.folder.write("docs/b.txt", "The shop owner was sorry.");
+    const std::string pipe = engine.folder.write("docs/c.txt", "The owner of the shop was rude.");
+    engine->addDirectory(engine.folder.path("docs"));
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    const std::string isAFolder = "Skipped document: " + folder + "- Bad filtering: it is a folder";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine->preprocessDocuments(), 2);
+    EXPECT_THAT(engine.callback.texts(1188), ElementsAre(isAFolder));
+
+    engine.callback.messages.clear();
+    std::filesystem::remove(pipe);
+    const Watchdog watchdog;
+    placeNotAFile(pipe, NotAFile::Pipe);
+    engine.run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(
+        engine.callback.texts(1188),
+        ElementsAre(isAFolder, "Skipped document: " + pipe + "- Bad filtering: it is not a regular file"));
+    EXPECT_THAT(engine.leadTerms(), testing::Contains("owner/Unknown 1 1"));
+}
+
 TEST(Facade, AFileTooLargeForMemoryIsOneSkippedDocument) {
     const auto leadTermsOf = [](const std::vector<std::string>& names) {
         TestEngine engine;
@@ -113,7 +144,7 @@ TEST(Facade, AFileTooLargeForMemoryIsOneSkippedDocument) {
         Lines warnings;
         for (const std::string& name : names) {
             const std::string huge = placeSparseFile(engine.folder.path("docs/" + name));
-            warnings.push_back("Skipped document: " + huge + "- Bad filtering");
+            warnings.push_back("Skipped document: " + huge + "- Bad filtering: it is too large to be read");
         }
         engine->addDirectory(engine.folder.path("docs"));
         testing::internal::CaptureStdout();

@@ -48,7 +48,7 @@ TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
                                          "!1200"));
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::HasSubstr("Error reading file:  " + huge + "\n"));
+                testing::HasSubstr("Error reading file:  " + huge + ": it is too large to be read\n"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     const std::string pipe = folder.path(test::describe(test::NotAFile::Pipe));
     const std::string device = folder.path(test::describe(test::NotAFile::EndlessDevice));
@@ -58,7 +58,8 @@ TEST_F(Pass, ABadFileCostsOnlyItsOwnItem) {
                                 ": it is not a regular file",
                             "Filtering issue (" + device + ") - Could not open file: " + device +
                                 ": it is not a regular file",
-                            "Filtering issue (" + huge + ") - Error reading file:  " + huge));
+                            "Filtering issue (" + huge + ") - Error reading file:  " + huge +
+                                ": it is too large to be read"));
     EXPECT_EQ(pass()[3].getErrorMessage(), "Bad filtering");
 }
 

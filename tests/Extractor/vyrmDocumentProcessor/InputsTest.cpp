@@ -91,7 +91,6 @@ TEST_F(Inputs, AFileBeyondThePathLimitIsAnInputThatThePassRefuses) {
 TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {
     EXPECT_EQ(processor->addInput(nullptr, kInputFolder, true, 0), -1);
     EXPECT_EQ(add(""), -1);
-    EXPECT_EQ(add(folder.path("none/*.txt")), -1);
     EXPECT_EQ(add(folder.path("none.lst"), kInputListFile), -1);
     const test::Watchdog watchdog;
     for (const test::NotAFile kind : test::kNotFiles) {
@@ -100,9 +99,33 @@ TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {
         EXPECT_EQ(add(list, kInputListFile), -1) << test::describe(kind);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open  file: " + list + "\n");
     }
-    for (const int kind : {int{kInputNothing}, int{kInputRepository}, 9})
-        EXPECT_EQ(add(folder.path(), kind), 0);
+    for (const int kind : {int{kInputNothing}, int{kInputRepository}}) EXPECT_EQ(add(folder.path(), kind), 0);
+    // An unknown kind is said on standard error: standard output is the program's own.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(add(folder.path(), 9), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unknown path type\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(processor->getInputCount(), 0);
+}
+
+// Like the files that cannot be read, it is warned of and counted among the skipped documents, and what
+// the program prints is left alone.
+TEST_F(Inputs, AFolderThatCannotBeListedIsWarnedOfAndSkipped) {
+    const std::string missing = folder.path("none");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(add(missing + "/*.txt"), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(callback.messages.size(), 1U);
+    EXPECT_EQ(callback.messages[0].subCode, StatusMessage::kWarning);
+    EXPECT_EQ(
+        callback.messages[0].text,
+        "Invalid File Handle in 'int\tDocumentProcessorImp::loadDirectoryDocumentsList(const char *path, "
+        "const char* id)'\nFileName:  " +
+            missing);
+    std::vector<bool> skipped;
+    for (const auto& item : pass()) skipped.push_back(item.hasError());
+    EXPECT_THAT(skipped, ElementsAre(true));
 }
 
 TEST_F(Inputs, ListFilesGivePathsIdsAndAMaximumUntilReset) {

@@ -145,24 +145,40 @@ TEST_F(NativeResource, APipeOrADeviceIsReadAsAnUnreadableFile) {
         }
         NativeResourceBuilder resources;
         placeNotAFile(resources.folder.path("RegExp.ini"), kind);
-        const auto resource = resources.open();
-        testing::internal::CaptureStderr();
-        EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+        EXPECT_EQ(errorCodeOf([&] { regexpMacrosOf(*resources.open()); }), 1289) << describe(kind);
     }
 }
 
-TEST_F(NativeResource, AListThatCannotBeReadIsAnErrorThatNamesItAndWhy) {
-    NativeResourceBuilder resources;
-    const std::string list = resources.folder.path("english.add");
-    ASSERT_TRUE(platform::createFolders(list));
-    const auto resource = resources.open();
-    try {
-        listOf(*resource, &R::getLanguageUserAddedTerms);
-        ADD_FAILURE() << "no error";
-    } catch (const CException& error) {
-        EXPECT_EQ(error.getErrorCode(), 1289);
-        EXPECT_THAT(error.getMessage(), StartsWith("Error reading file: " + list + ": it is a folder"));
+TEST_F(NativeResource, AMissingIniFileIsAnEmptyOneAndSaysSo) {
+    const auto resource = open();
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(regexpMacrosOf(*resource), IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), EndsWith("RegExp.ini: syntax error line 0\n"));
+}
+
+// A list or an ini file that is there and can't be read would change the results in silence.
+TEST_F(NativeResource, AFileThatCannotBeReadIsAnErrorThatNamesItAndWhy) {
+    const std::pair<const char*, std::function<void(const IVyrmResource&)>> reads[] = {
+        {"english.add", [](const R& resource) { listOf(resource, &R::getLanguageUserAddedTerms); }},
+        {"RegExp.ini", [](const R& resource) { regexpMacrosOf(resource); }},
+        {"nonlingnorm.ini", [](const R& resource) { normalizationsOf(resource, kAllLanguages, "DATE"); }},
+        {"ptnmatcher.ini", [](const R& resource) { macrosOf(resource); }},
+        {"LangIdentifier.ini", [](const R& resource) { resource.getNumChars(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        NativeResourceBuilder resources;
+        const std::string path = resources.folder.path(name);
+        ASSERT_TRUE(platform::createFolders(path));
+        const auto resource = resources.open();
+        testing::internal::CaptureStderr();
+        try {
+            read(*resource);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const CException& error) {
+            EXPECT_EQ(error.getErrorCode(), 1289) << name;
+            EXPECT_THAT(error.getMessage(), StartsWith("Error reading file: " + path + ": it is a folder"));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
     }
 }
 

@@ -41,6 +41,12 @@ std::string nameOf(const IDocumentProcessorItem& item) {
     return name;
 }
 
+/// Why the item's file could not be read, where the processor knows it.
+std::string reasonOf(const IDocumentProcessorItem& item) {
+    const auto* own = dynamic_cast<const DocumentProcessorItemImp*>(&item);
+    return own ? own->getErrorReason() : std::string();
+}
+
 /// All that settling needs of a claimed item that waits for those before it.
 struct Settlement {
     DocumentPass::Claim claim;
@@ -57,10 +63,10 @@ DocumentProcessorItemUser& userItem(IDocumentProcessorItem& item) {
 void DocumentTally::count(const IDocumentProcessorItem& item) {
     ++(item.hasError() ? skipped_ : kept_);
     if (!item.hasError() || item.getErrorCode() == kEmptyRecordError) return;
-    reportMessage(callback_, kSkippedDocumentMessage, StatusMessage::kWarning,
-                  getEngineMessage(kSkippedDocumentMessage) + ": " + nameOf(item) + "- " +
-                      getEngineMessage(item.getErrorCode()),
-                  kUtf8Name);
+    std::string text = getEngineMessage(kSkippedDocumentMessage) + ": " + nameOf(item) + "- " +
+                       getEngineMessage(item.getErrorCode());
+    if (const std::string reason = reasonOf(item); !reason.empty()) text += ": " + reason;
+    reportMessage(callback_, kSkippedDocumentMessage, StatusMessage::kWarning, text, kUtf8Name);
 }
 
 void DocumentTally::reportSummary() const {

@@ -18,6 +18,13 @@ constexpr int kNoPreferenceFile = 1101;
 constexpr int kNativeFileLoaded = 1179;
 constexpr int kUnreadableFile = 1289;
 
+// A missing file is an empty one; a file that is there but can't be read would silently change the
+// results, so it stops the load.
+CException unreadable(const std::string& path) {
+    return engineError(kUnreadableFile, kSource,
+                       ": " + utf8ToDefault(path) + ": " + platform::readFailureReason(path));
+}
+
 }  // namespace
 
 void NativeDirectory::setPaths(const std::string& resourceDir, const std::string& rootDir,
@@ -82,14 +89,11 @@ const std::vector<std::string>& NativeDirectory::list(const std::string& name, H
     return lists_.try_emplace(key, std::move(lines)).first->second;
 }
 
-// A missing list is an empty one; a list that is there but can't be read would silently change the
-// results, so it stops the load.
 std::vector<std::string> NativeDirectory::readList(const std::string& name, HashLines hashLines) const {
     std::vector<std::string> lines;
     const std::string path = locate(name);
     if (readListFile(path, lines, hashLines == HashLines::Comments) != 0 && platform::pathExists(path)) {
-        throw engineError(kUnreadableFile, kSource,
-                          ": " + utf8ToDefault(path) + ": " + platform::readFailureReason(path));
+        throw unreadable(path);
     }
     return lines;
 }
@@ -100,8 +104,15 @@ const ConfigFile& NativeDirectory::ini(const std::string& name, bool wholeLines)
         const std::scoped_lock lock(mutex_);
         if (const auto kept = inis_.find(key); kept != inis_.end()) return kept->second;
     }
+    const std::string path = locate(name);
     ConfigFile file;
-    file.load(locate(name), wholeLines);
+    if (!platform::pathExists(path)) {
+        file.load(path, wholeLines);  // which says on standard error that there is none
+    } else if (const auto text = platform::readFile(path)) {
+        file.parse(path, *text, wholeLines);
+    } else {
+        throw unreadable(path);
+    }
     const std::scoped_lock lock(mutex_);
     return inis_.try_emplace(key, std::move(file)).first->second;
 }

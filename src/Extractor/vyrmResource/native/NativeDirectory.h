@@ -48,7 +48,8 @@ public:
     /// Like list(), for a large file that is wanted once and not worth keeping.
     std::vector<std::string> readList(const std::string& name, HashLines hashLines) const;
 
-    /// Without sections when the file is missing. With `wholeLines` a line is both key and value.
+    /// Without sections when the file is missing; throws as list() does when it is there but can't be
+    /// read. With `wholeLines` a line is both key and value.
     const ConfigFile& ini(const std::string& name, bool wholeLines = false) const;
 
 private:

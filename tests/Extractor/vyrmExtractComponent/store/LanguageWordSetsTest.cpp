@@ -62,6 +62,10 @@ TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
         {"of", ""},           {"jones", "jones"}, {"Cafés", "Cafes"},
     };
     for (const auto& [word, stem] : cases) EXPECT_EQ(stemOf(word), stem);
+    // Whether a word is its own stem is told without its stem, and must agree with it.
+    for (const char* word : {"stories", "story", "news", "of", "Cafés", "cafes", "jones"}) {
+        EXPECT_EQ(wordSets.isOwnStem(kEnglish, windows1252(word)), stemOf(word) == windows1252(word)) << word;
+    }
 
     wordSets.clearGroupingMaps();
     EXPECT_EQ(stemOf("boxes"), "boxes");

@@ -244,6 +244,19 @@ bool LanguageWordSets::stemWord(int language, std::string_view word, std::string
     return true;
 }
 
+bool LanguageWordSets::isOwnStem(int language, std::string_view word) const {
+    const bool foldsAsItStands = language != kGerman && std::ranges::all_of(word, [](char byte) {
+                                     return static_cast<unsigned char>(byte) < 0x80;
+                                 });
+    if (foldsAsItStands) {
+        const auto stem = stemMap_.find(word);
+        return stem == stemMap_.end() || stem->second == word;
+    }
+    std::string stem;
+    stemWord(language, word, stem);
+    return stem == word;
+}
+
 void LanguageWordSets::clearWordMaps() { wordMap_.clear(); }
 
 void LanguageWordSets::clearGroupingMaps() {

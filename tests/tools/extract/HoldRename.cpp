@@ -1,0 +1,48 @@
+// Put before the C library of a program under test, this holds or fails the first rename() onto a file
+// of a given name, so that a test can make a run meet another one, or a signal, at that point.
+//
+// HOLD_RENAME_AT names the file. With HOLD_RENAME_FAIL set the rename fails as on a full disk; otherwise
+// the program writes a byte to the named pipe HOLD_RENAME_READY and waits until HOLD_RENAME_GO is closed.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool isHeldName(const char* path) {
+    const char* held = std::getenv("HOLD_RENAME_AT");
+    const char* slash = std::strrchr(path, '/');
+    return held && std::strcmp(slash ? slash + 1 : path, held) == 0;
+}
+
+void waitForTheTest() {
+    const int ready = ::open(std::getenv("HOLD_RENAME_READY"), O_WRONLY);
+    (void)!::write(ready, "r", 1);
+    ::close(ready);
+    const int go = ::open(std::getenv("HOLD_RENAME_GO"), O_RDONLY);
+    char byte;
+    while (::read(go, &byte, 1) > 0) {
+    }
+    ::close(go);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
+    static bool done = false;
+    if (!done && isHeldName(to)) {
+        done = true;
+        if (std::getenv("HOLD_RENAME_FAIL")) {
+            errno = ENOSPC;
+            return -1;
+        }
+        waitForTheTest();
+    }
+    using Rename = int (*)(const char*, const char*);
+    static const auto next = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    return next(from, to);
+}
