@@ -72,10 +72,11 @@ TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
 }
 
 // A word that another word's stem is stays its own stem, even where a shorter word of the corpus would
-// otherwise take it further: "losses" and "loss" meet at "loss" although "los angeles" brings "los".
+// otherwise take it further: "losses" and "loss" meet at "loss" although "los angeles" brings "los". A
+// shorter term still takes it, as before, so that "miss" stays with the term "mis" (and "bytes" with "byte").
 TEST_F(Stemming, AStemsOwnStemIsItself) {
     for (const char* form : {"loss", "losses", "los angeles", "boxes", "box", "stories", "short story",
-                             "cats", "bus", "bu", "glasses", "glass"})
+                             "cats", "bus", "bu", "glasses", "glass", "misses", "miss", "mis"})
         term(form);
 
     LanguageWordSets wordSets;
@@ -86,6 +87,7 @@ TEST_F(Stemming, AStemsOwnStemIsItself) {
         {"losses", "loss"}, {"loss", "loss"}, {"los", "los"},       {"angeles", "angeles"},
         {"boxes", "box"},   {"box", "box"},   {"stories", "story"}, {"story", "story"},
         {"cats", "cats"},   {"bus", "bu"},    {"glasses", "glass"}, {"glass", "glass"},
+        {"misses", "miss"}, {"miss", "mis"},  {"mis", "mis"},
     };
     for (const auto& [word, stem] : cases) {
         std::string out;
