@@ -6,7 +6,7 @@
 #include <iostream>
 #include <optional>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "hosts/common/Program.h"
 #include "hosts/workbench/Node.h"
 #include "platform/FileSystem.h"

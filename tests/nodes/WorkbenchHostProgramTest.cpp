@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "support/HeldInput.h"
 #include "support/RunProgram.h"

@@ -6,7 +6,7 @@
 #include "Extractor/vyrmDocumentProcessor/DocumentPass.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/InputList.h"
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 #include "vyrcore/IVyrmRepository.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -19,7 +19,7 @@
 #include "Extractor/vyrmExtractComponent/store/concepts/ConceptKeys.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
-#include "common/Reporting.h"
+#include "common/messages/Reporting.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

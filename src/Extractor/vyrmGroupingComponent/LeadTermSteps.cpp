@@ -8,7 +8,7 @@
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmConceptIterator.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -8,7 +8,7 @@
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

@@ -5,9 +5,9 @@
 #include "Extractor/vyrmPrefComponent/Prefer.h"
 #include "Extractor/vyrmPrefComponent/PreferenceErrors.h"
 #include "Extractor/vyrmPrefComponent/PreferenceLines.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
-#include "common/TextFiles.h"
+#include "common/files/Paths.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "platform/ReplacedFiles.h"
 

@@ -8,9 +8,9 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include "common/CException.h"
-#include "common/EncodingConverter.h"
-#include "common/Encodings.h"
-#include "common/Unicode.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Encodings.h"
+#include "common/encoding/Unicode.h"
 #include "common/xml/XmlReader.h"
 #include "platform/FileSystem.h"
 #include "plexaml/PlexaML.h"

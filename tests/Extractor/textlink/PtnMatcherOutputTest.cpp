@@ -1,8 +1,8 @@
 #include <mutex>
 #include <thread>
 
-#include "Extractor/textlink/PatternMatchFile.h"
-#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/textlink/output/PatternMatchFile.h"
+#include "Extractor/textlink/output/PtnMatcherOutput.h"
 #include "TextLinkTest.h"
 #include "platform/FileSystem.h"
 #include "support/RenameHook.h"

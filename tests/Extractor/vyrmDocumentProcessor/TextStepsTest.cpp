@@ -10,7 +10,7 @@
 #include "Extractor/vyrmDocumentProcessor/text/TextChunker.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCleanser.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextControler.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
-#include "common/Strings.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
 #include "support/NotAFile.h"

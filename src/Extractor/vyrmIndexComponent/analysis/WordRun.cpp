@@ -4,10 +4,10 @@
 
 #include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnaryTerm.h"
 #include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
-#include "common/CharClassTable.h"
 #include "common/ICallback.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -1,6 +1,6 @@
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
 
 namespace OVEX::test {
 namespace {

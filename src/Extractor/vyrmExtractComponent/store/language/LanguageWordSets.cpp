@@ -10,8 +10,8 @@
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/language/BuiltInWordSets.h"
-#include "common/CharClassTable.h"
-#include "common/Windows1252.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/Windows1252.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

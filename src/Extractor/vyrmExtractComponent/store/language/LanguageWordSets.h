@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/StringContainers.h"
+#include "common/strings/StringContainers.h"
 
 namespace OVEX {
 
