@@ -2,16 +2,13 @@
 // the token's concept several ways, and its peak memory must still follow the document's size, on one
 // thread and on several. Each run takes a second or so.
 
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/ChildProcess.h"
-#include "support/TempFolder.h"
+#include "support/ExtractPeak.h"
 
 namespace OVEX::test {
 namespace {
@@ -25,21 +22,6 @@ std::string randomToken(std::string_view alphabet) {
     std::string token(kTokenBytes, ' ');
     for (char& byte : token) byte = alphabet[pick(random)];
     return token;
-}
-
-/// The peak resident size of the extract program on the document, in bytes: of the one child that a case
-/// runs.
-std::uint64_t peakOfExtract(const std::string& text, int threads) {
-    const TempFolder folder;
-    const std::string document = folder.write("document.txt", text);
-    const int status = platform::ChildProcess({.program = EXTRACT_PROGRAM,
-                                               .arguments = {ENGLISH_RESOURCES, document, folder.path("out")},
-                                               .environment = {"OMP_NUM_THREADS=" + std::to_string(threads)}})
-                           .wait();
-    EXPECT_EQ(status, 0);
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
 }
 
 /// What a document may cost: ten times its size, and what the engine needs for its resources.

@@ -1,8 +1,6 @@
 // The extract program on one long document whose text repeats: its peak memory must follow what the
 // document holds that is distinct, not the number of its sentences. Each case is a run of some seconds.
 
-#include <sys/resource.h>
-
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/strings/Strings.h"
-#include "platform/ChildProcess.h"
-#include "support/TempFolder.h"
+#include "support/ExtractPeak.h"
 
 namespace OVEX::test {
 namespace {
@@ -53,20 +50,6 @@ std::string repeatedWords() {
     while (words.size() < kDocumentBytes) words.append(once);
     words.resize(kDocumentBytes);
     return words;
-}
-
-/// The peak resident size of the extract program on the document, in bytes.
-std::uint64_t peakOfExtract(const std::string& text, int threads) {
-    const TempFolder folder;
-    const std::string document = folder.write("document.txt", text);
-    const int status = platform::ChildProcess({.program = EXTRACT_PROGRAM,
-                                               .arguments = {ENGLISH_RESOURCES, document, folder.path("out")},
-                                               .environment = {"OMP_NUM_THREADS=" + std::to_string(threads)}})
-                           .wait();
-    EXPECT_EQ(status, 0);
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
 }
 
 TEST(DocumentPeak, OneLineOfRepeatedSentences) {

@@ -56,16 +56,17 @@ void WordRun::append(const Word& word) {
                          distinctCodes_.size(), word.forced, word.typeId});
 }
 
+void WordRun::empty() {
+    elements_.clear();
+    forms_.clear();
+    releaseIfLong(forms_);
+    codes_.clear();
+    distinctCodes_.clear();
+    head_ = 0;
+}
+
 void WordRun::dropCutWords() {
-    if (head_ == elements_.size()) {
-        elements_.clear();
-        forms_.clear();
-        releaseIfLong(forms_);
-        codes_.clear();
-        distinctCodes_.clear();
-        head_ = 0;
-        return;
-    }
+    if (head_ == elements_.size()) return empty();
     const Element first = elements_[head_];
     elements_.erase(elements_.begin(), elements_.begin() + static_cast<std::ptrdiff_t>(head_));
     forms_.erase(0, first.formBegin);

@@ -61,12 +61,7 @@ public:
     void cut(Take take) {
         if (verbose_ && !elements_.empty()) reportWords();
         while (head_ < elements_.size()) take(cutPiece(head_));
-        elements_.clear();
-        forms_.clear();
-        releaseIfLong(forms_);
-        codes_.clear();
-        distinctCodes_.clear();
-        head_ = 0;
+        empty();
     }
 
 private:
@@ -90,6 +85,8 @@ private:
     static constexpr std::size_t kLeastCutWords = 64;
 
     void append(const Word& word);
+    /// Forgets every word, and gives back the room of a long run.
+    void empty();
     /// Forgets the words before the head.
     void dropCutWords();
     std::string_view formOf(const Element& first, const Element& last) const;
