@@ -155,6 +155,12 @@ TEST_F(WorkbenchHostProgram, ASignalRemovesThePartOfADocument) {
 
 // The link page is written while the node starts, where a first signal only cancels it.
 TEST_F(WorkbenchHostProgram, ASecondSignalWhileANodeStartsEndsTheRunAndRemovesThePart) {
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "ThreadSanitizer holds a signal back until the program's handler may run, so that a "
+                    "second one merges with the first";
+#endif
+#endif
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         const test::TempFolder folder;
         folder.write("out", "earlier");
