@@ -4,7 +4,8 @@
 // place is also noted in one list of the process, which the signal handler walks. The list is guarded by a
 // spin lock rather than a mutex: the handler may take nothing else. A thread holds the lock only with the
 // three signals blocked, so the handler never waits on a lock that its own thread holds; on another thread
-// it waits only as long as the holder takes to change the list.
+// it waits only as long as the holder takes to change the list, which for a commit is all of its renames:
+// a signal finds every part of a set pending, or none.
 #include "platform/ReplacedFiles.h"
 
 #include <dirent.h>
@@ -56,10 +57,12 @@ void lockParts() {
 }
 void unlockParts() { partsLock.clear(std::memory_order_release); }
 
+using PendingParts = std::vector<const std::string*>;
+
 /// The parts of every set that are not yet in place. The strings belong to the sets; a set takes its
 /// parts out of the list before it lets go of them.
-std::vector<const std::string*>& pendingParts() {
-    static std::vector<const std::string*> parts;
+PendingParts& pendingParts() {
+    static PendingParts parts;
     return parts;
 }
 
@@ -75,11 +78,11 @@ void changePending(Change change) {
 }
 
 void notePending(const std::string* part) {
-    changePending([part](std::vector<const std::string*>& parts) { parts.push_back(part); });
+    changePending([part](PendingParts& parts) { parts.push_back(part); });
 }
 
 void forgetPending(const std::string* part) {
-    changePending([part](std::vector<const std::string*>& parts) { std::erase(parts, part); });
+    changePending([part](PendingParts& parts) { std::erase(parts, part); });
 }
 
 /// Empties a scratch folder, with no call that a signal handler may not make: what a writer put there
@@ -101,7 +104,7 @@ void removeFilesIn(const char* folder) {
 extern "C" void removePartsAndEnd(int number) {
     lockParts();
     // In reverse, so that the files that a set made in its scratch folder go before the folder.
-    const std::vector<const std::string*>& parts = pendingParts();
+    const PendingParts& parts = pendingParts();
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         if (::unlink((*part)->c_str()) == 0 || errno != EISDIR) continue;
         removeFilesIn((*part)->c_str());
@@ -143,13 +146,31 @@ struct ReplacedFiles::Parts {
     std::deque<File> files;
     std::deque<std::string> scratchFolders;
 
-    /// Puts the part in place, or removes it; true when it was put in place.
-    static bool settle(File& file, bool putInPlace) {
+    /// Puts the part in place, or removes it; true when it was put in place. Called with the list of
+    /// pending parts held. errno keeps the reason why a rename failed, for the caller's message.
+    static bool settle(File& file, bool putInPlace, PendingParts& pending) {
         const bool renamed = putInPlace && renameFile(file.part, file.path);
-        if (!renamed) removeFile(file.part);
-        forgetPending(&file.part);
+        if (!renamed) {
+            const int reason = errno;
+            removeFile(file.part);
+            errno = reason;
+        }
+        std::erase(pending, &file.part);
         file.pending = false;
         return renamed;
+    }
+
+    /// Settles every pending part: in place while `putInPlace` and no rename has failed, else removed.
+    /// True when every part went in place.
+    bool settleAll(bool putInPlace) {
+        bool whole = putInPlace;
+        changePending([&](PendingParts& pending) {
+            for (File& file : files) {
+                // After one rename failed, the rest would make a mix of old and new files.
+                if (file.pending) whole = settle(file, whole, pending);
+            }
+        });
+        return whole;
     }
 };
 
@@ -188,23 +209,13 @@ bool ReplacedFiles::adopt(const std::string& made, const std::string& path) {
     Parts::File& file = parts_->files.emplace_back(Parts::File{path, partPath(path), true});
     notePending(&file.part);
     if (renameFile(made, file.part)) return true;
-    Parts::settle(file, false);
+    changePending([&file](PendingParts& pending) { Parts::settle(file, false, pending); });
     return false;
 }
 
-bool ReplacedFiles::commit() {
-    bool whole = true;
-    for (Parts::File& file : parts_->files) {
-        // After one rename failed, the rest would make a mix of old and new files.
-        if (file.pending) whole = Parts::settle(file, whole);
-    }
-    return whole;
-}
+bool ReplacedFiles::commit() { return parts_->settleAll(true); }
 
-void ReplacedFiles::discard() {
-    for (Parts::File& file : parts_->files)
-        if (file.pending) Parts::settle(file, false);
-}
+void ReplacedFiles::discard() { parts_->settleAll(false); }
 
 void removePartsOnInterrupt() {
     static std::once_flag installed;

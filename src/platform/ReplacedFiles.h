@@ -9,9 +9,11 @@ namespace OVEX::platform {
 /// that it replaces, under a name of this run's own (PATH.new-PROCESS-N), and commit() renames the parts
 /// over the earlier files in the order in which they were added. So a run that fails, a full disk, a
 /// second run writing the same files at once, or a run stopped by a signal (see removePartsOnInterrupt)
-/// leaves the earlier files as they were, or a later set whole; only a kill in the instant between two
-/// renames of one commit leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null)
-/// is written in place; a link there is replaced, not followed.
+/// leaves the earlier files as they were, or a later set whole: such a signal that comes while commit()
+/// renames is handled after its last rename. Only what cannot be handled (SIGKILL, a crash) in the instant
+/// between two renames of one commit, or a rename of the commit that fails after others went through,
+/// leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null) is written in place; a
+/// link there is replaced, not followed.
 ///
 /// A set belongs to the thread that made it.
 class ReplacedFiles {

@@ -18,7 +18,28 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// A run of extract that stops where it would put its results in place, until it is let go or signalled.
+/// Starts extract on `input` with the hook that holds, fails or signals a rename, set by `settings`, and
+/// standard error silenced.
+pid_t startHooked(std::vector<std::string> settings, const std::string& input, const std::string& results) {
+    settings.insert(settings.end(), {"LD_PRELOAD=" HOLD_RENAME_LIBRARY, "OMP_NUM_THREADS=2",
+                                     "ASAN_OPTIONS=verify_asan_link_order=0"});
+    const pid_t id = ::fork();
+    if (id != 0) return id;
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDERR_FILENO);
+    for (const std::string& setting : settings) ::putenv(::strdup(setting.c_str()));
+    ::execl(EXTRACT_PROGRAM, EXTRACT_PROGRAM, kEnglishResources, input.c_str(), results.c_str(), nullptr);
+    ::_exit(127);
+}
+
+int statusOf(pid_t id) {
+    int status = 0;
+    ::waitpid(id, &status, 0);
+    return status;
+}
+
+/// A run of extract that stops once its tables are written, as it takes the engine's text-link file into
+/// its set, until it is let go or signalled.
 class HeldRun {
 public:
     HeldRun(const TempFolder& folder, const std::string& input, const std::string& results) {
@@ -29,42 +50,26 @@ public:
             EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
         }
         go_ = go;
-        id_ = ::fork();
-        if (id_ == 0) {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDERR_FILENO);
-            for (const std::string& setting :
-                 std::vector<std::string>{"LD_PRELOAD=" HOLD_RENAME_LIBRARY, "HOLD_RENAME_AT=concepts.tsv",
-                                          "HOLD_RENAME_READY=" + ready, "HOLD_RENAME_GO=" + go,
-                                          "OMP_NUM_THREADS=2", "ASAN_OPTIONS=verify_asan_link_order=0"})
-                ::putenv(::strdup(setting.c_str()));
-            ::execl(EXTRACT_PROGRAM, EXTRACT_PROGRAM, kEnglishResources, input.c_str(), results.c_str(),
-                    nullptr);
-            ::_exit(127);
-        }
+        id_ = startHooked(
+            {"HOLD_RENAME_AT=ptnmatcher.txt.new-*", "HOLD_RENAME_READY=" + ready, "HOLD_RENAME_GO=" + go},
+            input, results);
         const int held = ::open(ready.c_str(), O_RDONLY);
         char byte = 0;
-        EXPECT_EQ(::read(held, &byte, 1), 1) << "extract ended before it put its results in place";
+        EXPECT_EQ(::read(held, &byte, 1), 1) << "extract ended before it took the engine's file";
         ::close(held);
     }
 
     /// The status of the run once it is let go.
     int release() {
         ::close(::open(go_.c_str(), O_WRONLY));
-        return status();
+        return statusOf(id_);
     }
     int stop(int signal) {
         ::kill(id_, signal);
-        return status();
+        return statusOf(id_);
     }
 
 private:
-    int status() const {
-        int status = 0;
-        ::waitpid(id_, &status, 0);
-        return status;
-    }
-
     pid_t id_ = -1;
     std::string go_;
 };
@@ -72,15 +77,16 @@ private:
 class ExtractResults : public Extract {
 protected:
     void SetUp() override {
-        folder.write("first/a.txt", "The balloon rose. The owner of the shop came late.");
-        folder.write("second/b.txt",
-                     "The zeppelin landed. The shop owner was sorry. The owner of the shop left.");
+        folder.write("first/a.txt",
+                     "The balloon rose. The owner of the shop came late. The waiter was rude.");
+        folder.write("second/b.txt", "The zeppelin landed. The shop owner was sorry. The room was dirty.");
         ASSERT_EQ(run(kEnglishResources, folder.path("first"), 1, folder.path("alone-first")), 0);
         ASSERT_EQ(run(kEnglishResources, folder.path("second"), 1, folder.path("alone-second")), 0);
         first = resultsIn(folder.path("alone-first"));
         second = resultsIn(folder.path("alone-second"));
         ASSERT_EQ(first.size(), 3U);
-        ASSERT_NE(first, second);
+        // Each file tells the runs apart, so that a mix of the two sets shows.
+        for (const auto& [name, content] : first) ASSERT_NE(content, second[name]) << name;
     }
 
     ResultSet first;
@@ -113,20 +119,43 @@ TEST_F(ExtractResults, AStoppedRunLeavesTheEarlierSetAndNothingOfItsOwn) {
     }
 }
 
+// A signal that comes while the set is put in place, after the new concepts.tsv and before the new
+// relations.tsv, is handled after the last rename: the folder holds this run's set whole, not a mix.
+TEST_F(ExtractResults, ASignalWhileTheSetIsPutInPlaceWaitsForTheWholeSet) {
+    const std::string out = folder.path("out");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        ASSERT_EQ(run(kEnglishResources, folder.path("second"), 1, out), 0);
+        const std::vector<std::string> raise = {"HOLD_RENAME_AT=relations.tsv",
+                                                "HOLD_RENAME_RAISE=" + std::to_string(signal)};
+        const int status = statusOf(startHooked(raise, folder.path("first"), out));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_EQ(resultsIn(out), first) << signal;
+    }
+}
+
+// A rename that fails as on a full disk, where the engine's file is taken into the set or where the set is
+// put in place, says why.
 TEST_F(ExtractResults, AFailedRunLeavesTheEarlierSetAndNothingOfItsOwn) {
     const std::string out = folder.path("out");
     ASSERT_EQ(run(kEnglishResources, folder.path("second"), 1, out), 0);
-    const int status = platform::ChildProcess(
-                           {.program = "/bin/sh",
-                            .arguments = {"-c", R"("$0" "$@" 2>"$SHOWN")", EXTRACT_PROGRAM, kEnglishResources,
-                                          folder.path("first"), out},
-                            .environment = {"LD_PRELOAD=" HOLD_RENAME_LIBRARY, "HOLD_RENAME_AT=concepts.tsv",
-                                            "HOLD_RENAME_FAIL=1", "ASAN_OPTIONS=verify_asan_link_order=0",
-                                            "SHOWN=" + folder.path("shown")}})
-                           .wait();
-    EXPECT_EQ(status, 1);
-    EXPECT_THAT(shown(), HasSubstr("extract: cannot write " + out + ": No space left on device"));
-    EXPECT_EQ(resultsIn(out), second);
+    const std::pair<const char*, std::string> cases[] = {
+        {"ptnmatcher.txt.new-*", "extract: cannot write " + out + "/ptnmatcher.txt: No space left on device"},
+        {"concepts.tsv", "extract: cannot write " + out + ": No space left on device"},
+    };
+    for (const auto& [failed, message] : cases) {
+        const int status =
+            platform::ChildProcess(
+                {.program = "/bin/sh",
+                 .arguments = {"-c", R"("$0" "$@" 2>"$SHOWN")", EXTRACT_PROGRAM, kEnglishResources,
+                               folder.path("first"), out},
+                 .environment = {"LD_PRELOAD=" HOLD_RENAME_LIBRARY, std::string("HOLD_RENAME_AT=") + failed,
+                                 "HOLD_RENAME_FAIL=1", "ASAN_OPTIONS=verify_asan_link_order=0",
+                                 "SHOWN=" + folder.path("shown")}})
+                .wait();
+        EXPECT_EQ(status, 1) << failed;
+        EXPECT_THAT(shown(), HasSubstr(message));
+        EXPECT_EQ(resultsIn(out), second) << failed;
+    }
 }
 
 TEST_F(Extract, FindsAnOutdirThatTakesNoFilesBeforeTheAnalysis) {
