@@ -163,11 +163,13 @@ TEST_F(Extract, FindsAnOutdirThatTakesNoFilesBeforeTheAnalysis) {
     const std::pair<std::string, std::string> cases[] = {
         {file, "extract: OUTDIR " + file + " is not a folder"},
         {file + "/out", "extract: cannot write " + file + "/out: Not a directory"},
+        // A folder that is there and takes no file, whoever runs the test.
+        {"/proc", "extract: cannot write /proc: "},
     };
     for (const auto& [results, message] : cases) {
         EXPECT_EQ(runKeepingOutput({kEnglishResources, kReviews, results}), 1) << results;
         EXPECT_THAT(shown(), HasSubstr(message));
-        EXPECT_THAT(shown(), Not(HasSubstr("%")));  // no phase had begun
+        EXPECT_THAT(shown(), Not(HasSubstr("PREPROCESSING")));  // no phase had begun
     }
 }
 
