@@ -3,9 +3,9 @@
 // A signal may come on any thread while another adds or settles a part, so every part that is not yet in
 // place is also noted in one list of the process, which the signal handler walks. The list is guarded by a
 // spin lock rather than a mutex: the handler may take nothing else. A thread holds the lock only with the
-// three signals blocked, so the handler never waits on a lock that its own thread holds; on another thread
-// it waits only as long as the holder takes to change the list, which for a commit is all of its renames:
-// a signal finds every part of a set pending, or none.
+// stopping signals blocked, so the handler never waits on a lock that its own thread holds; on another
+// thread it waits only as long as the holder takes to change the list, which for a commit is all of its
+// renames: a signal finds every part of a set pending, or none.
 #include "platform/ReplacedFiles.h"
 
 #include <dirent.h>
@@ -30,20 +30,22 @@
 namespace OVEX::platform {
 namespace {
 
-constexpr int kInterrupts[] = {SIGHUP, SIGINT, SIGTERM};
+/// What ends a program that has not asked otherwise, from outside: a hang-up, Ctrl-C, a plain kill, and a
+/// write to a pipe whose reader has gone, as in `extract … 2>&1 | head` once head has its lines.
+constexpr int kStoppingSignals[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
 
-/// Blocks the interrupts on this thread while it lives.
-class InterruptsBlocked {
+/// Blocks the stopping signals on this thread while it lives.
+class StoppingSignalsBlocked {
 public:
-    InterruptsBlocked() {
+    StoppingSignalsBlocked() {
         sigset_t blocked;
         sigemptyset(&blocked);
-        for (const int number : kInterrupts) sigaddset(&blocked, number);
+        for (const int number : kStoppingSignals) sigaddset(&blocked, number);
         pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
     }
-    ~InterruptsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    InterruptsBlocked(const InterruptsBlocked&) = delete;
-    InterruptsBlocked& operator=(const InterruptsBlocked&) = delete;
+    ~StoppingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    StoppingSignalsBlocked(const StoppingSignalsBlocked&) = delete;
+    StoppingSignalsBlocked& operator=(const StoppingSignalsBlocked&) = delete;
 
 private:
     sigset_t previous_;
@@ -69,7 +71,7 @@ PendingParts& pendingParts() {
 /// Changes the list of pending parts where no signal handler can see it half changed.
 template <class Change>
 void changePending(Change change) {
-    const InterruptsBlocked blocked;
+    const StoppingSignalsBlocked blocked;
     lockParts();
     // Let go of the lock even when the list cannot grow.
     const std::unique_ptr<std::atomic_flag, void (*)(std::atomic_flag*)> held{
@@ -223,8 +225,8 @@ void removePartsOnInterrupt() {
         struct sigaction handling = {};
         handling.sa_handler = removePartsAndEnd;
         sigemptyset(&handling.sa_mask);
-        for (const int number : kInterrupts) sigaddset(&handling.sa_mask, number);
-        for (const int number : kInterrupts) {
+        for (const int number : kStoppingSignals) sigaddset(&handling.sa_mask, number);
+        for (const int number : kStoppingSignals) {
             struct sigaction previous = {};
             ::sigaction(number, nullptr, &previous);
             // Whoever started the program with a signal ignored, as nohup does, wants it to go on.

@@ -48,10 +48,10 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// From the first call until the program ends, SIGHUP, SIGINT and SIGTERM first remove the part of every
-/// file of every set that is not yet put in place, and then end the program as the signal would have,
-/// so that its exit status names the signal. A signal that the program was started with ignored, as
-/// nohup does, stays ignored. For programs, not libraries.
+/// From the first call until the program ends, SIGHUP, SIGINT, SIGTERM and SIGPIPE (a write to a pipe
+/// whose reader has gone) first remove the part of every file of every set that is not yet put in place,
+/// and then end the program as the signal would have, so that its exit status names the signal. A signal
+/// that the program was started with ignored, as nohup does, stays ignored. For programs, not libraries.
 void removePartsOnInterrupt();
 
 }  // namespace OVEX::platform

@@ -156,7 +156,7 @@ struct HeldChild {
 };
 
 TEST(ReplacedFiles, AnInterruptRemovesThePartsAndEndsTheProgramAsTheSignalWould) {
-    for (const int number : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const int number : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) {
         const test::TempFolder folder;
         folder.write("results", "old");
         HeldChild child(folder.path("results"), 0);

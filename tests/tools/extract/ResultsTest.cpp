@@ -19,14 +19,16 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// Starts extract on `input` with the hook that holds, fails or signals a rename, set by `settings`, and
-/// standard error silenced.
-pid_t startHooked(std::vector<std::string> settings, const std::string& input, const std::string& results) {
+/// standard error on `shown`, or silenced.
+pid_t startHooked(std::vector<std::string> settings, const std::string& input, const std::string& results,
+                  int shown = -1) {
     settings.insert(settings.end(), {"LD_PRELOAD=" HOLD_RENAME_LIBRARY, "OMP_NUM_THREADS=2",
                                      "ASAN_OPTIONS=verify_asan_link_order=0"});
     const pid_t id = ::fork();
     if (id != 0) return id;
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, STDERR_FILENO);
+    ::dup2(shown >= 0 ? shown : ::open("/dev/null", O_WRONLY), STDERR_FILENO);
+    // As a user's shell starts it, whatever the test runner ignores.
+    std::signal(SIGPIPE, SIG_DFL);
     for (const std::string& setting : settings) ::putenv(::strdup(setting.c_str()));
     ::execl(EXTRACT_PROGRAM, EXTRACT_PROGRAM, kEnglishResources, input.c_str(), results.c_str(), nullptr);
     ::_exit(127);
@@ -131,6 +133,20 @@ TEST_F(ExtractResults, ASignalWhileTheSetIsPutInPlaceWaitsForTheWholeSet) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
         EXPECT_EQ(resultsIn(out), first) << signal;
     }
+}
+
+// As with `extract … 2>&1 | head` once head has its lines: the first line shown ends the run.
+TEST_F(ExtractResults, ARunWhoseReaderHasGoneLeavesNothingOfItsOwn) {
+    const std::string out = folder.path("out");
+    ASSERT_EQ(run(kEnglishResources, folder.path("second"), 1, out), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const pid_t id = startHooked({}, folder.path("first"), out, ends[1]);
+    ::close(ends[1]);
+    const int status = statusOf(id);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE);
+    EXPECT_EQ(resultsIn(out), second);
 }
 
 // A rename that fails as on a full disk, where the engine's file is taken into the set or where the set is
