@@ -3,8 +3,9 @@
 //
 // HOLD_RENAME_AT names the file, or with a final '*' the start of its name. With HOLD_RENAME_FAIL set the
 // rename fails as on a full disk; with HOLD_RENAME_RAISE, a signal number, the process is sent that signal,
-// as from outside, and the rename then goes on; otherwise the program writes a byte to the named pipe
-// HOLD_RENAME_READY and waits until HOLD_RENAME_GO is closed.
+// as from outside, and the rename then goes on; otherwise the program writes a byte to the pipe that the
+// path HOLD_RENAME_READY opens (a named pipe, or /dev/fd/N) and waits until every writer has closed the
+// pipe at HOLD_RENAME_GO.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>

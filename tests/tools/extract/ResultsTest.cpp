@@ -1,12 +1,13 @@
 // The results folder, which holds the whole set of one run whatever happens to the others.
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -19,14 +20,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// Starts extract on `input` with the hook that holds, fails or signals a rename, set by `settings`, and
-/// standard error on `shown`, or silenced.
+/// standard error on `shown`, or silenced. The program keeps the descriptors `inherited` too.
 pid_t startHooked(std::vector<std::string> settings, const std::string& input, const std::string& results,
-                  int shown = -1) {
+                  int shown = -1, std::initializer_list<int> inherited = {}) {
     settings.insert(settings.end(), {"LD_PRELOAD=" HOLD_RENAME_LIBRARY, "OMP_NUM_THREADS=2",
                                      "ASAN_OPTIONS=verify_asan_link_order=0"});
     const pid_t id = ::fork();
     if (id != 0) return id;
     ::dup2(shown >= 0 ? shown : ::open("/dev/null", O_WRONLY), STDERR_FILENO);
+    for (const int kept : inherited) ::fcntl(kept, F_SETFD, 0);
     // As a user's shell starts it, whatever the test runner ignores.
     std::signal(SIGPIPE, SIG_DFL);
     for (const std::string& setting : settings) ::putenv(::strdup(setting.c_str()));
@@ -41,29 +43,36 @@ int statusOf(pid_t id) {
 }
 
 /// A run of extract that stops once its tables are written, as it takes the engine's text-link file into
-/// its set, until it is let go or signalled.
+/// its set, until it is let go or signalled. The hook reaches the test's pipes by their descriptors, whose
+/// other ends the test alone holds: a run that ends without being held, or that a signal ended, never
+/// leaves the test waiting.
 class HeldRun {
 public:
-    HeldRun(const TempFolder& folder, const std::string& input, const std::string& results) {
-        const std::string ready = folder.path("ready");
-        const std::string go = folder.path("go");
-        for (const std::string& pipe : {ready, go}) {
-            std::filesystem::remove(pipe);
-            EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        }
-        go_ = go;
+    HeldRun(const std::string& input, const std::string& results) {
+        int ready[2];
+        int go[2];
+        EXPECT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        EXPECT_EQ(::pipe2(go, O_CLOEXEC), 0);
         id_ = startHooked(
-            {"HOLD_RENAME_AT=ptnmatcher.txt.new-*", "HOLD_RENAME_READY=" + ready, "HOLD_RENAME_GO=" + go},
-            input, results);
-        const int held = ::open(ready.c_str(), O_RDONLY);
+            {"HOLD_RENAME_AT=ptnmatcher.txt.new-*", "HOLD_RENAME_READY=/dev/fd/" + std::to_string(ready[1]),
+             "HOLD_RENAME_GO=/dev/fd/" + std::to_string(go[0])},
+            input, results, -1, {ready[1], go[0]});
+        ::close(ready[1]);
+        ::close(go[0]);
+        go_ = go[1];
         char byte = 0;
-        EXPECT_EQ(::read(held, &byte, 1), 1) << "extract ended before it took the engine's file";
-        ::close(held);
+        EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "extract ended before it took the engine's file";
+        ::close(ready[0]);
+    }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+    ~HeldRun() {
+        if (go_ >= 0) ::close(go_);
     }
 
     /// The status of the run once it is let go.
     int release() {
-        ::close(::open(go_.c_str(), O_WRONLY));
+        ::close(std::exchange(go_, -1));
         return statusOf(id_);
     }
     int stop(int signal) {
@@ -73,7 +82,7 @@ public:
 
 private:
     pid_t id_ = -1;
-    std::string go_;
+    int go_ = -1;
 };
 
 class ExtractResults : public Extract {
@@ -98,7 +107,7 @@ protected:
 // Each run writes under names of its own and puts its three files in place together.
 TEST_F(ExtractResults, TwoRunsIntoOneFolderLeaveTheWholeSetOfOne) {
     const std::string out = folder.path("out");
-    HeldRun held(folder, folder.path("first"), out);
+    HeldRun held(folder.path("first"), out);
     ASSERT_EQ(run(kEnglishResources, folder.path("second"), 1, out), 0);
     ResultSet during = resultsIn(out);
     std::erase_if(during, [](const auto& entry) { return entry.first.find(".new-") != std::string::npos; });
@@ -113,7 +122,7 @@ TEST_F(ExtractResults, AStoppedRunLeavesTheEarlierSetAndNothingOfItsOwn) {
     const std::string out = folder.path("out");
     ASSERT_EQ(run(kEnglishResources, folder.path("second"), 1, out), 0);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        HeldRun held(folder, folder.path("first"), out);
+        HeldRun held(folder.path("first"), out);
         EXPECT_GT(resultsIn(out).size(), 3U);
         const int status = held.stop(signal);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
