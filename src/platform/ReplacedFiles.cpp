@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,8 +21,11 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -135,6 +139,40 @@ bool isWrittenInPlace(const std::string& path) {
     return !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode);
 }
 
+/// The folders of a commit's files, each locked against the commits of every other set, of this process
+/// or another, for as long as this lives: two runs that put their sets in one folder at once rename one
+/// set after the other, never interleaved. The folders are locked in the order of their identity, so that
+/// sets that share several folders never wait on each other; a folder that cannot be locked is renamed
+/// into all the same. The lock goes with the process, however it ends.
+class FoldersLocked {
+public:
+    explicit FoldersLocked(const std::vector<std::string>& paths) {
+        // By identity: one lock for each folder, however it is named, as a second one would wait on the
+        // first.
+        std::map<FileId, std::string> folders;
+        for (const std::string& path : paths) {
+            const std::string folder = std::filesystem::path(path).parent_path().string();
+            const FileInfo info = fileInfo(folder.empty() ? "." : folder);
+            if (info.kind == FileKind::Folder) folders.try_emplace(info.id, folder.empty() ? "." : folder);
+        }
+        for (const auto& [identity, folder] : folders) {
+            const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (handle < 0) continue;
+            while (::flock(handle, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            handles_.push_back(handle);
+        }
+    }
+    ~FoldersLocked() {
+        for (const int handle : handles_) ::close(handle);
+    }
+    FoldersLocked(const FoldersLocked&) = delete;
+    FoldersLocked& operator=(const FoldersLocked&) = delete;
+
+private:
+    std::vector<int> handles_;
+};
+
 }  // namespace
 
 struct ReplacedFiles::Parts {
@@ -166,6 +204,12 @@ struct ReplacedFiles::Parts {
     /// True when every part went in place.
     bool settleAll(bool putInPlace) {
         bool whole = putInPlace;
+        // Taken before the signals are held back: a signal that comes while another set holds a folder
+        // ends this run as it would elsewhere.
+        std::vector<std::string> placed;
+        for (const File& file : files)
+            if (putInPlace && file.pending) placed.push_back(file.path);
+        const FoldersLocked folders(placed);
         changePending([&](PendingParts& pending) {
             for (File& file : files) {
                 // After one rename failed, the rest would make a mix of old and new files.

@@ -7,13 +7,14 @@ namespace OVEX::platform {
 
 /// Files that take the place of earlier ones only whole, and together. Each is written beside the file
 /// that it replaces, under a name of this run's own (PATH.new-PROCESS-N), and commit() renames the parts
-/// over the earlier files in the order in which they were added. So a run that fails, a full disk, a
-/// second run writing the same files at once, or a run stopped by a signal (see removePartsOnInterrupt)
-/// leaves the earlier files as they were, or a later set whole: such a signal that comes while commit()
-/// renames is handled after its last rename. Only what cannot be handled (SIGKILL, a crash) in the instant
-/// between two renames of one commit, or a rename of the commit that fails after others went through,
-/// leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null) is written in place; a
-/// link there is replaced, not followed.
+/// over the earlier files in the order in which they were added, holding their folders against the
+/// commits of other sets, of this process or another, which take their turns. So a run that fails, a full
+/// disk, a second run writing the same files at once, or a run stopped by a signal (see
+/// removePartsOnInterrupt) leaves the earlier files as they were, or a later set whole: such a signal that
+/// comes while commit() renames is handled after its last rename. Only what cannot be handled (SIGKILL, a
+/// crash) in the instant between two renames of one commit, or a rename of the commit that fails after
+/// others went through, leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null) is
+/// written in place; a link there is replaced, not followed.
 ///
 /// A set belongs to the thread that made it.
 class ReplacedFiles {
