@@ -51,6 +51,12 @@ BENCHMARK_CAPTURE(largeInput, comments, "word <!-- note --> ")->Apply(sizes);
 BENCHMARK_CAPTURE(largeInput, scripts, "word <script>f()</script> ")->Apply(sizes);
 BENCHMARK_CAPTURE(largeInput, unclosedScripts, "word &lt;script&gt; ")->Apply(sizes);
 BENCHMARK_CAPTURE(largeInput, loneBrackets, "a < b ")->Apply(sizes);
+// Mail headers: each Content-Type header has its boundary looked for, each attachment its end.
+BENCHMARK_CAPTURE(largeInput, contentTypes, "content-type:\n")->Apply(sizes);
+BENCHMARK_CAPTURE(
+    largeInput, attachments,
+    "Content-Type: multipart/mixed; boundary=b\n--b\nContent-Disposition: attachment\n\nQUJD\n-- \n--c\n")
+    ->Apply(sizes);
 // 200 bytes each: 10,000 and 100,000 chunks.
 BENCHMARK_CAPTURE(largeInput, chunks, "<id>12</id><string>" + std::string(171, 'x') + "</string>\n",
                   kPelkDatabaseText)

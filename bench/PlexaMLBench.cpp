@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "plexaml/PlexaML.h"
 
 namespace OVEX {

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Extractor/textlink/VariableWords.h"
+#include "Extractor/textlink/patterns/VariableWords.h"
 
 namespace OVEX {
 namespace {

@@ -3,7 +3,7 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "Engine.h"
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "plexaml/PlexaML.h"
 
 void OVEX::fuzz::readInput(std::string_view input) try {

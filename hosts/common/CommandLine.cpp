@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
 
 namespace OVEX::hosts {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 #include "hosts/common/CommandLine.h"
 #include "hosts/common/Table.h"
 #include "platform/FileSystem.h"

@@ -4,8 +4,8 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "common/Unicode.h"
-#include "common/XmlText.h"
+#include "common/encoding/Unicode.h"
+#include "common/strings/XmlText.h"
 #include "common/xml/XmlReader.h"
 
 namespace OVEX::hosts {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 #include "hosts/common/XmlElement.h"
 #include "nodes/common/BufferHelper.h"
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <optional>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "hosts/common/Program.h"
 #include "hosts/workbench/Node.h"
 #include "platform/FileSystem.h"
@@ -87,7 +87,10 @@ void run(const std::string& nodeName, NodeSetup setup) {
         throw UsageError("there is no node called " + nodeName + " in " + library);
     // A node may report a fatal status and then end its records as usual.
     bool fatal = false;
-    setup.onMessage = [&fatal, &nodeName](const NodeMessage& message) {
+    // The part that a node writes its document to, which the user knows as the output.
+    std::string documentPart;
+    setup.onMessage = [&fatal, &nodeName, &documentPart, &output = setup.outputPath](NodeMessage message) {
+        if (!documentPart.empty()) replaceAll(message.text, documentPart, output);
         print(nodeName, message);
         fatal = fatal || message.severity == "fatal";
     };
@@ -96,7 +99,8 @@ void run(const std::string& nodeName, NodeSetup setup) {
     check(node, "configuring", node.configure());
     // A node that writes a document of its own writes it beside the earlier one.
     platform::ReplacedFiles document;
-    if (node.kind() != PeerKind::dataReader) node.setup().outputPath = document.add(setup.outputPath);
+    if (node.kind() != PeerKind::dataReader)
+        documentPart = node.setup().outputPath = document.add(setup.outputPath);
     begin(node);
     // The output replaces an earlier one only once the whole run has gone well.
     std::optional<OutputFile> table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/Export.h"
 
@@ -11,7 +12,7 @@ class VyrmDico;
 /// One word of a concept's surface.
 class OVEX_API VyrmWord {
 public:
-    VyrmWord(const std::string& form, int typeId) : form_(form), typeId_(typeId) {}
+    VyrmWord(std::string form, int typeId) : form_(std::move(form)), typeId_(typeId) {}
 
     const std::string& getForm() const { return form_; }
     /// The type that the concept had when the word was cut from it.

@@ -7,8 +7,8 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "AtomReader/FeedSourceSaxHandler.h"
-#include "common/Messages.h"
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
+#include "common/messages/Messages.h"
 #include "common/xml/XmlReader.h"
 #include "platform/FileSystem.h"
 

@@ -5,8 +5,8 @@
 #include <boost/make_shared.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
-#include "common/Strings.h"
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -1,7 +1,7 @@
 #include "common/CException.h"
 
-#include "common/EncodingConverter.h"
-#include "common/Messages.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/messages/Messages.h"
 
 namespace OVEX {
 

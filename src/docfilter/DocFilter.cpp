@@ -5,11 +5,11 @@
 #include <limits>
 #include <new>
 
-#include "common/EncodingConverter.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
-#include "common/Unicode.h"
-#include "common/WideEncodings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Unicode.h"
+#include "common/encoding/WideEncodings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "docfilter/JavaBridge.h"
 #include "platform/FileSystem.h"
 

@@ -1,7 +1,7 @@
 #include "docfilter/JapaneseEncoding.h"
 
-#include "common/Encodings.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

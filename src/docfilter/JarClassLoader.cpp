@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

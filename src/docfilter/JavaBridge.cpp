@@ -56,7 +56,10 @@ JavaVM* findOrStartVm(const std::string& jvmLibrary) {
     if (count > 0) return vm;
 
     auto* const create = library->find<decltype(JNI_CreateJavaVM)>("JNI_CreateJavaVM");
-    JavaVMInitArgs arguments{JNI_VERSION_1_6, 0, nullptr, JNI_FALSE};
+    // The VM leaves the signals that end a program to the program, which may have to clean up first.
+    char reduceSignals[] = "-Xrs";
+    JavaVMOption options[] = {{reduceSignals, nullptr}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_6, 1, options, JNI_FALSE};
     void* env = nullptr;
     if (!create || create(&vm, &env, &arguments) != JNI_OK) return nullptr;
     thisThread.attachedTo = vm;

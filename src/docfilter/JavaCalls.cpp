@@ -1,6 +1,6 @@
 #include "docfilter/JavaCalls.h"
 
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
 
 namespace OVEX {
 namespace {

@@ -1,7 +1,7 @@
 #include "docfilter/JvmLibrary.h"
 
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "common/Encodings.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
 #include "docfilter/JapaneseEncoding.h"
 
 namespace OVEX {

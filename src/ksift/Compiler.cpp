@@ -5,11 +5,11 @@
 
 #include <omp.h>
 
-#include "common/EncodingConverter.h"
-#include "common/FirstError.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
-#include "common/ThreadBound.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
+#include "common/threads/FirstError.h"
+#include "common/threads/ThreadBound.h"
 #include "ksift/Parser.h"
 #include "ksift/SyntaxError.h"
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "common/EncodingConverter.h"
-#include "common/Strings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/strings/Strings.h"
 #include "ksift/ksift.h"
 
 namespace KSIFT {

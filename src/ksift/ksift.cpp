@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "common/Reporting.h"
+#include "common/messages/Reporting.h"
 #include "ksift/Compiler.h"
 #include "ksift/KsiftMultiCursor.h"
 #include "platform/Process.h"

@@ -1,6 +1,6 @@
 #include "mrxscoringzqmodule/MrxDataModel.h"
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "common/CException.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "mrxscoringzqmodule/ModelContainer.h"
 #include "mrxscoringzqmodule/MrxDataModel.h"
 #include "platform/FileSystem.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "common/EncodingConverter.h"
-#include "common/Languages.h"
-#include "common/Strings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/strings/Strings.h"
+#include "common/words/Languages.h"
 
 namespace OVEX {
 namespace {

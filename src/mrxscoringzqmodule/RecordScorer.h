@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/EncodingConverter.h"
+#include "common/encoding/EncodingConverter.h"
 #include "mrxscoringzqmodule/MrxScoringSettings.h"
 #include "mrxscoringzqmodule/ScoringModel.h"
 #include "rulegrader/IModelScorer.h"

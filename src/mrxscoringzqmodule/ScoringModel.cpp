@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaMLDef.h"
 #include "plexaml/xml/ModelParser.h"
 

@@ -53,6 +53,9 @@ private:
 /// whose reader has gone) first remove the part of every file of every set that is not yet put in place,
 /// and then end the program as the signal would have, so that its exit status names the signal. A signal
 /// that the program was started with ignored, as nohup does, stays ignored. For programs, not libraries.
+/// Each shared library holds a copy of this code of its own, whose sets no handler sees: a program that
+/// has a library write files gives it a scratch folder of its own set (addScratchFolder), which goes on a
+/// signal with whatever is left in it.
 void removePartsOnInterrupt();
 
 }  // namespace OVEX::platform

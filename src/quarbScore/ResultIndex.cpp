@@ -4,7 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "common/EncodingConverter.h"
+#include "common/encoding/EncodingConverter.h"
 #include "plexaml/PlexaML.h"
 
 namespace OVEX {

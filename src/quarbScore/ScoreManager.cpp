@@ -4,7 +4,7 @@
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "quarbScore/model/CodedRules.h"
 #include "quarbScore/model/ModelGroups.h"
 #include "quarbScore/model/ModelLoaders.h"

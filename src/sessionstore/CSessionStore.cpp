@@ -4,9 +4,9 @@
 #include <ctime>
 #include <set>
 
-#include "common/Messages.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/messages/Messages.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/Uuid.h"

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "common/Messages.h"
-#include "common/Paths.h"
+#include "common/files/Paths.h"
+#include "common/messages/Messages.h"
 #include "platform/FileSystem.h"
 #include "sessionstore/SessionRecord.h"
 #include "sessionstore/SessionStore.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 

@@ -6,12 +6,12 @@
 #include <unicode/ucnv.h>
 
 #include "common/CException.h"
-#include "common/CharClassTable.h"
-#include "common/EncodingConverter.h"
-#include "common/Encodings.h"
-#include "common/Languages.h"
-#include "common/Unicode.h"
-#include "common/Windows1252.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Encodings.h"
+#include "common/encoding/Unicode.h"
+#include "common/encoding/Windows1252.h"
+#include "common/words/Languages.h"
 #include "support/NotAFile.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "common/ConfigFile.h"
-#include "common/Paths.h"
-#include "common/TextFiles.h"
+#include "common/files/ConfigFile.h"
+#include "common/files/Paths.h"
+#include "common/files/TextFiles.h"
 #include "support/NotAFile.h"
 #include "support/TempFolder.h"
 

@@ -5,10 +5,10 @@
 
 #include <gmock/gmock.h>
 
-#include "common/BriefLock.h"
-#include "common/FirstError.h"
-#include "common/Messages.h"
-#include "common/ParseProgress.h"
+#include "common/messages/Messages.h"
+#include "common/messages/ParseProgress.h"
+#include "common/threads/BriefLock.h"
+#include "common/threads/FirstError.h"
 #include "support/ErrorCode.h"
 #include "support/RecordingCallback.h"
 

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "common/Strings.h"
-#include "common/Tokenizer.h"
-#include "common/XmlText.h"
+#include "common/strings/Strings.h"
+#include "common/strings/XmlText.h"
+#include "common/words/Tokenizer.h"
 
 namespace OVEX {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "common/Strings.h"
-#include "common/StructuredText.h"
 #include "common/eLang.h"
+#include "common/strings/Strings.h"
+#include "common/strings/StructuredText.h"
 
 namespace OVEX {
 namespace {

@@ -2,7 +2,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
 #include "common/xml/XmlReader.h"
 #include "support/Repeated.h"
 #include "support/TempFolder.h"

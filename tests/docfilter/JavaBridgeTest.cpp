@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +190,23 @@ TEST_F(JavaBridgeTest, LeavesAThreadOfTheHostAttached) {
         EXPECT_EQ(convert("the host's thread"), kMark + "the host's thread");
         vm->DetachCurrentThread();
     });
+}
+
+extern "C" void takeSignal(int /*number*/) {}
+
+// A program that runs the VM ends on its own terms, which may be to remove its unfinished files first.
+TEST_F(JavaBridgeTest, LeavesTheSignalsThatEndAProgramToTheProgram) {
+    constexpr int kEnding[] = {SIGHUP, SIGINT, SIGTERM};
+    struct sigaction own = {};
+    own.sa_handler = takeSignal;
+    for (const int number : kEnding) ::sigaction(number, &own, nullptr);
+    { const DocFilter::ThreadScope startsTheVm; }
+    for (const int number : kEnding) {
+        struct sigaction now = {};
+        ::sigaction(number, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, takeSignal) << number;
+        ::signal(number, SIG_DFL);
+    }
 }
 
 }  // namespace

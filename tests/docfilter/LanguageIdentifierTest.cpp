@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "docfilter/LanguageIdentifier.h"
 
 namespace OVEX {

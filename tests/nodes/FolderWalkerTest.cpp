@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "nodes/dirlister/FolderWalker.h"
 #include "support/TempFolder.h"
 

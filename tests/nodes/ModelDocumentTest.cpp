@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/Languages.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
+#include "common/words/Languages.h"
 #include "nodes/ovexmodel/ModelDocument.h"
 
 namespace OVEX::nodes {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "nodes/NodeDriver.h"
 #include "nodes/ovexmodel/COVEXModelCallback.h"
 #include "plexaml/PlexaML.h"

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "support/HeldInput.h"
 #include "support/RunProgram.h"
@@ -65,6 +65,11 @@ TEST_F(WorkbenchHostProgram, SaysWhyItFails) {
          "cannot write /dev/full: No space left on device"},
         {"dirlister --out none/o path=. outpuAsPathnameOnly=true",
          "cannot write none/o: No such file or directory"},
+        // The node writes beside OUT, and is told so only by the host.
+        {"linkpage --in in.tsv --out none/o doc_field=Path",
+         "fatal: Cannot write the link page none/o: No such file or directory"},
+        {"ovexmodel --in in.tsv --out none/o template_data='<plexaml/>' text=Path",
+         "fatal: Could not write the model file none/o: No such file or directory"},
     };
     for (const auto& [arguments, reason] : cases) {
         EXPECT_FALSE(run(arguments)) << arguments;
@@ -145,6 +150,29 @@ TEST_F(WorkbenchHostProgram, ASignalRemovesThePartOfADocument) {
             EXPECT_EQ(folder.read("out"), "earlier") << node << ' ' << number;
             EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << node << ' ' << number;
         }
+    }
+}
+
+// The link page is written while the node starts, where a first signal only cancels it.
+TEST_F(WorkbenchHostProgram, ASecondSignalWhileANodeStartsEndsTheRunAndRemovesThePart) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        const test::TempFolder folder;
+        folder.write("out", "earlier");
+        test::HeldInput input(folder, "in.tsv", "Path\n/a\n");
+        input.start("'" PROGRAM_PATH "' linkpage --in in.tsv --out out doc_field=Path");
+        // Past its last look at the cancel flag, the node waits for the next record.
+        input.awaitFile("out.new");
+        input.awaitReading();
+        input.signal(number);
+        input.awaitDelivery(number);
+        input.signal(number);
+        // Should the second signal go unheeded, the run ends with the input, and not by the signal.
+        input.closeInput();
+        const int status = input.wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number)
+            << number << ": " << folder.read("log");
+        EXPECT_EQ(folder.read("out"), "earlier") << number;
+        EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << number;
     }
 }
 

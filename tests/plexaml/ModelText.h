@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/Encodings.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaML.h"
 
 namespace OVEX::test {

@@ -138,7 +138,8 @@ TEST(Reader, RejectsBadInputWithACode) {
     }
 }
 
-// A file in UTF-16 is read up to its first zero byte; the error says so, not that the XML is broken.
+// A file in UTF-16 is read up to its first zero byte; the error says so, not that the XML is broken, and
+// keeps the reader's code and place.
 TEST(Reader, SaysThatAFileHoldsZeroBytes) {
     const TempFolder folder;
     const std::string utf16 = folder.write("model.xml", std::string("\xFF\xFE<\0a\0/\0>\0", 10));
@@ -146,7 +147,8 @@ TEST(Reader, SaysThatAFileHoldsZeroBytes) {
         PlexaML().parseFromFile(utf16, kEncodingUtf8);
         ADD_FAILURE() << "no error";
     } catch (const CException& error) {
-        EXPECT_EQ(error.getErrorCode(), kModelFileError);
+        EXPECT_EQ(error.getErrorCode(), kXmlFatalError);
+        EXPECT_EQ(error.getFileName(), "src/SaxHandler");
         EXPECT_THAT(error.getMessage(), testing::HasSubstr("holds zero bytes, from byte 3 on"));
     }
     // A document that ends before its zero bytes still reads.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "plexaml/PlexaML.h"
 
 namespace OVEX::test {

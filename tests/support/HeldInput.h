@@ -5,12 +5,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,6 +87,27 @@ public:
 
     void signal(int number) const { ::kill(child_, number); }
 
+    /// Waits until the program waits to read: it has read all that the pipe held, and wants more. It reads
+    /// nothing else while the test holds its input.
+    void awaitReading() const {
+        const std::string waiting = std::to_string(SYS_read) + ' ';
+        while (!readProcess("syscall").starts_with(waiting)) ::sched_yield();
+    }
+
+    /// Waits until the program has taken the signal `number` that was sent to it, which is then no longer
+    /// pending: a second one sent after it is a signal of its own, not merged into the first.
+    void awaitDelivery(int number) const {
+        constexpr std::string_view kPending = "ShdPnd:";
+        const std::uint64_t bit = std::uint64_t{1} << (number - 1);
+        for (;;) {
+            const std::string status = readProcess("status");
+            const auto pending = status.find(kPending);
+            if (pending == std::string::npos) throw std::runtime_error("no pending signals in " + status);
+            if ((std::stoull(status.substr(pending + kPending.size()), nullptr, 16) & bit) == 0) return;
+            ::sched_yield();
+        }
+    }
+
     void closeInput() {
         if (pipe_ >= 0) ::close(pipe_);
         pipe_ = -1;
@@ -96,6 +122,16 @@ public:
     }
 
 private:
+    /// A file of the program's in /proc. Throws when the program has ended, leaving it to wait().
+    std::string readProcess(const std::string& name) const {
+        siginfo_t ended = {};
+        ::waitid(P_PID, static_cast<id_t>(child_), &ended, WEXITED | WNOHANG | WNOWAIT);
+        if (ended.si_pid == child_)
+            throw std::runtime_error("the program run in " + folder_.path() + " has ended");
+        std::ifstream in("/proc/" + std::to_string(child_) + '/' + name);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     const TempFolder& folder_;
     int pipe_ = -1;
     int watch_ = -1;

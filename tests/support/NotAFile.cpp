@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX::test {

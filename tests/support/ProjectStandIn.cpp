@@ -11,9 +11,9 @@
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
 #include "Extractor/vyrmResource/ResourceFactory.h"
 #include "Extractor/vyrmResource/repository/VyrmRepositoryImpPMML.h"
-#include "common/EncodingConverter.h"
-#include "common/Messages.h"
-#include "common/Unicode.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Unicode.h"
+#include "common/messages/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
 
 namespace OVEX::test {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX::test {

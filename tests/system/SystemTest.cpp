@@ -7,8 +7,8 @@
 
 #include <gmock/gmock.h>
 
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 #include "hosts/server/Component.h"
 #include "nodes/NodeDriver.h"
 #include "platform/FileSystem.h"

@@ -6,6 +6,7 @@
 // ones only whole; OUTDIR is never read as input, even inside INPUT. Standard output carries only the usage
 // that --help asks for; the phases, the warnings and the failures go to standard error.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <exception>
@@ -30,6 +31,8 @@ constexpr const char* kUsage =
     "OUTDIR is never read as input. OMP_NUM_THREADS sets the number of threads.\n";
 
 constexpr int kUsageStatus = 2;
+/// The C library's own starting value.
+constexpr int kOwnMappingThreshold = 128 << 10;
 
 bool asksForHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
 
@@ -45,6 +48,10 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return kUsageStatus;
     }
+    // A long word's buffers come and go by the megabyte on several threads. Once one such buffer is freed,
+    // the C library would raise its threshold for mapping blocks of their own, and later ones would stay
+    // in each thread's heap after their release: a fixed threshold gives them back to the system.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingThreshold);
     // A run that is stopped leaves the earlier results, and none of its own.
     platform::removePartsOnInterrupt();
     // Outlives the engine, and ends an open progress line before a failure is shown.

@@ -1,6 +1,6 @@
 #include "hosts/server/helper/BufferHelper.h"
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace ZqCppHelperV1 {
 

@@ -3,8 +3,8 @@
 // Two rules add forms without claiming, so a form can come out twice.
 
 #include "Extractor/inflection/WordTables.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -2,7 +2,7 @@
 // "of"; those are also taken apart and turned round.
 
 #include "Extractor/inflection/WordTables.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 

@@ -3,8 +3,8 @@
 #include "Extractor/inflection/French.h"
 
 #include "Extractor/inflection/WordTables.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

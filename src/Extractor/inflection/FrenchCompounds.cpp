@@ -9,9 +9,9 @@
 
 #include "Extractor/inflection/French.h"
 #include "Extractor/inflection/WordTables.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -2,8 +2,8 @@
 // plural and genitive of a noun. A word with an unknown ending is treated as an adjective.
 
 #include "Extractor/inflection/WordTables.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

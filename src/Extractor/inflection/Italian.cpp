@@ -2,7 +2,7 @@
 // in the other number, in which a complement after "di" or "da" keeps its own.
 
 #include "Extractor/inflection/WordTables.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -2,8 +2,8 @@
 // change number together, except that a complement after "de" may keep its own.
 
 #include "Extractor/inflection/WordTables.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

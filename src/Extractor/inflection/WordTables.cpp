@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

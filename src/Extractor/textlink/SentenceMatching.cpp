@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "Extractor/textlink/TlaPatternSet.h"
-#include "Extractor/textlink/VariableWords.h"
+#include "Extractor/textlink/patterns/TlaPatternSet.h"
+#include "Extractor/textlink/patterns/VariableWords.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

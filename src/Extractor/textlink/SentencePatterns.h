@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Extractor/textlink/ISentenceMatching.h"
-#include "Extractor/textlink/PtnMatcherOutput.h"
-#include "Extractor/textlink/TlaPatternSet.h"
+#include "Extractor/textlink/output/PtnMatcherOutput.h"
+#include "Extractor/textlink/patterns/TlaPatternSet.h"
 
 namespace OVEX {
 

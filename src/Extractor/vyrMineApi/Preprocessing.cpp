@@ -6,10 +6,10 @@
 
 #include "Extractor/vyrmIndexComponent/analysis/DocumentWalk.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "common/EncodingConverter.h"
-#include "common/Messages.h"
-#include "common/ParseProgress.h"
-#include "common/Reporting.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/messages/Messages.h"
+#include "common/messages/ParseProgress.h"
+#include "common/messages/Reporting.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessor.h"
 

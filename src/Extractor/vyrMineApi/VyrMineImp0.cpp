@@ -9,7 +9,7 @@
 #include "Extractor/vyrmExtractComponent/store/types/CTypeSet.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmGrouping.h"

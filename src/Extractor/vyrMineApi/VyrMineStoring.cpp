@@ -4,7 +4,7 @@
 #include "Extractor/vyrMineApi/VyrMineImp0.h"
 #include "Extractor/vyrmProjectComponent/IVyrmProject.h"
 #include "common/Iterators.h"
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "docfilter/DocFilter.h"
 #include "vyrcore/IDocumentProcessorItem.h"
 #include "vyrcore/IVyrmConceptIterator.h"

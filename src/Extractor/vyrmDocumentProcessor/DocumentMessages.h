@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/EncodingConverter.h"
-#include "common/Messages.h"
-#include "common/Reporting.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/messages/Messages.h"
+#include "common/messages/Reporting.h"
 
 namespace OVEX {
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <utility>
 
-#include "common/Paths.h"
-#include "common/WideEncodings.h"
+#include "common/encoding/WideEncodings.h"
+#include "common/files/Paths.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -6,7 +6,7 @@
 #include "Extractor/vyrmDocumentProcessor/DocumentPass.h"
 #include "Extractor/vyrmDocumentProcessor/DocumentProcessorFactory.h"
 #include "Extractor/vyrmDocumentProcessor/InputList.h"
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 #include "vyrcore/IVyrmRepository.h"
 #include "vyrcore/IVyrmResource.h"
 
@@ -85,7 +85,7 @@ int DocumentProcessorImp::addInput(const char* path, int kind, bool keep, int ma
             break;
         case kInputNothing: break;
         case kInputRepository: loadRepository(std::move(name)); break;
-        default: std::fputs("Unknown path type\n", stdout); break;
+        default: std::fputs("Unknown path type\n", stderr); break;
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Extractor/vyrmDocumentProcessor/InputItem.h"
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 
 namespace OVEX {
 

@@ -5,11 +5,11 @@
 
 #include "Extractor/vyrmDocumentProcessor/DocumentMessages.h"
 #include "Extractor/vyrmDocumentProcessor/WebCrawl.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
-#include "common/TextFiles.h"
-#include "common/ThreadBound.h"
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
+#include "common/files/Paths.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
+#include "common/threads/ThreadBound.h"
 #include "vyrcore/IDocumentProcessor.h"
 
 namespace OVEX {

@@ -9,7 +9,7 @@
 #include "Extractor/vyrmDocumentProcessor/text/TextChunker.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCleanser.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextControler.h"
-#include "common/StructuredText.h"
+#include "common/strings/StructuredText.h"
 
 namespace OVEX {
 

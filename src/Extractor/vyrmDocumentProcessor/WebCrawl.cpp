@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Extractor/vyrmDocumentProcessor/DocumentMessages.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "platform/ChildProcess.h"
 #include "platform/FileSystem.h"
 

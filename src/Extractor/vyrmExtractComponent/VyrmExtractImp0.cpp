@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Extractor/textlink/ISentenceMatching.h"
-#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/textlink/output/PtnMatcherOutput.h"
 #include "Extractor/vyrmExtractComponent/steps/CounterSnapshot.h"
 #include "Extractor/vyrmExtractComponent/steps/Forcing.h"
 #include "Extractor/vyrmExtractComponent/steps/Merging.h"
@@ -16,8 +16,8 @@
 #include "Extractor/vyrmIndexComponent/analysis/PassContext.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
-#include "common/Messages.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/messages/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmDocumentIterator.h"
 #include "vyrcore/IVyrmRepository.h"

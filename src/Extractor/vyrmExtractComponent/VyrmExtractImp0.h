@@ -4,7 +4,7 @@
 
 #include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnary.h"
 #include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
-#include "common/ParseProgress.h"
+#include "common/messages/ParseProgress.h"
 
 namespace OVEX {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/StringContainers.h"
+#include "common/strings/StringContainers.h"
 
 // The steps of a grouping run, in their order. Each changes the lead terms of the dictionary's concepts.
 

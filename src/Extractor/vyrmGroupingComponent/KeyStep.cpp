@@ -19,7 +19,7 @@
 #include "Extractor/vyrmExtractComponent/store/concepts/ConceptKeys.h"
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
-#include "common/Reporting.h"
+#include "common/messages/Reporting.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {
@@ -28,30 +28,22 @@ namespace {
 constexpr int kFirstPercent = 30;
 constexpr int kPercentRange = 60;
 
-/// In the order of their elections; a later one overrides an earlier one.
-enum KeyKind { kPlain, kFuzzy, kGluedTyped, kGluedTypedShort, kGlued, kGluedShort, kKeyKinds };
-
-/// A thread's texts for the keys of one concept, which it keeps from one concept to the next.
-struct KeyTexts {
-    std::string plain;
-    std::string fuzzy;
-    GluedKeys glued;
-};
+/// The kinds of keys, in the order of their elections; a later one overrides an earlier one.
+constexpr std::size_t kKeyKinds = GroupingKeySink::kKinds;
 
 /// The keys of a run of concepts. Short ones lie end to end in one text: a string for each would take
 /// several times the memory. A long key is taken over whole rather than copied, and a key that its
 /// concept has already, as its glued keys mostly have, is kept once.
-class KeyBlock {
+class KeyBlock final : public GroupingKeySink {
 public:
-    /// Takes the long keys out of `keys`, or lets their room go: the thread keeps no copy of a long word.
-    void add(KeyTexts& keys) {
-        const std::size_t first = spans_.size();
-        add(keys.plain, first);
-        add(keys.fuzzy, first);
-        add(keys.glued.typed, first);
-        addShort(keys.glued.typedShort, first, kGluedTyped, keys.glued.shortAreWhole);
-        add(keys.glued.plain, first);
-        addShort(keys.glued.plainShort, first, kGlued, keys.glued.shortAreWhole);
+    /// Takes a long key out of `key`, or lets its room go: the thread keeps no copy of a long word.
+    void take(Kind kind, std::string& key, bool sameAsWhole) override {
+        const std::size_t first = spans_.size() - spans_.size() % kKeyKinds;
+        if (sameAsWhole) {
+            spans_.push_back(spans_[first + kind - 1]);
+        } else {
+            add(key, first);
+        }
     }
 
     std::string_view get(std::size_t term, std::size_t kind) const {
@@ -95,15 +87,6 @@ private:
         text_ += key;
     }
 
-    /// A short key that is the same as the `whole` one is not there to compare.
-    void addShort(std::string& key, std::size_t first, KeyKind whole, bool isWhole) {
-        if (isWhole) {
-            spans_.push_back(spans_[first + whole]);
-        } else {
-            add(key, first);
-        }
-    }
-
     std::string text_;
     std::vector<std::string> long_;
     std::vector<Span> spans_;
@@ -124,11 +107,9 @@ KeyTable computeKeyTable(IProjectServices& project, const Terms& terms, bool fuz
     KeyTable table((terms.size() + kTermsPerChunk - 1) / kTermsPerChunk);
     parallelFor(*project.getResource(), table.size(), 1, [&](std::size_t number) {
         KeyBlock block;  // Not filled in place, where it shares cache lines with other threads' blocks.
-        KeyTexts keys;
         const std::size_t first = number * kTermsPerChunk;
         for (std::size_t i = first; i < std::min(first + kTermsPerChunk, terms.size()); ++i) {
-            computeGroupingKeys(project, *terms[i], fuzzy, keys.plain, keys.fuzzy, keys.glued);
-            block.add(keys);
+            computeGroupingKeys(project, *terms[i], fuzzy, block);
             report(i);
         }
         table[number] = std::move(block);
@@ -220,7 +201,8 @@ void groupTermWithKeys(IProjectServices& project, const Terms& terms, const Targ
     std::array<GroupList, kKeyKinds> groupsByKind;
     const std::size_t kindsPerChunk = keys.size() > 1 ? 1 : std::size_t{kKeyKinds};
     parallelFor(*project.getResource(), kKeyKinds, kindsPerChunk, [&](std::size_t kind) {
-        if (kind != kFuzzy || fuzzy) groupsByKind[kind] = findGroups(keys, terms.size(), kind);
+        if (kind != GroupingKeySink::kFuzzy || fuzzy)
+            groupsByKind[kind] = findGroups(keys, terms.size(), kind);
     });
 
     for (const GroupList& groups : groupsByKind) {

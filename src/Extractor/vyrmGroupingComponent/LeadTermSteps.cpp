@@ -8,12 +8,20 @@
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/SynoTable.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmConceptIterator.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
 namespace {
+
+/// The text in lower case: the text itself when it is, so that a long word is not copied; else a copy
+/// in `lowered`.
+std::string_view lowerCase(std::string_view text, std::string& lowered) {
+    if (std::ranges::none_of(text, [](char byte) { return toAsciiLower(byte) != byte; })) return text;
+    lowered = toLowerCopy(text);
+    return lowered;
+}
 
 /// The text without hyphens and possessives; nothing when it has none but a final apostrophe.
 std::optional<std::string> compactText(std::string_view text) {
@@ -154,7 +162,8 @@ void processDicoSup(VyrmDico& dico, const Terms& terms) {
     // No two groups share a concept, so threads need no lock.
     parallelFor(resource, terms.size(), kTermsPerChunk, [&](std::size_t i) {
         VyrmConcept& lead = *terms[i];
-        if (!lead.isTermLeader() || !table->matchesAnywhere(toLowerCopy(lead.getSurface()))) return;
+        std::string lowered;
+        if (!lead.isTermLeader() || !table->matchesAnywhere(lowerCase(lead.getSurface(), lowered))) return;
         exclude(lead);
         const std::unique_ptr<IVyrmConceptIterator> followers{lead.getAttachedTerms()};
         while (followers->hasMore()) exclude(*followers->next());

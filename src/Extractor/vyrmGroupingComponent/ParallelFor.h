@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Extractor/vyrmResource/WorkerCount.h"
-#include "common/FirstError.h"
-#include "common/IdleThreads.h"
+#include "common/threads/FirstError.h"
+#include "common/threads/IdleThreads.h"
 
 namespace OVEX {
 

@@ -8,7 +8,7 @@
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -137,9 +137,10 @@ SynoTable::NodeIndex SynoTable::findChild(NodeIndex node, std::string_view word)
     if (child == kNoNode) {
         if (const std::string* pattern = findPattern(node, word)) {
             child = edges_.find(node, *pattern);
-        } else if (word != "^" && word != "$") {
+        } else if (word != "^" && word != "$" && !wordSets_.isOwnStem(language_, word)) {
+            // Most words are their own stem, and a long one is not copied to learn that.
             const std::string stem = stemOf(word);
-            if (!stem.empty() && stem != word) child = find(stem);
+            if (!stem.empty()) child = find(stem);
         }
     }
     return child;

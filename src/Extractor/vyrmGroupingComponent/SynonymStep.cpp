@@ -7,8 +7,8 @@
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
-#include "common/CharClassTable.h"
-#include "common/Reporting.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/messages/Reporting.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

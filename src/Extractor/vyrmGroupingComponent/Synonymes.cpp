@@ -1,7 +1,7 @@
 #include "Extractor/vyrmGroupingComponent/Synonymes.h"
 
 #include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

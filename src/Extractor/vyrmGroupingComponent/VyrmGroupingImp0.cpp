@@ -7,8 +7,8 @@
 #include "Extractor/vyrmGroupingComponent/GroupingSteps.h"
 #include "Extractor/vyrmGroupingComponent/ParallelFor.h"
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
-#include "common/Reporting.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/messages/Reporting.h"
 #include "vyrcore/IVyrmGrouping.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -6,7 +6,7 @@
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmIndexComponent/VyrmIndexImp0.h"
-#include "common/Reporting.h"
+#include "common/messages/Reporting.h"
 #include "vyrcore/IVyrmRepository.h"
 
 namespace OVEX {

@@ -4,7 +4,7 @@
 
 #include "Extractor/vyrmPrefComponent/PreferenceErrors.h"
 #include "Extractor/vyrmPrefComponent/PreferenceLines.h"
-#include "common/Languages.h"
+#include "common/words/Languages.h"
 
 namespace OVEX {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
 #include "Extractor/vyrmPrefComponent/PreferenceErrors.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -5,10 +5,11 @@
 #include "Extractor/vyrmPrefComponent/Prefer.h"
 #include "Extractor/vyrmPrefComponent/PreferenceErrors.h"
 #include "Extractor/vyrmPrefComponent/PreferenceLines.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
-#include "common/TextFiles.h"
+#include "common/files/Paths.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacedFiles.h"
 
 namespace OVEX {
 namespace {
@@ -43,12 +44,11 @@ std::optional<Lines> readLines(const std::string& path) {
 
 std::string fileText(const Lines& lines) { return join(lines, "\n") + '\n'; }
 
-/// Writes beside the file and then puts the new one in its place, so that a reader finds either the old
-/// file or the whole new one.
+/// A reader finds the earlier file or the whole new one, whoever else writes the file at the same time; a
+/// writer that fails leaves the earlier file, and no part of its own.
 void replaceFile(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".new";
-    if (platform::writeFile(temporary, content) && platform::renameFile(temporary, path)) return;
-    platform::removeFile(temporary);
+    platform::ReplacedFiles file;
+    if (platform::writeFile(file.add(path), content) && file.commit()) return;
     throw makeError(kPreferenceFileError, "error while writing vyrmpref file " + path, kPreferSource);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 
 namespace OVEX {
 

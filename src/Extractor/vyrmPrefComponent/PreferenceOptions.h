@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/Encodings.h"
 #include "common/eLang.h"
+#include "common/encoding/Encodings.h"
 
 namespace OVEX {
 

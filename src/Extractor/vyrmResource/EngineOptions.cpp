@@ -4,9 +4,9 @@
 
 #include "Extractor/vyrmPrefComponent/PreferenceOptions.h"
 #include "Extractor/vyrmResource/model/ExtractorService.h"
-#include "common/Encodings.h"
-#include "common/Languages.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
+#include "common/words/Languages.h"
 #include "plexaml/PlexaMLDef.h"
 
 namespace OVEX {

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "Extractor/vyrmResource/VyrmResourceType.h"
-#include "common/Languages.h"
-#include "common/Messages.h"
-#include "common/Paths.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/messages/Messages.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
+#include "common/words/Languages.h"
 #include "plexaml/PlexaMLDef.h"
 
 namespace OVEX {

@@ -2,7 +2,7 @@
 
 #include "Extractor/vyrmResource/model/VyrmPlexaMLResource.h"
 #include "Extractor/vyrmResource/native/VyrmNativeResource.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 

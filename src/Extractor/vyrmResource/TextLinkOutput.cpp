@@ -1,8 +1,8 @@
 #include "Extractor/vyrmResource/TextLinkOutput.h"
 
-#include "common/Paths.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaMLDef.h"
 
 namespace OVEX {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "common/StructuredText.h"
+#include "common/strings/StructuredText.h"
 
 namespace OVEX {
 

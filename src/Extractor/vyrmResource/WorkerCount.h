@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ThreadBound.h"
+#include "common/threads/ThreadBound.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

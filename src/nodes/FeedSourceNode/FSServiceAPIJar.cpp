@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "common/EncodingConverter.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 #include "nodes/FeedSourceNode/FeedServiceProtocol.h"
 #include "platform/PipedProcess.h"
 

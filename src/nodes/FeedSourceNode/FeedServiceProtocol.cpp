@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Reporting.h"
+#include "common/messages/Reporting.h"
 
 namespace OVEX::nodes {
 

@@ -1,6 +1,6 @@
 #include "nodes/FeedSourceNode/FeedServiceRequest.h"
 
-#include "common/EncodingConverter.h"
+#include "common/encoding/EncodingConverter.h"
 #include "nodes/common/DocumentHeader.h"
 
 namespace OVEX::nodes {

@@ -1,6 +1,6 @@
 #include "nodes/FeedSourceNode/FeedSession.h"
 
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "platform/FileSystem.h"
 #include "sessionstore/SessionStore.h"
 

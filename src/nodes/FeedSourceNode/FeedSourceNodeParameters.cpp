@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "nodes/common/XMLElement.h"
 
 namespace OVEX::nodes {

@@ -8,8 +8,8 @@
 
 #include "atomreader/AtomReader.h"
 #include "common/CException.h"
-#include "common/Paths.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "nodes/FeedSourceNode/FSServiceAPIJar.h"
 #include "nodes/FeedSourceNode/FeedServiceRequest.h"
 #include "nodes/FeedSourceNode/FeedSourceProcessCallback.h"

@@ -1,7 +1,7 @@
 #include "nodes/FeedSourceNode/ServerConf.h"
 
-#include "common/Strings.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 

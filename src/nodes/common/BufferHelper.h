@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "nodes/VantoextHost.h"
 
 namespace VantoextCppHelper {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace VantoextCppHelper {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Paths.h"
+#include "common/files/Paths.h"
 
 namespace OVEX::nodes {
 namespace {

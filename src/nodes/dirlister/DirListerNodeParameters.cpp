@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX::nodes {
 namespace {

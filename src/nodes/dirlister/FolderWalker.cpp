@@ -1,8 +1,8 @@
 #include "nodes/dirlister/FolderWalker.h"
 
-#include "common/Paths.h"
-#include "common/Strings.h"
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX::nodes {

@@ -1,8 +1,8 @@
 #include "nodes/dirlister/TextConversion.h"
 
-#include "common/EncodingConverter.h"
-#include "common/Encodings.h"
-#include "common/Strings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
 #include "nodes/common/NodePeer.h"
 
 namespace OVEX::nodes {

@@ -1,5 +1,9 @@
 // The link-page node: a document builder that writes one link for each input record.
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "nodes/common/NodePeer.h"
 #include "nodes/linkpage/LinkPageWriter.h"
 
@@ -14,14 +18,25 @@ struct LinkPageNodeParameters {
     std::string title;
 };
 
+/// Each setting of the node, and the member that it sets.
+constexpr std::pair<std::string_view, std::string LinkPageNodeParameters::*> kSettings[] = {
+    {"doc_field", &LinkPageNodeParameters::docField},
+    {"title", &LinkPageNodeParameters::title},
+};
+
 LinkPageNodeParameters readSettings(const XMLDocument& document) {
     if (!document.isValid()) throw StatusError{kVantoextMissingDocument};
     LinkPageNodeParameters settings;
     for (const NodeParameter& parameter : readParameters(document)) {
-        if (parameter.name == "doc_field") settings.docField = parameter.value;
-        if (parameter.name == "title") settings.title = parameter.value;
+        for (const auto& [name, member] : kSettings) {
+            if (parameter.name == name) settings.*member = parameter.value;
+        }
     }
     return settings;
+}
+
+bool isSetting(std::string_view name) {
+    return std::ranges::any_of(kSettings, [name](const auto& setting) { return setting.first == name; });
 }
 
 class LinkPageNodePeer final : public NodePeer {
@@ -55,7 +70,7 @@ public:
         return "doc_field must name a string field of the input: \"" + settings_.docField + "\" does not";
     }
 
-    bool knowsSetting(std::string_view name) const override { return name == "doc_field" || name == "title"; }
+    bool knowsSetting(std::string_view name) const override { return isSetting(name); }
 
     int getDataModel(char*, std::size_t, std::size_t*) const override { return kVantoextNotSupported; }
     int nextRecord(int&) override { return kVantoextNotSupported; }

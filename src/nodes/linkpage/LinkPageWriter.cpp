@@ -4,9 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "common/Paths.h"
-#include "common/Strings.h"
-#include "common/XmlText.h"
+#include "common/files/Paths.h"
+#include "common/strings/Strings.h"
+#include "common/strings/XmlText.h"
 
 namespace OVEX::nodes {
 namespace {

@@ -8,9 +8,9 @@
 #include <boost/make_shared.hpp>
 
 #include "common/CException.h"
-#include "common/Encodings.h"
-#include "common/Languages.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
+#include "common/words/Languages.h"
 #include "nodes/common/DocumentHeader.h"
 #include "nodes/ovexmodel/CategoryParameters.h"
 

@@ -15,7 +15,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "plexaml/TextService.h"
 
 namespace OVEX {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/EncodingConverter.h"
-#include "common/Strings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaMLUtil.h"
 #include "plexaml/model/Elements.h"
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaML.h"
 #include "plexaml/model/Elements.h"
 

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/Languages.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
+#include "common/words/Languages.h"
 #include "plexaml/PlexaMLUtil.h"
 #include "plexaml/xml/Format.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/Strings.h"
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaMLUtil.h"
 
 namespace OVEX {

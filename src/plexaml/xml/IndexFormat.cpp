@@ -1,6 +1,6 @@
 // The attributes of a text score, and of an index and what it holds.
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "plexaml/xml/AttributeForms.h"
 #include "plexaml/xml/Format.h"
 

@@ -8,9 +8,9 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include "common/CException.h"
-#include "common/EncodingConverter.h"
-#include "common/Encodings.h"
-#include "common/Unicode.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Encodings.h"
+#include "common/encoding/Unicode.h"
 #include "common/xml/XmlReader.h"
 #include "platform/FileSystem.h"
 #include "plexaml/PlexaML.h"
@@ -21,6 +21,9 @@ namespace OVEX {
 namespace {
 
 constexpr char kSource[] = "src/PlexaML";
+
+/// The errors of a text that is no well-formed document, as against those of what it holds.
+bool isReaderError(int code) { return code >= kXmlError && code <= kXmlInputError; }
 
 XmlPlatform startXmlPlatform() {
     try {
@@ -54,17 +57,19 @@ void PlexaML::parseFromFile(const std::string& path, int encodingId) {
         throw CException(kModelFileError, "The file is missing, unreadable or empty: " + utf8ToDefault(path),
                          kSource, __LINE__);
     }
-    // The text ends at its first zero byte, so a file in UTF-16 reads as a broken document: it is
-    // named for what it is. A document that ends before its zero bytes still reads.
+    // The text ends at its first zero byte, so a file in UTF-16 reads as a broken document: the reader's
+    // error keeps its code and place, and names the file for what it is. A document that ends before its
+    // zero bytes still reads, and an error of its content passes as it is.
     const std::size_t zero = xml->find('\0');
     if (zero == std::string::npos) return parseFromString(*xml, encodingId);
     try {
         parseFromString(*xml, encodingId);
-    } catch (const CException&) {
-        throw CException(kModelFileError,
+    } catch (const CException& error) {
+        if (!isReaderError(error.getErrorCode())) throw;
+        throw CException(error.getErrorCode(),
                          "The file holds zero bytes, from byte " + std::to_string(zero) +
                              " on, and is not a UTF-8 document (UTF-16?): " + utf8ToDefault(path),
-                         kSource, __LINE__);
+                         error.getFileName(), error.getLineNumber());
     }
 }
 

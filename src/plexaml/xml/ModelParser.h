@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/EncodingConverter.h"
-#include "common/Encodings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Encodings.h"
 #include "plexaml/PlexaML.h"
 
 namespace OVEX {

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "common/CException.h"
-#include "common/Unicode.h"
-#include "common/XmlText.h"
+#include "common/encoding/Unicode.h"
+#include "common/strings/XmlText.h"
 #include "plexaml/PlexaML.h"
 #include "plexaml/PlexaMLUtil.h"
 #include "plexaml/xml/TargetEncoding.h"

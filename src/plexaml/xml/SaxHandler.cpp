@@ -8,8 +8,8 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include "common/CException.h"
-#include "common/Strings.h"
-#include "common/Unicode.h"
+#include "common/encoding/Unicode.h"
+#include "common/strings/Strings.h"
 #include "common/xml/XmlReader.h"
 #include "plexaml/xml/Attach.h"
 #include "plexaml/xml/Format.h"

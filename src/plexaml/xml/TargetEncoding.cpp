@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/EncodingConverter.h"
-#include "common/Unicode.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Unicode.h"
 
 namespace OVEX {
 namespace {

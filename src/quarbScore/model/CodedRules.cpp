@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "quarbScore/model/ModelGroups.h"
 #include "quarbScore/model/ModelLoaders.h"
 #include "quarbScore/model/Wildcards.h"

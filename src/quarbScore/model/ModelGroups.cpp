@@ -1,7 +1,7 @@
 #include "quarbScore/model/ModelGroups.h"
 
-#include "common/Messages.h"
-#include "common/Strings.h"
+#include "common/messages/Messages.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX::qscore {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "quarbScore/model/ModelGroups.h"
 
 namespace OVEX::qscore {

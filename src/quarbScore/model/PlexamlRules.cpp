@@ -1,6 +1,6 @@
 #include "quarbScore/model/PlexamlRules.h"
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "quarbScore/model/ModelGroups.h"
 
 namespace OVEX::qscore {

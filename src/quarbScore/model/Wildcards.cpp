@@ -2,7 +2,7 @@
 
 #include <boost/regex.hpp>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "quarbScore/model/ModelGroups.h"
 
 namespace OVEX::qscore {

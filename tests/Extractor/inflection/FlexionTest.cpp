@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Extractor/inflection/Flexion.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "Extractor/textlink/MacroTable.h"
-#include "Extractor/textlink/Pattern.h"
-#include "Extractor/textlink/WordLists.h"
-#include "common/Strings.h"
+#include "Extractor/textlink/patterns/MacroTable.h"
+#include "Extractor/textlink/patterns/Pattern.h"
+#include "Extractor/textlink/patterns/WordLists.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

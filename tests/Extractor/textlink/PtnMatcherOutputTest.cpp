@@ -1,10 +1,11 @@
 #include <mutex>
 #include <thread>
 
-#include "Extractor/textlink/PatternMatchFile.h"
-#include "Extractor/textlink/PtnMatcherOutput.h"
+#include "Extractor/textlink/output/PatternMatchFile.h"
+#include "Extractor/textlink/output/PtnMatcherOutput.h"
 #include "TextLinkTest.h"
 #include "platform/FileSystem.h"
+#include "support/RenameHook.h"
 
 namespace OVEX::test {
 namespace {
@@ -261,17 +262,47 @@ struct PatternMatchFileTest : PtnMatcherOutputTest {
         ASSERT_EQ(compile(), 0);
     }
 
+    /// What a run writes of one sentence before grouping, into the file "out".
+    void writeRun(PtnMatcherOutput& run, const char* mode, const std::string& sentence) {
+        run.open(mode, folder.path("out"), true, "windows-1252", &resources.callback);
+        match(sentence);
+        run.writeSentenceHits(0, patterns, 0, prepared, hits, "doc", 5);
+        run.endDocument(0);
+    }
+
     /// Grouping comes after the file is written.
-    std::string rewritten(const char* mode, const std::string& sentence) {
-        open(mode);
-        write(0, 0, sentence);
-        output.endDocument(0);
+    void group() {
         addTerm("ny", "cit\xE9", kLocationTypeId);
         dico->findOrAddTerm("nolead", kPersonTypeId);
         VyrmConcept* pseudo = dico->addPseudoTerm("pseudo", kProductTypeId);
         pseudo->setLeadTerm(pseudo, false, false);
+    }
+
+    std::string rewritten(const char* mode, const std::string& sentence) {
+        writeRun(output, mode, sentence);
+        group();
         rewriteWithLeadTerms(*dico, output);
         return content();
+    }
+
+    std::vector<std::string> names() const { return platform::listFolderNames(folder.path()); }
+
+    /// Fails the rename onto `name` while the rewrite puts its files in place: the written file is in its
+    /// place then and afterwards, and no part is left.
+    void expectWrittenFileKeptWhenRenameFails(const char* name) {
+        writeRun(output, "text", "ny");
+        group();
+        const std::string written = folder.read("out");
+        std::string meanwhile;
+        const RenameHook full(name, [&] {
+            meanwhile = platform::readFile(folder.path("out")).value_or("none");
+            return false;
+        });
+        rewriteWithLeadTerms(*dico, output);
+        ASSERT_TRUE(full.met());
+        EXPECT_EQ(meanwhile, written);
+        EXPECT_EQ(folder.read("out"), written);
+        EXPECT_THAT(names(), testing::IsSubsetOf({"out", "out.old"}));
     }
 };
 
@@ -303,9 +334,35 @@ TEST_F(PatternMatchFileTest, AResourceThatAsksForSpeedSkipsTheRewrite) {
 }
 
 TEST_F(PatternMatchFileTest, AFailedRewriteLeavesTheWrittenFile) {
-    folder.write("new_out/in the way", "");
+    folder.write("out.old/in the way", "");  // a folder, which takes no copy
     EXPECT_EQ(rewritten("text", "ny"), "ny\tUnknown~\tset 0/p1\tdoc\tny\n");
-    EXPECT_FALSE(platform::pathExists(folder.path("out.old")));
+    EXPECT_THAT(names(), ElementsAre("out", "out.old"));
+    EXPECT_TRUE(platform::isFolder(folder.path("out.old")));
+}
+
+TEST_F(PatternMatchFileTest, AFailedCopyLeavesTheWrittenFile) {
+    expectWrittenFileKeptWhenRenameFails("out.old");
+}
+
+TEST_F(PatternMatchFileTest, TheWrittenFileKeepsItsPlaceUntilTheRewrittenOneTakesIt) {
+    expectWrittenFileKeptWhenRenameFails("out");
+}
+
+TEST_F(PatternMatchFileTest, TwoRunsAtOnceLeaveTheFilesOfOne) {
+    writeRun(output, "text", "ny");
+    group();
+    const std::string written = content();
+    PtnMatcherOutput second;
+    const RenameHook meeting("out.old", [&] {
+        writeRun(second, "text", "pseudo");
+        rewriteWithLeadTerms(*dico, second);
+        return true;
+    });
+    rewriteWithLeadTerms(*dico, output);
+    ASSERT_TRUE(meeting.met());
+    ASSERT_THAT(names(), ElementsAre("out", "out.old"));
+    EXPECT_EQ(content(), "cité\tLocation~\tset 0/p1\tdoc\tny\n");
+    EXPECT_EQ(content("out.old"), written);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Extractor/textlink/SentenceForPtnmatching.h"
+#include "Extractor/textlink/sentences/SentenceForPtnmatching.h"
 
 namespace OVEX {
 namespace {

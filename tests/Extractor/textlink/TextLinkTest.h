@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "Extractor/textlink/TlaPatternSet.h"
+#include "Extractor/textlink/patterns/TlaPatternSet.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "support/NativeResourceBuilder.h"
 #include "support/ProjectStandIn.h"
 #include "support/TextLinkPatterns.h"

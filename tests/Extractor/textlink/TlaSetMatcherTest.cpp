@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Extractor/textlink/MacroTable.h"
-#include "Extractor/textlink/TlaSetMatcher.h"
+#include "Extractor/textlink/patterns/MacroTable.h"
+#include "Extractor/textlink/patterns/TlaSetMatcher.h"
 #include "support/RecordingCallback.h"
 
 namespace OVEX {

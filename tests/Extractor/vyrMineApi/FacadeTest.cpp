@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <omp.h>
 
-#include "common/Reporting.h"
+#include "common/messages/Reporting.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
 #include "support/NotAFile.h"

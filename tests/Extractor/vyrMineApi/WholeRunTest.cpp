@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <omp.h>
 
-#include "common/Reporting.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/messages/Reporting.h"
 #include "support/ModelBuilder.h"
 #include "support/TestEngine.h"
 

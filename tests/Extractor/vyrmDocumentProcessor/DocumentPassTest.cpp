@@ -6,9 +6,9 @@
 #include "Extractor/vyrmDocumentProcessor/DocumentIterators.h"
 #include "Extractor/vyrmResource/native/VyrmNativeResource.h"
 #include "ProcessorFixture.h"
-#include "common/StructuredText.h"
-#include "common/Unicode.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Unicode.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/StructuredText.h"
 #include "support/NotAFile.h"
 
 namespace OVEX {

@@ -99,8 +99,13 @@ TEST_F(Inputs, WhatCannotBeLoadedAddsNothing) {
         EXPECT_EQ(add(list, kInputListFile), -1) << test::describe(kind);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open  file: " + list + "\n");
     }
-    for (const int kind : {int{kInputNothing}, int{kInputRepository}, 9})
-        EXPECT_EQ(add(folder.path(), kind), 0);
+    for (const int kind : {int{kInputNothing}, int{kInputRepository}}) EXPECT_EQ(add(folder.path(), kind), 0);
+    // An unknown kind is said on standard error: standard output is the program's own.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(add(folder.path(), 9), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unknown path type\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(processor->getInputCount(), 0);
 }
 

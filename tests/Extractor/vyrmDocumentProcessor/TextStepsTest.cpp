@@ -10,7 +10,7 @@
 #include "Extractor/vyrmDocumentProcessor/text/TextChunker.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextCleanser.h"
 #include "Extractor/vyrmDocumentProcessor/text/TextControler.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -206,6 +206,14 @@ TEST(TextControl, BlanksOnlyTheAttachmentsPart) {
               "Content-Type: multipart/mixed; boundary=b Content-Disposition: attachments x --b"},
              {"Content-Type: multipart/mixed; boundary=b\nquoted Content-Disposition: attachment; x\n--b",
               "Content-Type: multipart/mixed; boundary=b quoted Content-Disposition: attachment; x --b"},
+             // A part that is a mail of its own, its boundary folded onto a tab, and CR LF line ends.
+             {"Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\nContent-Type: "
+              "multipart/alternative;\r\n"
+              "\tboundary=in\r\n\r\n--in\r\ncontent-disposition: attachment\r\n\r\nQUJD\r\n--in--\r\nkept\r\n"
+              "--o--",
+              "Content-Type: multipart/mixed; boundary=o\r --o Content-Type: multipart/alternative; . "
+              "boundary=in\r "
+              "--in --in-- kept --o--"},
          }) {
         EXPECT_EQ(controlled(windows1252(text)), windows1252(result)) << text;
     }

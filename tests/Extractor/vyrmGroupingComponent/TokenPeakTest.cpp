@@ -1,6 +1,6 @@
 // The extract program on a document that is one long token, as a dump or a link can be: grouping keys
-// the token's concept several ways, and its peak memory must still follow the document's size. Each
-// case is a run of a second or so.
+// the token's concept several ways, and its peak memory must still follow the document's size, on one
+// thread and on several. Each run takes a second or so.
 
 #include <sys/resource.h>
 
@@ -28,7 +28,7 @@ std::string randomToken(std::string_view alphabet) {
 }
 
 /// The peak resident size of the extract program on the document, in bytes: of the one child that a case
-/// runs, each case being a program run of its own.
+/// runs.
 std::uint64_t peakOfExtract(const std::string& text, int threads) {
     const TempFolder folder;
     const std::string document = folder.write("document.txt", text);
@@ -49,17 +49,23 @@ constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kLettersAndDigits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-TEST(TokenPeak, OneRunOfLetters) {
+/// The number of threads. Each thread has a heap of its own, which must give a long word's room back as the
+/// first one does. A case is a process of its own, as the peak of its children is the largest of them all.
+class TokenPeak : public ::testing::TestWithParam<int> {};
+
+TEST_P(TokenPeak, OneRunOfLetters) {
     const std::string text = "The review said " + randomToken(kLetters) + " was fine.\n";
-    EXPECT_LE(peakOfExtract(text, 1), allowedFor(text));
+    EXPECT_LE(peakOfExtract(text, GetParam()), allowedFor(text));
 }
 
 // A link is an entity: its normal form becomes a second long concept.
-TEST(TokenPeak, OneLongLink) {
+TEST_P(TokenPeak, OneLongLink) {
     const std::string text =
         "Download https://example.com/download?token=" + randomToken(kLettersAndDigits) + " now.\n";
-    EXPECT_LE(peakOfExtract(text, 1), allowedFor(text));
+    EXPECT_LE(peakOfExtract(text, GetParam()), allowedFor(text));
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, TokenPeak, ::testing::Values(1, 8));
 
 }  // namespace
 }  // namespace OVEX::test

@@ -2,7 +2,7 @@
 
 #include "Drivers.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "plexaml/PlexaML.h"
 #include "vyrcore/IVyrmDocument.h"
 #include "vyrcore/IVyrmDocumentIterator.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "platform/ChildProcess.h"
 #include "support/TempFolder.h"
 

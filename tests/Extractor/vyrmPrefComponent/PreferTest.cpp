@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
-#include "common/Strings.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
 #include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
 #include "support/NotAFile.h"
+#include "support/RenameHook.h"
 #include "support/TempFolder.h"
 
 namespace OVEX {
@@ -255,6 +256,35 @@ TEST_F(Preferences, FileFailuresAreReported) {
     prefer.setMaxWordLength(0);
     EXPECT_EQ(errorCodeOf([&] { prefer.writeValuesFile(good); }), 1177);
     EXPECT_EQ(folder.read("good.txt"), "kept");
+}
+
+TEST_F(Preferences, TwoWritersAtOnceEachPutTheirWholeFileInPlace) {
+    const std::string path = folder.path(Prefer::kFileName);
+    Prefer second;
+    second.setDefaults();
+    second.setMemoryMb(32);
+    prefer.setMemoryMb(64);
+    // The second writes its file whole while the first is about to put its own in place.
+    const test::RenameHook meeting(Prefer::kFileName, [&] {
+        second.writeCommentedFile(path);
+        return true;
+    });
+    EXPECT_NO_THROW(prefer.writeCommentedFile(path));
+    ASSERT_TRUE(meeting.met());
+    EXPECT_EQ(read(path).getMemoryMb(), 64);
+    EXPECT_THAT(platform::listFolderNames(folder.path()), ElementsAre(Prefer::kFileName));
+}
+
+TEST_F(Preferences, AWriterThatFailsToPutItsFileInPlaceLeavesTheEarlierOne) {
+    const std::string path = write(commentedLines());
+    const std::string earlier = folder.read(Prefer::kFileName);
+    const std::vector<std::string> files = platform::listFolderNames(folder.path());
+    prefer.setMemoryMb(64);
+    const test::RenameHook full(Prefer::kFileName, [] { return false; });
+    EXPECT_EQ(errorCodeOf([&] { prefer.saveFile(path); }), 1137);
+    ASSERT_TRUE(full.met());
+    EXPECT_EQ(folder.read(Prefer::kFileName), earlier);
+    EXPECT_EQ(platform::listFolderNames(folder.path()), files);
 }
 
 TEST_F(Preferences, DirectoryNeedNotHoldAFile) {

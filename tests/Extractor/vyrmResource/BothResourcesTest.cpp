@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "ResourceListings.h"
-#include "common/Encodings.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
 #include "support/ModelBuilder.h"
 #include "support/NativeResourceBuilder.h"
 

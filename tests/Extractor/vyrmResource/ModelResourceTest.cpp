@@ -2,7 +2,7 @@
 #include <omp.h>
 
 #include "ResourceListings.h"
-#include "common/ThreadBound.h"
+#include "common/threads/ThreadBound.h"
 #include "support/ErrorCode.h"
 #include "support/ModelBuilder.h"
 #include "support/NotAFile.h"

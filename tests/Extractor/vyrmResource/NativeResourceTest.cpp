@@ -8,8 +8,8 @@
 
 #include "Extractor/vyrmResource/WorkerCount.h"
 #include "ResourceListings.h"
-#include "common/Strings.h"
-#include "common/ThreadBound.h"
+#include "common/strings/Strings.h"
+#include "common/threads/ThreadBound.h"
 #include "platform/FileSystem.h"
 #include "support/ErrorCode.h"
 #include "support/NativeResourceBuilder.h"

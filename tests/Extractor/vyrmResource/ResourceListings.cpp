@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX::test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "common/Encodings.h"
-#include "common/Strings.h"
+#include "common/encoding/Encodings.h"
+#include "common/strings/Strings.h"
 #include "nodes/NodeDriver.h"
 #include "platform/FileSystem.h"
 #include "plexaml/PlexaML.h"

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Strings.h"
-#include "common/TextFiles.h"
+#include "common/files/TextFiles.h"
+#include "common/strings/Strings.h"
 #include "platform/ChildProcess.h"
 #include "support/TempFolder.h"
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <optional>
 
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
-#include "common/Unicode.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/Unicode.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -6,10 +6,10 @@
 #include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 #include "Extractor/vyrmDocumentProcessor/entities/EntityPattern.h"
-#include "common/CharClassTable.h"
-#include "common/Messages.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/messages/Messages.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

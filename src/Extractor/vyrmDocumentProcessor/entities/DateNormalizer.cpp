@@ -9,8 +9,8 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/DigitNormalizer.h"
 #include "Extractor/vyrmDocumentProcessor/entities/TwoDigits.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

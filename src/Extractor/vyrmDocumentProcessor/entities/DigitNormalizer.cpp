@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "Extractor/vyrmDocumentProcessor/entities/NumberAccumulator.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/CacheLine.h"
+#include "common/threads/CacheLine.h"
 
 namespace OVEX {
 

@@ -7,8 +7,8 @@
 #include <pcre2.h>
 
 #include "Extractor/vyrmDocumentProcessor/entities/AccentFolding.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

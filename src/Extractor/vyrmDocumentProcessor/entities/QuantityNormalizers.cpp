@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Extractor/vyrmDocumentProcessor/entities/DigitNormalizer.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

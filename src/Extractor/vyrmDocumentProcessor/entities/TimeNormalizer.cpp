@@ -8,8 +8,8 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/DigitNormalizer.h"
 #include "Extractor/vyrmDocumentProcessor/entities/TwoDigits.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "Extractor/vyrmDocumentProcessor/text/Scanning.h"
-#include "common/Encodings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Encodings.h"
+#include "common/encoding/Windows1252.h"
 
 namespace OVEX {
 namespace {

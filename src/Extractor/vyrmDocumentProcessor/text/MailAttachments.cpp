@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {
@@ -19,8 +19,8 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::size_t lineEnd(std::string_view text, std::size_t from) {
-    const std::size_t end = text.find_first_of("\r\n", from);
-    return end == kNone ? text.size() : end;
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), isLineEnd);
+    return static_cast<std::size_t>(end - text.begin());
 }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
@@ -45,14 +45,24 @@ bool endsDelimiter(std::string_view rest) {
 }  // namespace
 
 MailAttachments::MailAttachments(std::string_view text) : text_(text) {
+    findAttachmentHeaders();
+    // Most texts hold no attachment, and need nothing more than that look at their colons.
+    if (headers_.empty()) return;
     for (std::size_t at = 0; at < text_.size(); at = lineEnd(text_, at) + 1) readLine(at);
     matchDelimiters();
-    std::size_t leaves = 1;
-    while (leaves < delimiters_.size()) leaves *= 2;
-    earliest_.assign(2 * leaves, std::numeric_limits<std::size_t>::max());
-    for (std::size_t i = 0; i < delimiters_.size(); ++i) earliest_[leaves + i] = delimiters_[i].declaredAt;
-    for (std::size_t node = leaves - 1; node > 0; --node)
-        earliest_[node] = std::min(earliest_[2 * node], earliest_[2 * node + 1]);
+    indexDeclarations();
+}
+
+// A header is found by its colon, which is quicker to look for than the start of every line.
+void MailAttachments::findAttachmentHeaders() {
+    const std::size_t nameLength = kDisposition.size() - 1;
+    for (std::size_t colon = text_.find(':', nameLength); colon != kNone;
+         colon = text_.find(':', colon + 1)) {
+        const std::size_t at = colon - nameLength;
+        if (at != 0 && !isLineEnd(text_[at - 1])) continue;
+        if (!startsWithNoCase(text_.substr(at), kDisposition)) continue;
+        if (isAttachmentHeader(text_.substr(at, lineEnd(text_, at) - at))) headers_.push_back(at);
+    }
 }
 
 void MailAttachments::readLine(std::size_t at) {
@@ -61,26 +71,19 @@ void MailAttachments::readLine(std::size_t at) {
         delimiters_.push_back({at, std::numeric_limits<std::size_t>::max()});
     } else if (startsWithNoCase(line, kContentType)) {
         declareBoundary(at);
-    } else if (isAttachmentHeader(line)) {
-        headers_.push_back(at);
     }
 }
 
 // The header's folded lines lose their leading blank in the text control, so the boundary is looked for
-// in the header's first bytes, up to an empty line.
+// in the header's first bytes, up to an empty line. The headers come in text order, so the two searches
+// only go forward: a text of many headers is read once.
 void MailAttachments::declareBoundary(std::size_t header) {
-    const std::string_view window = text_.substr(header, kMaxMailHeaderLength);
-    std::size_t found = kNone;
-    for (std::size_t at = 0; at + kBoundary.size() <= window.size(); ++at) {
-        if (isLineEnd(window[at]) && at + 1 < window.size() && isLineEnd(window[at + 1])) return;
-        if (startsWithNoCase(window.substr(at), kBoundary)) {
-            found = at + kBoundary.size();
-            break;
-        }
-    }
-    if (found == kNone) return;
+    const std::size_t parameter = nextBoundaryParameter(header);
+    if (parameter == kNone || parameter + kBoundary.size() - header > kMaxMailHeaderLength) return;
+    if (nextEmptyLine(header) < parameter) return;
     // A quoted value has lost its quotes to blanks by now; either way it ends at a blank or a ";".
-    const std::size_t begin = skipBlanks(window, found);
+    const std::string_view window = text_.substr(0, header + kMaxMailHeaderLength);
+    const std::size_t begin = skipBlanks(window, parameter + kBoundary.size());
     std::size_t end = begin;
     while (end < window.size() && !isBlank(window[end]) && !isLineEnd(window[end]) && window[end] != ';' &&
            window[end] != '"')
@@ -93,6 +96,23 @@ void MailAttachments::declareBoundary(std::size_t header) {
     declaredAt_.push_back(header);
 }
 
+std::size_t MailAttachments::nextBoundaryParameter(std::size_t from) {
+    if (boundaryParameter_ != kNotSearched && (boundaryParameter_ >= from || boundaryParameter_ == kNone))
+        return boundaryParameter_;
+    std::size_t at = text_.find_first_of("bB", from);
+    while (at != kNone && !startsWithNoCase(text_.substr(at), kBoundary))
+        at = text_.find_first_of("bB", at + 1);
+    return boundaryParameter_ = at;
+}
+
+std::size_t MailAttachments::nextEmptyLine(std::size_t from) {
+    if (emptyLine_ != kNotSearched && (emptyLine_ >= from || emptyLine_ == kNone)) return emptyLine_;
+    std::size_t at = text_.find_first_of("\r\n", from);
+    while (at != kNone && !(at + 1 < text_.size() && isLineEnd(text_[at + 1])))
+        at = text_.find_first_of("\r\n", at + 1);
+    return emptyLine_ = at;
+}
+
 // Every "--" line is matched against every boundary once the whole text is read; which of them may end
 // an attachment depends on where the attachment's header lies, and is settled by endOf().
 void MailAttachments::matchDelimiters() {
@@ -103,6 +123,17 @@ void MailAttachments::matchDelimiters() {
                 line.declaredAt = std::min(line.declaredAt, declaredAt_[i]);
         }
     }
+}
+
+// A tree over the delimiter lines that holds, for each range of them, the earliest declaration of the
+// boundaries that they end: the first line that may end a given attachment is found in a few steps.
+void MailAttachments::indexDeclarations() {
+    std::size_t leaves = 1;
+    while (leaves < delimiters_.size()) leaves *= 2;
+    earliest_.assign(2 * leaves, std::numeric_limits<std::size_t>::max());
+    for (std::size_t i = 0; i < delimiters_.size(); ++i) earliest_[leaves + i] = delimiters_[i].declaredAt;
+    for (std::size_t node = leaves - 1; node > 0; --node)
+        earliest_[node] = std::min(earliest_[2 * node], earliest_[2 * node + 1]);
 }
 
 MailAttachments::Span MailAttachments::next(std::size_t from) const {

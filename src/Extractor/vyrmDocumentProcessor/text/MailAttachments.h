@@ -41,9 +41,13 @@ private:
         std::size_t declaredAt;  ///< Where its earliest boundary was first declared.
     };
 
+    void findAttachmentHeaders();
     void readLine(std::size_t at);
     void declareBoundary(std::size_t header);
+    std::size_t nextBoundaryParameter(std::size_t from);
+    std::size_t nextEmptyLine(std::size_t from);
     void matchDelimiters();
+    void indexDeclarations();
     std::size_t endOf(std::size_t header) const;
     std::size_t firstDeclaredBefore(std::size_t index, std::size_t node, std::size_t low, std::size_t high,
                                     std::size_t header) const;
@@ -54,6 +58,11 @@ private:
     std::vector<std::size_t> declaredAt_;  ///< Of each boundary, where it was first declared.
     std::vector<DelimiterLine> delimiters_;
     std::vector<std::size_t> earliest_;  ///< A tree of the least declaredAt over the delimiter lines.
+
+    /// The last answers of the two forward searches of declareBoundary(), npos when nothing follows.
+    static constexpr std::size_t kNotSearched = std::string_view::npos - 1;
+    std::size_t boundaryParameter_ = kNotSearched;
+    std::size_t emptyLine_ = kNotSearched;
 };
 
 }  // namespace OVEX

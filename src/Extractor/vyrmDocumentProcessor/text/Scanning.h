@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "common/Strings.h"
-#include "common/Unicode.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Unicode.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

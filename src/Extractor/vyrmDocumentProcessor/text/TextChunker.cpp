@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "docfilter/LanguageIdentifier.h"
 
 namespace OVEX {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 
 namespace OVEX {
 

@@ -2,9 +2,9 @@
 
 #include "Extractor/vyrmDocumentProcessor/DocumentMessages.h"
 #include "Extractor/vyrmDocumentProcessor/text/CharacterReferences.h"
-#include "common/Strings.h"
-#include "common/Unicode.h"
-#include "common/WideEncodings.h"
+#include "common/encoding/Unicode.h"
+#include "common/encoding/WideEncodings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Extractor/vyrmDocumentProcessor/text/Markup.h"
-#include "common/EncodingConverter.h"
-#include "common/Encodings.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/encoding/Encodings.h"
 
 namespace OVEX {
 

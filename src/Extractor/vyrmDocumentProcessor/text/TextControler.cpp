@@ -15,11 +15,11 @@
 #include "Extractor/vyrmDocumentProcessor/text/HtmlLayout.h"
 #include "Extractor/vyrmDocumentProcessor/text/MailText.h"
 #include "Extractor/vyrmDocumentProcessor/text/Scanning.h"
-#include "common/CharClassTable.h"
-#include "common/Messages.h"
-#include "common/Paths.h"
-#include "common/Unicode.h"
-#include "common/Windows1252.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/Unicode.h"
+#include "common/encoding/Windows1252.h"
+#include "common/files/Paths.h"
+#include "common/messages/Messages.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/StructuredText.h"
 #include "common/eLang.h"
+#include "common/strings/StructuredText.h"
 
 namespace OVEX {
 

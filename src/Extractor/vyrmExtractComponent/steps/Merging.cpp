@@ -9,9 +9,9 @@
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmResource/WorkerCount.h"
-#include "common/FirstError.h"
-#include "common/StringContainers.h"
-#include "common/StructuredText.h"
+#include "common/strings/StringContainers.h"
+#include "common/strings/StructuredText.h"
+#include "common/threads/FirstError.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -11,9 +11,9 @@
 #include "Extractor/vyrmExtractComponent/store/matcher/StrictHyphensScope.h"
 #include "Extractor/vyrmExtractComponent/store/types/CTypeSet.h"
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
-#include "common/Paths.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/files/Paths.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

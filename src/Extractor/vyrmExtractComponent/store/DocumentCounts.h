@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/CacheLine.h"
+#include "common/threads/CacheLine.h"
 
 namespace OVEX {
 

@@ -13,8 +13,8 @@
 
 #include "Extractor/vyrmExtractComponent/store/DocumentCounts.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
-#include "common/BriefLock.h"
-#include "common/CacheLine.h"
+#include "common/threads/BriefLock.h"
+#include "common/threads/CacheLine.h"
 
 namespace OVEX {
 namespace {

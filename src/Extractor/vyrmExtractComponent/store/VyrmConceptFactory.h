@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/BriefLock.h"
-#include "common/CacheLine.h"
+#include "common/threads/BriefLock.h"
+#include "common/threads/CacheLine.h"
 #include "vyrcore/VyrmConcept.h"
 
 namespace OVEX {

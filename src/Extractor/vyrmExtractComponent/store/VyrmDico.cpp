@@ -10,7 +10,7 @@
 #include "Extractor/vyrmExtractComponent/store/matcher/Separators.h"
 #include "Extractor/vyrmExtractComponent/store/types/CTypeSet.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "common/Messages.h"
+#include "common/messages/Messages.h"
 #include "vyrcore/IDocumentProcessor.h"
 #include "vyrcore/IVyrmResource.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/Strings.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

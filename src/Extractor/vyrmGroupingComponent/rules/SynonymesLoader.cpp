@@ -1,7 +1,7 @@
 #include "Extractor/vyrmGroupingComponent/rules/SynonymesLoader.h"
 
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

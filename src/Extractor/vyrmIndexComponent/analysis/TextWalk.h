@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "Extractor/textlink/ISentenceMatching.h"
-#include "Extractor/textlink/PtnMatcherOutput.h"
-#include "Extractor/textlink/Sentence.h"
+#include "Extractor/textlink/output/PtnMatcherOutput.h"
+#include "Extractor/textlink/sentences/Sentence.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmIndexComponent/record/Document.h"
-#include "common/ParseProgress.h"
+#include "common/messages/ParseProgress.h"
 #include "vyrcore/IDocumentProcessorItem.h"
 
 // What the two analyses of a Document do alike as they walk its text.

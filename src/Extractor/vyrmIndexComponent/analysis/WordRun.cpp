@@ -4,10 +4,10 @@
 
 #include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnaryTerm.h"
 #include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
-#include "common/CharClassTable.h"
 #include "common/ICallback.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {
@@ -32,7 +32,7 @@ WordRun::WordRun(const PosPatternSet& patterns)
 void WordRun::append(const Word& word) {
     if (!forms_.empty() && forms_.back() != '\'') forms_ += ' ';
     const std::size_t formBegin = forms_.size();
-    forms_ += word.form;
+    appendWithRoom(forms_, word.form);
     if (word.lowerCase) {
         char* const form = forms_.data() + formBegin;
         for (std::size_t i = 0; i < word.form.size(); ++i) form[i] = chars_.toLower(word.form[i]);
@@ -60,6 +60,7 @@ void WordRun::dropCutWords() {
     if (head_ == elements_.size()) {
         elements_.clear();
         forms_.clear();
+        releaseIfLong(forms_);
         codes_.clear();
         distinctCodes_.clear();
         head_ = 0;
@@ -68,6 +69,9 @@ void WordRun::dropCutWords() {
     const Element first = elements_[head_];
     elements_.erase(elements_.begin(), elements_.begin() + static_cast<std::ptrdiff_t>(head_));
     forms_.erase(0, first.formBegin);
+    // The room of a long word that is cut goes with it.
+    if (forms_.capacity() > kKeptScratchBytes && forms_.size() <= kKeptScratchBytes / 2)
+        forms_.shrink_to_fit();
     codes_.erase(0, first.codesBegin);
     distinctCodes_.erase(0, first.distinctBegin);
     for (Element& element : elements_) {

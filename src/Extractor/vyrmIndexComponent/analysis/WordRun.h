@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Extractor/vyrmExtractComponent/store/ThreadScratch.h"
 #include "vyrcore/TypeIds.h"
 
 namespace OVEX {
@@ -19,7 +20,8 @@ class PosPatternSet;
 /// cut as soon as the words after it reach as far as the longest pattern, which is all that its cut looks
 /// at, and the words of cut pieces are let go: a run holds about that many words, however long it is.
 /// Only a run whose words are reported (the verbose callback) is held whole, as its report lists them
-/// before its terms. Once the buffers have grown, nothing is allocated.
+/// before its terms. Once the buffers have grown, nothing is allocated, but for the room of a long word,
+/// which goes with the word.
 class WordRun {
 public:
     struct Word {
@@ -61,6 +63,7 @@ public:
         while (head_ < elements_.size()) take(cutPiece(head_));
         elements_.clear();
         forms_.clear();
+        releaseIfLong(forms_);
         codes_.clear();
         distinctCodes_.clear();
         head_ = 0;

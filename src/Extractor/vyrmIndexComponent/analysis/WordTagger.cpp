@@ -4,9 +4,9 @@
 
 #include "Extractor/vyrmDocumentProcessor/entities/CNonLingEntities.h"
 #include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnaryParser.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
 #include "common/eLang.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

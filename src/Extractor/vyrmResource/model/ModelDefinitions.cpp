@@ -2,7 +2,7 @@
 // links. A group or a definition that lacks the value it stands for is passed over.
 #include "Extractor/vyrmResource/ResourceRecords.h"
 #include "Extractor/vyrmResource/model/VyrmPlexaMLResource.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

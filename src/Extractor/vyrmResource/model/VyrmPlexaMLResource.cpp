@@ -3,13 +3,13 @@
 #include <omp.h>
 
 #include "Extractor/vyrmResource/TextLinkOutput.h"
-#include "common/Encodings.h"
-#include "common/Languages.h"
-#include "common/Messages.h"
-#include "common/Paths.h"
-#include "common/Reporting.h"
-#include "common/Strings.h"
-#include "common/ThreadBound.h"
+#include "common/encoding/Encodings.h"
+#include "common/files/Paths.h"
+#include "common/messages/Messages.h"
+#include "common/messages/Reporting.h"
+#include "common/strings/Strings.h"
+#include "common/threads/ThreadBound.h"
+#include "common/words/Languages.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {

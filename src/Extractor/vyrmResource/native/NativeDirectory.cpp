@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "Extractor/vyrmResource/TextLinkOutput.h"
-#include "common/EncodingConverter.h"
-#include "common/Messages.h"
-#include "common/Paths.h"
-#include "common/Reporting.h"
-#include "common/TextFiles.h"
+#include "common/encoding/EncodingConverter.h"
+#include "common/files/Paths.h"
+#include "common/files/TextFiles.h"
+#include "common/messages/Messages.h"
+#include "common/messages/Reporting.h"
 #include "platform/FileSystem.h"
 
 namespace OVEX {

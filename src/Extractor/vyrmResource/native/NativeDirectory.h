@@ -10,7 +10,7 @@
 
 #include "Extractor/vyrmPrefComponent/Prefer.h"
 #include "Extractor/vyrmResource/EngineOptions.h"
-#include "common/ConfigFile.h"
+#include "common/files/ConfigFile.h"
 
 namespace OVEX {
 

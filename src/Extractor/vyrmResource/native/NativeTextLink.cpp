@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Extractor/vyrmResource/native/NativeTypes.h"
-#include "common/ConfigFile.h"
+#include "common/files/ConfigFile.h"
 
 namespace OVEX {
 namespace {

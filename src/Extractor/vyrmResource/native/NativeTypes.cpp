@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Extractor/vyrmResource/native/NativeDirectory.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

@@ -1,8 +1,8 @@
 #include "Extractor/vyrmResource/native/VyrmNativeResource.h"
 
 #include "Extractor/vyrmResource/native/NativeTextLink.h"
-#include "common/Languages.h"
-#include "common/Paths.h"
+#include "common/files/Paths.h"
+#include "common/words/Languages.h"
 
 namespace OVEX {
 namespace {

@@ -1,7 +1,7 @@
 #include "Extractor/vyrmResource/repository/VyrmRepositoryImpPMML.h"
 
 #include "Extractor/vyrmResource/RecordIterator.h"
-#include "common/Encodings.h"
+#include "common/encoding/Encodings.h"
 #include "plexaml/PlexaML.h"
 
 namespace OVEX {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Extractor/vyrmDocumentProcessor/entities/NonLingEntityNormalizers.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
 #include "support/NativeResourceBuilder.h"
 
 namespace OVEX {

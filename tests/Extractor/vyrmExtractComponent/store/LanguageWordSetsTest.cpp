@@ -1,6 +1,6 @@
 #include "ExtractionTest.h"
 #include "Extractor/vyrmExtractComponent/store/language/LanguageWordSets.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
 
 namespace OVEX::test {
 namespace {
@@ -62,16 +62,21 @@ TEST_F(Stemming, AStemIsChosenOnlyWhenTheCorpusShowsIt) {
         {"of", ""},           {"jones", "jones"}, {"Cafés", "Cafes"},
     };
     for (const auto& [word, stem] : cases) EXPECT_EQ(stemOf(word), stem);
+    // Whether a word is its own stem is told without its stem, and must agree with it.
+    for (const char* word : {"stories", "story", "news", "of", "Cafés", "cafes", "jones"}) {
+        EXPECT_EQ(wordSets.isOwnStem(kEnglish, windows1252(word)), stemOf(word) == windows1252(word)) << word;
+    }
 
     wordSets.clearGroupingMaps();
     EXPECT_EQ(stemOf("boxes"), "boxes");
 }
 
 // A word that another word's stem is stays its own stem, even where a shorter word of the corpus would
-// otherwise take it further: "losses" and "loss" meet at "loss" although "los angeles" brings "los".
+// otherwise take it further: "losses" and "loss" meet at "loss" although "los angeles" brings "los". A
+// shorter term still takes it, as before, so that "miss" stays with the term "mis" (and "bytes" with "byte").
 TEST_F(Stemming, AStemsOwnStemIsItself) {
     for (const char* form : {"loss", "losses", "los angeles", "boxes", "box", "stories", "short story",
-                             "cats", "bus", "bu", "glasses", "glass"})
+                             "cats", "bus", "bu", "glasses", "glass", "misses", "miss", "mis"})
         term(form);
 
     LanguageWordSets wordSets;
@@ -82,6 +87,7 @@ TEST_F(Stemming, AStemsOwnStemIsItself) {
         {"losses", "loss"}, {"loss", "loss"}, {"los", "los"},       {"angeles", "angeles"},
         {"boxes", "box"},   {"box", "box"},   {"stories", "story"}, {"story", "story"},
         {"cats", "cats"},   {"bus", "bu"},    {"glasses", "glass"}, {"glass", "glass"},
+        {"misses", "miss"}, {"miss", "mis"},  {"mis", "mis"},
     };
     for (const auto& [word, stem] : cases) {
         std::string out;

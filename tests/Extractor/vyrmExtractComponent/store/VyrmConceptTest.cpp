@@ -83,6 +83,16 @@ TEST_F(VyrmConceptTest, AStickedKeyGluesTheWords) {
     EXPECT_EQ(key, "thecostliving");
 }
 
+/// The keys in the order handed, a short one that is the whole one as the whole one.
+struct KeysHanded final : GroupingKeySink {
+    void take(Kind kind, std::string& key, bool sameAsWhole) override {
+        EXPECT_EQ(static_cast<std::size_t>(kind), handed.size());
+        EXPECT_TRUE(!sameAsWhole || key.empty());
+        handed.push_back(sameAsWhole ? handed.back() : key);
+    }
+    std::vector<std::string> handed;
+};
+
 // Grouping keys each word once for all of a concept's keys; they must be those that the concept gives one by
 // one.
 TEST_F(VyrmConceptTest, GroupingKeysTogetherAreTheConceptsOwn) {
@@ -100,24 +110,24 @@ TEST_F(VyrmConceptTest, GroupingKeysTogetherAreTheConceptsOwn) {
     for (const auto& [form, type] : terms) {
         for (const bool fuzzy : {false, true}) {
             VyrmConcept& phrase = term(form, type);
-            std::string plain;
-            std::string fuzzyKey;
-            GluedKeys glued;
-            computeGroupingKeys(project(), phrase, fuzzy, plain, fuzzyKey, glued);
-            EXPECT_EQ(plain, phrase.getKey(false)) << form;
-            EXPECT_EQ(fuzzyKey, fuzzy ? phrase.getKey(true) : "") << form;
-            const std::pair<const std::string*, std::pair<bool, bool>> expected[] = {
-                {&glued.typed, {false, true}},
-                {glued.shortAreWhole ? &glued.typed : &glued.typedShort, {true, true}},
-                {&glued.plain, {false, false}},
-                {glued.shortAreWhole ? &glued.plain : &glued.plainShort, {true, false}},
+            KeysHanded keys;
+            computeGroupingKeys(project(), phrase, fuzzy, keys);
+            ASSERT_EQ(keys.handed.size(), std::size_t{GroupingKeySink::kKinds}) << form;
+            EXPECT_EQ(keys.handed[GroupingKeySink::kPlain], phrase.getKey(false)) << form;
+            EXPECT_EQ(keys.handed[GroupingKeySink::kFuzzy], fuzzy ? phrase.getKey(true) : "") << form;
+            const std::pair<GroupingKeySink::Kind, std::pair<bool, bool>> expected[] = {
+                {GroupingKeySink::kGluedTyped, {false, true}},
+                {GroupingKeySink::kGluedTypedShort, {true, true}},
+                {GroupingKeySink::kGlued, {false, false}},
+                {GroupingKeySink::kGluedShort, {true, false}},
             };
             std::string whole;
             const bool hasEmptyKey = phrase.computeStickedKey(whole, fuzzy, false, true);
-            for (const auto& [key, flags] : expected) {
+            for (const auto& [kind, flags] : expected) {
                 std::string sticked;
                 phrase.computeStickedKey(sticked, fuzzy, hasEmptyKey && flags.first, flags.second);
-                EXPECT_EQ(*key, sticked) << form << " fuzzy " << fuzzy << " short " << flags.first;
+                EXPECT_EQ(keys.handed[kind], sticked)
+                    << form << " fuzzy " << fuzzy << " short " << flags.first;
             }
         }
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Extractor/vyrmGroupingComponent/rules/FuzzyKeyBuilder.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
 
 namespace OVEX::test {
 namespace {

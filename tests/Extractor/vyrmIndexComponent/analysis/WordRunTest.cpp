@@ -10,7 +10,7 @@
 
 #include "Extractor/vyrmExtractComponent/store/language/PosPatternSet.h"
 #include "Extractor/vyrmIndexComponent/analysis/WordRun.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "support/Repeated.h"
 
 namespace OVEX::test {

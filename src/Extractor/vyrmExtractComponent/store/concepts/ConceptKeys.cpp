@@ -293,18 +293,20 @@ public:
         return key;
     }
 
-    void getGlued(GluedKeys& keys) const {
+    /// The glued keys, each handed to `sink` as soon as it is made, in `key`.
+    void handGlued(GroupingKeySink& sink, std::string& key) const {
         const KeyBuilder builder(rules_, words_, plainFacts(), fuzzy_, false);
         GluedText whole;
         GluedText shortened;
         const bool hasEmptyKey =
             builder.computeGluedWords(whole, shortened, fuzzy_ ? &normalForms_ : &stems_);
-        normalizeGlued(builder, whole.view(), keys.typed, true);
-        normalizeGlued(builder, whole.view(), keys.plain, false);
-        keys.shortAreWhole = !hasEmptyKey;
-        if (hasEmptyKey) {
-            normalizeGlued(builder, shortened.view(), keys.typedShort, true);
-            normalizeGlued(builder, shortened.view(), keys.plainShort, false);
+        for (const bool typed : {true, false}) {
+            normalizeGlued(builder, whole.view(), key, typed);
+            sink.take(typed ? GroupingKeySink::kGluedTyped : GroupingKeySink::kGlued, key, false);
+            const auto shortKind = typed ? GroupingKeySink::kGluedTypedShort : GroupingKeySink::kGluedShort;
+            key.clear();
+            if (hasEmptyKey) normalizeGlued(builder, shortened.view(), key, typed);
+            sink.take(shortKind, key, !hasEmptyKey);
         }
     }
 
@@ -340,12 +342,17 @@ private:
     bool sorted_ = false;
 };
 
-void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, std::string& plain,
-                         std::string& fuzzyKey, GluedKeys& glued) {
+void computeGroupingKeys(IProjectServices& project, VyrmConcept& term, bool fuzzy, GroupingKeySink& sink) {
     const TermKeys keys(project, term, fuzzy);
-    if (fuzzy) fuzzyKey = keys.get(true);
-    plain = keys.get(false);
-    keys.getGlued(glued);
+    // Keys are made for every concept, on many threads: each keeps the memory of one key.
+    thread_local std::string key;
+    key = keys.get(false);
+    sink.take(GroupingKeySink::kPlain, key, false);
+    key.clear();
+    if (fuzzy) key = keys.get(true);
+    sink.take(GroupingKeySink::kFuzzy, key, false);
+    keys.handGlued(sink, key);
+    releaseIfLong(key);
 }
 
 unsigned VyrmConcept::getNbWords() {

@@ -7,7 +7,7 @@
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/store/PseudoTypeTable.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

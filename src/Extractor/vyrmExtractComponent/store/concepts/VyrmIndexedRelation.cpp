@@ -5,7 +5,7 @@
 #include "Extractor/vyrmExtractComponent/store/RelationStore.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/concepts/RelationRendering.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {

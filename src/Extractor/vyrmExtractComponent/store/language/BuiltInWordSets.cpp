@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "common/Windows1252.h"
 #include "common/eLang.h"
+#include "common/encoding/Windows1252.h"
 
 namespace OVEX {
 namespace {

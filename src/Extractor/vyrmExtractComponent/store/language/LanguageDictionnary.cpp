@@ -2,7 +2,7 @@
 
 #include "Extractor/vyrmExtractComponent/store/language/LanguageDictionnaryTermIterator.h"
 #include "Extractor/vyrmExtractComponent/store/matcher/Separators.h"
-#include "common/Strings.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 namespace {

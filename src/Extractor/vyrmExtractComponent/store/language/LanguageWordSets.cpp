@@ -10,8 +10,8 @@
 #include "Extractor/vyrmExtractComponent/store/IProjectServices.h"
 #include "Extractor/vyrmExtractComponent/store/VyrmDico.h"
 #include "Extractor/vyrmExtractComponent/store/language/BuiltInWordSets.h"
-#include "common/CharClassTable.h"
-#include "common/Windows1252.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/Windows1252.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
@@ -242,6 +242,19 @@ bool LanguageWordSets::stemWord(int language, std::string_view word, std::string
     foldSpelling(language, out);
     if (const auto stem = stemMap_.find(out); stem != stemMap_.end()) out = stem->second;
     return true;
+}
+
+bool LanguageWordSets::isOwnStem(int language, std::string_view word) const {
+    const bool foldsAsItStands = language != kGerman && std::ranges::all_of(word, [](char byte) {
+                                     return static_cast<unsigned char>(byte) < 0x80;
+                                 });
+    if (foldsAsItStands) {
+        const auto stem = stemMap_.find(word);
+        return stem == stemMap_.end() || stem->second == word;
+    }
+    std::string stem;
+    stemWord(language, word, stem);
+    return stem == word;
 }
 
 void LanguageWordSets::clearWordMaps() { wordMap_.clear(); }

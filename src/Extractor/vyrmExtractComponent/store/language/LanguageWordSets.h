@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/StringContainers.h"
+#include "common/strings/StringContainers.h"
 
 namespace OVEX {
 
@@ -27,7 +27,8 @@ public:
         return !substitutionKeywords_.empty() && substitutionKeywords_.contains(word);
     }
 
-    /// Records the words of the dictionary's terms.
+    /// Records the words of the dictionary's terms. Until buildStemMap(), the terms' words must stay as they
+    /// are: the records are views of them.
     void collectConceptWords(VyrmDico& dico, int language);
     /// The same, with the dictionary's concepts in form order: only its terms and lead terms count.
     void collectConceptWords(const std::vector<VyrmConcept*>& concepts, int language);
@@ -47,12 +48,16 @@ public:
                        bool stripOnly);
     /// The word's stem, or the spelling-folded word when it has none. Always true.
     bool stemWord(int language, std::string_view word, std::string& out) const;
+    /// Whether stemWord gives the word itself. A word that spelling folding leaves as it is, as most are,
+    /// is not copied to tell.
+    bool isOwnStem(int language, std::string_view word) const;
     /// Removes accents, and in German also the spelled-out umlauts. Letter case is kept.
     static void foldSpelling(int language, std::string& word);
 
 private:
     struct RecordedWord {
-        std::string text;
+        /// The word of the first concept that has it, as it stands.
+        std::string_view text;
         int typeId;
         bool isTerm;  ///< by itself
     };

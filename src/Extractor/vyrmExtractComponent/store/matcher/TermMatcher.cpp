@@ -9,9 +9,9 @@
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmExtractComponent/store/matcher/TokenBoundary.h"
-#include "common/CharClassTable.h"
-#include "common/FirstError.h"
 #include "common/eLang.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/threads/FirstError.h"
 
 namespace OVEX {
 namespace {

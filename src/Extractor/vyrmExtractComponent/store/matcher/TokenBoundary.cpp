@@ -7,10 +7,10 @@
 
 #include "Extractor/vyrmDocumentProcessor/NormalizationContext.h"
 #include "Extractor/vyrmDocumentProcessor/SpecialCharManager.h"
-#include "common/CharClassTable.h"
-#include "common/Strings.h"
-#include "common/Windows1252.h"
 #include "common/eLang.h"
+#include "common/encoding/CharClassTable.h"
+#include "common/encoding/Windows1252.h"
+#include "common/strings/Strings.h"
 
 namespace OVEX {
 

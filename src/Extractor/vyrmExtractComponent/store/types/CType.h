@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/StringContainers.h"
+#include "common/strings/StringContainers.h"
 #include "vyrcore/IVyrmType.h"
 
 namespace OVEX {

@@ -6,8 +6,8 @@
 
 #include "Extractor/inflection/Flexion.h"
 #include "Extractor/vyrmExtractComponent/store/types/TermPieces.h"
-#include "common/Paths.h"
-#include "common/Windows1252.h"
+#include "common/encoding/Windows1252.h"
+#include "common/files/Paths.h"
 #include "vyrcore/IVyrmResource.h"
 
 namespace OVEX {
