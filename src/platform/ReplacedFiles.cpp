@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -72,14 +73,23 @@ PendingParts& pendingParts() {
     return parts;
 }
 
+/// Whether this thread holds the list: a writer that a rename of a commit calls (a test's hook) may commit
+/// a set of its own, which then goes on under the same hold.
+thread_local bool holdsParts = false;
+
 /// Changes the list of pending parts where no signal handler can see it half changed.
 template <class Change>
 void changePending(Change change) {
+    if (holdsParts) return change(pendingParts());
     const StoppingSignalsBlocked blocked;
     lockParts();
+    holdsParts = true;
     // Let go of the lock even when the list cannot grow.
-    const std::unique_ptr<std::atomic_flag, void (*)(std::atomic_flag*)> held{
-        &partsLock, [](std::atomic_flag*) { unlockParts(); }};
+    const std::unique_ptr<std::atomic_flag, void (*)(std::atomic_flag*)> held{&partsLock,
+                                                                              [](std::atomic_flag*) {
+                                                                                  holdsParts = false;
+                                                                                  unlockParts();
+                                                                              }};
     change(pendingParts());
 }
 
@@ -156,21 +166,33 @@ public:
             if (info.kind == FileKind::Folder) folders.try_emplace(info.id, folder.empty() ? "." : folder);
         }
         for (const auto& [identity, folder] : folders) {
+            // A commit inside a commit of this thread (a writer that a test's rename hook calls) goes on
+            // under the outer one's lock, which it would otherwise wait on for ever.
+            if (lockedHere().contains(identity)) continue;
             const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (handle < 0) continue;
             while (::flock(handle, LOCK_EX) != 0 && errno == EINTR) {
             }
             handles_.push_back(handle);
+            identities_.push_back(identity);
+            lockedHere().insert(identity);
         }
     }
     ~FoldersLocked() {
         for (const int handle : handles_) ::close(handle);
+        for (const FileId& identity : identities_) lockedHere().erase(identity);
     }
     FoldersLocked(const FoldersLocked&) = delete;
     FoldersLocked& operator=(const FoldersLocked&) = delete;
 
 private:
+    static std::set<FileId>& lockedHere() {
+        thread_local std::set<FileId> folders;
+        return folders;
+    }
+
     std::vector<int> handles_;
+    std::vector<FileId> identities_;
 };
 
 }  // namespace
