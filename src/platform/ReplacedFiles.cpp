@@ -3,14 +3,16 @@
 // A signal may come on any thread while another adds or settles a part, so every part that is not yet in
 // place is also noted in one list of the process, which the signal handler walks. The list is guarded by a
 // spin lock rather than a mutex: the handler may take nothing else. A thread holds the lock only with the
-// three signals blocked, so the handler never waits on a lock that its own thread holds; on another thread
-// it waits only as long as the holder takes to change the list.
+// stopping signals blocked, so the handler never waits on a lock that its own thread holds; on another
+// thread it waits only as long as the holder takes to change the list, which for a commit is all of its
+// renames: a signal finds every part of a set pending, or none.
 #include "platform/ReplacedFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,8 +21,12 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -29,20 +35,22 @@
 namespace OVEX::platform {
 namespace {
 
-constexpr int kInterrupts[] = {SIGHUP, SIGINT, SIGTERM};
+/// What ends a program that has not asked otherwise, from outside: a hang-up, Ctrl-C, a plain kill, and a
+/// write to a pipe whose reader has gone, as in `extract … 2>&1 | head` once head has its lines.
+constexpr int kStoppingSignals[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
 
-/// Blocks the interrupts on this thread while it lives.
-class InterruptsBlocked {
+/// Blocks the stopping signals on this thread while it lives.
+class StoppingSignalsBlocked {
 public:
-    InterruptsBlocked() {
+    StoppingSignalsBlocked() {
         sigset_t blocked;
         sigemptyset(&blocked);
-        for (const int number : kInterrupts) sigaddset(&blocked, number);
+        for (const int number : kStoppingSignals) sigaddset(&blocked, number);
         pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
     }
-    ~InterruptsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    InterruptsBlocked(const InterruptsBlocked&) = delete;
-    InterruptsBlocked& operator=(const InterruptsBlocked&) = delete;
+    ~StoppingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    StoppingSignalsBlocked(const StoppingSignalsBlocked&) = delete;
+    StoppingSignalsBlocked& operator=(const StoppingSignalsBlocked&) = delete;
 
 private:
     sigset_t previous_;
@@ -56,30 +64,41 @@ void lockParts() {
 }
 void unlockParts() { partsLock.clear(std::memory_order_release); }
 
+using PendingParts = std::vector<const std::string*>;
+
 /// The parts of every set that are not yet in place. The strings belong to the sets; a set takes its
 /// parts out of the list before it lets go of them.
-std::vector<const std::string*>& pendingParts() {
-    static std::vector<const std::string*> parts;
+PendingParts& pendingParts() {
+    static PendingParts parts;
     return parts;
 }
+
+/// Whether this thread holds the list: a writer that a rename of a commit calls (a test's hook) may commit
+/// a set of its own, which then goes on under the same hold.
+thread_local bool holdsParts = false;
 
 /// Changes the list of pending parts where no signal handler can see it half changed.
 template <class Change>
 void changePending(Change change) {
-    const InterruptsBlocked blocked;
+    if (holdsParts) return change(pendingParts());
+    const StoppingSignalsBlocked blocked;
     lockParts();
+    holdsParts = true;
     // Let go of the lock even when the list cannot grow.
-    const std::unique_ptr<std::atomic_flag, void (*)(std::atomic_flag*)> held{
-        &partsLock, [](std::atomic_flag*) { unlockParts(); }};
+    const std::unique_ptr<std::atomic_flag, void (*)(std::atomic_flag*)> held{&partsLock,
+                                                                              [](std::atomic_flag*) {
+                                                                                  holdsParts = false;
+                                                                                  unlockParts();
+                                                                              }};
     change(pendingParts());
 }
 
 void notePending(const std::string* part) {
-    changePending([part](std::vector<const std::string*>& parts) { parts.push_back(part); });
+    changePending([part](PendingParts& parts) { parts.push_back(part); });
 }
 
 void forgetPending(const std::string* part) {
-    changePending([part](std::vector<const std::string*>& parts) { std::erase(parts, part); });
+    changePending([part](PendingParts& parts) { std::erase(parts, part); });
 }
 
 /// Empties a scratch folder, with no call that a signal handler may not make: what a writer put there
@@ -101,7 +120,7 @@ void removeFilesIn(const char* folder) {
 extern "C" void removePartsAndEnd(int number) {
     lockParts();
     // In reverse, so that the files that a set made in its scratch folder go before the folder.
-    const std::vector<const std::string*>& parts = pendingParts();
+    const PendingParts& parts = pendingParts();
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         if (::unlink((*part)->c_str()) == 0 || errno != EISDIR) continue;
         removeFilesIn((*part)->c_str());
@@ -130,6 +149,52 @@ bool isWrittenInPlace(const std::string& path) {
     return !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode);
 }
 
+/// The folders of a commit's files, each locked against the commits of every other set, of this process
+/// or another, for as long as this lives: two runs that put their sets in one folder at once rename one
+/// set after the other, never interleaved. The folders are locked in the order of their identity, so that
+/// sets that share several folders never wait on each other; a folder that cannot be locked is renamed
+/// into all the same. The lock goes with the process, however it ends.
+class FoldersLocked {
+public:
+    explicit FoldersLocked(const std::vector<std::string>& paths) {
+        // By identity: one lock for each folder, however it is named, as a second one would wait on the
+        // first.
+        std::map<FileId, std::string> folders;
+        for (const std::string& path : paths) {
+            const std::string folder = std::filesystem::path(path).parent_path().string();
+            const FileInfo info = fileInfo(folder.empty() ? "." : folder);
+            if (info.kind == FileKind::Folder) folders.try_emplace(info.id, folder.empty() ? "." : folder);
+        }
+        for (const auto& [identity, folder] : folders) {
+            // A commit inside a commit of this thread (a writer that a test's rename hook calls) goes on
+            // under the outer one's lock, which it would otherwise wait on for ever.
+            if (lockedHere().contains(identity)) continue;
+            const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (handle < 0) continue;
+            while (::flock(handle, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            handles_.push_back(handle);
+            identities_.push_back(identity);
+            lockedHere().insert(identity);
+        }
+    }
+    ~FoldersLocked() {
+        for (const int handle : handles_) ::close(handle);
+        for (const FileId& identity : identities_) lockedHere().erase(identity);
+    }
+    FoldersLocked(const FoldersLocked&) = delete;
+    FoldersLocked& operator=(const FoldersLocked&) = delete;
+
+private:
+    static std::set<FileId>& lockedHere() {
+        thread_local std::set<FileId> folders;
+        return folders;
+    }
+
+    std::vector<int> handles_;
+    std::vector<FileId> identities_;
+};
+
 }  // namespace
 
 struct ReplacedFiles::Parts {
@@ -143,13 +208,37 @@ struct ReplacedFiles::Parts {
     std::deque<File> files;
     std::deque<std::string> scratchFolders;
 
-    /// Puts the part in place, or removes it; true when it was put in place.
-    static bool settle(File& file, bool putInPlace) {
+    /// Puts the part in place, or removes it; true when it was put in place. Called with the list of
+    /// pending parts held. errno keeps the reason why a rename failed, for the caller's message.
+    static bool settle(File& file, bool putInPlace, PendingParts& pending) {
         const bool renamed = putInPlace && renameFile(file.part, file.path);
-        if (!renamed) removeFile(file.part);
-        forgetPending(&file.part);
+        if (!renamed) {
+            const int reason = errno;
+            removeFile(file.part);
+            errno = reason;
+        }
+        std::erase(pending, &file.part);
         file.pending = false;
         return renamed;
+    }
+
+    /// Settles every pending part: in place while `putInPlace` and no rename has failed, else removed.
+    /// True when every part went in place.
+    bool settleAll(bool putInPlace) {
+        bool whole = putInPlace;
+        // Taken before the signals are held back: a signal that comes while another set holds a folder
+        // ends this run as it would elsewhere.
+        std::vector<std::string> placed;
+        for (const File& file : files)
+            if (putInPlace && file.pending) placed.push_back(file.path);
+        const FoldersLocked folders(placed);
+        changePending([&](PendingParts& pending) {
+            for (File& file : files) {
+                // After one rename failed, the rest would make a mix of old and new files.
+                if (file.pending) whole = settle(file, whole, pending);
+            }
+        });
+        return whole;
     }
 };
 
@@ -188,23 +277,13 @@ bool ReplacedFiles::adopt(const std::string& made, const std::string& path) {
     Parts::File& file = parts_->files.emplace_back(Parts::File{path, partPath(path), true});
     notePending(&file.part);
     if (renameFile(made, file.part)) return true;
-    Parts::settle(file, false);
+    changePending([&file](PendingParts& pending) { Parts::settle(file, false, pending); });
     return false;
 }
 
-bool ReplacedFiles::commit() {
-    bool whole = true;
-    for (Parts::File& file : parts_->files) {
-        // After one rename failed, the rest would make a mix of old and new files.
-        if (file.pending) whole = Parts::settle(file, whole);
-    }
-    return whole;
-}
+bool ReplacedFiles::commit() { return parts_->settleAll(true); }
 
-void ReplacedFiles::discard() {
-    for (Parts::File& file : parts_->files)
-        if (file.pending) Parts::settle(file, false);
-}
+void ReplacedFiles::discard() { parts_->settleAll(false); }
 
 void removePartsOnInterrupt() {
     static std::once_flag installed;
@@ -212,8 +291,8 @@ void removePartsOnInterrupt() {
         struct sigaction handling = {};
         handling.sa_handler = removePartsAndEnd;
         sigemptyset(&handling.sa_mask);
-        for (const int number : kInterrupts) sigaddset(&handling.sa_mask, number);
-        for (const int number : kInterrupts) {
+        for (const int number : kStoppingSignals) sigaddset(&handling.sa_mask, number);
+        for (const int number : kStoppingSignals) {
             struct sigaction previous = {};
             ::sigaction(number, nullptr, &previous);
             // Whoever started the program with a signal ignored, as nohup does, wants it to go on.

@@ -7,11 +7,14 @@ namespace OVEX::platform {
 
 /// Files that take the place of earlier ones only whole, and together. Each is written beside the file
 /// that it replaces, under a name of this run's own (PATH.new-PROCESS-N), and commit() renames the parts
-/// over the earlier files in the order in which they were added. So a run that fails, a full disk, a
-/// second run writing the same files at once, or a run stopped by a signal (see removePartsOnInterrupt)
-/// leaves the earlier files as they were, or a later set whole; only a kill in the instant between two
-/// renames of one commit leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null)
-/// is written in place; a link there is replaced, not followed.
+/// over the earlier files in the order in which they were added, holding their folders against the
+/// commits of other sets, of this process or another, which take their turns. So a run that fails, a full
+/// disk, a second run writing the same files at once, or a run stopped by a signal (see
+/// removePartsOnInterrupt) leaves the earlier files as they were, or a later set whole: such a signal that
+/// comes while commit() renames is handled after its last rename. Only what cannot be handled (SIGKILL, a
+/// crash) in the instant between two renames of one commit, or a rename of the commit that fails after
+/// others went through, leaves a mix. A path that names no regular file (a terminal, a pipe, /dev/null) is
+/// written in place; a link there is replaced, not followed.
 ///
 /// A set belongs to the thread that made it.
 class ReplacedFiles {
@@ -46,12 +49,13 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// From the first call until the program ends, SIGHUP, SIGINT and SIGTERM first remove the part of every
-/// file of every set that is not yet put in place, and then end the program as the signal would have,
-/// so that its exit status names the signal. A signal that the program was started with ignored, as
-/// nohup does, stays ignored. For programs, not libraries. Each shared library holds a copy of this code
-/// of its own, whose sets no handler sees: a program that has a library write files gives it a scratch
-/// folder of its own set (addScratchFolder), which goes on a signal with whatever is left in it.
+/// From the first call until the program ends, SIGHUP, SIGINT, SIGTERM and SIGPIPE (a write to a pipe
+/// whose reader has gone) first remove the part of every file of every set that is not yet put in place,
+/// and then end the program as the signal would have, so that its exit status names the signal. A signal
+/// that the program was started with ignored, as nohup does, stays ignored. For programs, not libraries.
+/// Each shared library holds a copy of this code of its own, whose sets no handler sees: a program that
+/// has a library write files gives it a scratch folder of its own set (addScratchFolder), which goes on a
+/// signal with whatever is left in it.
 void removePartsOnInterrupt();
 
 }  // namespace OVEX::platform

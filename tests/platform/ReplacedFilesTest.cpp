@@ -1,9 +1,14 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +120,44 @@ TEST(ReplacedFiles, FilesMadeInTheScratchFolderJoinTheSetAndTheFolderGoesWithIt)
     EXPECT_THAT(namesIn(folder), testing::ElementsAre("links"));
 }
 
+/// Whether process `id` waits for the lock of a whole file or folder, which /proc/locks marks with "->".
+bool waitsForAFolderLock(pid_t id) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("-> FLOCK") != std::string::npos &&
+            line.find(' ' + std::to_string(id) + ' ') != std::string::npos)
+            return true;
+    return false;
+}
+
+// Two runs that put their sets in one folder at once rename one set after the other: while another commit
+// holds the folder, a commit waits and renames nothing, so their renames never interleave.
+TEST(ReplacedFiles, ACommitWaitsWhileAnotherPutsItsSetInTheSameFolder) {
+    const test::TempFolder folder;
+    folder.write("one", "old");
+    const int held = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // as another run's commit holds it
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(held);  // the lock stays with the test's descriptor alone
+        ReplacedFiles files;
+        const bool written = writeFile(files.add(folder.path("one")), "new") &&
+                             writeFile(files.add(folder.path("two")), "new");
+        _exit(written && files.commit() ? 0 : 1);
+    }
+    // The child comes to wait for the folder, or, where nothing holds it back, puts its set in place.
+    int status = 0;
+    bool ended = false;
+    while (!(ended = ::waitpid(child, &status, WNOHANG) == child) && !waitsForAFolderLock(child))
+        std::this_thread::yield();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(folder.read("one"), "old");
+    ::close(held);
+    if (!ended) ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(folder.read("two"), "new");
+}
+
 /// A child that writes one part of a set and stops there, with `ignored` ignored from its start, until
 /// the test has signalled it: the part is known to exist when the signal comes.
 struct HeldChild {
@@ -156,7 +199,7 @@ struct HeldChild {
 };
 
 TEST(ReplacedFiles, AnInterruptRemovesThePartsAndEndsTheProgramAsTheSignalWould) {
-    for (const int number : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const int number : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) {
         const test::TempFolder folder;
         folder.write("results", "old");
         HeldChild child(folder.path("results"), 0);

@@ -2,15 +2,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/FileSystem.h"
 
 namespace OVEX::tools {
+namespace {
 
+/// "cannot write PATH: REASON", right after a call that failed, with errno's reason.
 std::runtime_error cannotWrite(const std::filesystem::path& path) {
     return std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
 }
+
+}  // namespace
 
 Results::Results(std::filesystem::path folder) : folder_(std::move(folder)) {
     if (platform::pathExists(folder_) && !platform::isFolder(folder_))

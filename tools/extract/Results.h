@@ -1,16 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "platform/ReplacedFiles.h"
 #include "tools/extract/RankedTable.h"
 
 namespace OVEX::tools {
-
-/// "cannot write PATH: REASON", right after a call that failed, with errno's reason.
-std::runtime_error cannotWrite(const std::filesystem::path& path);
 
 /// The results of a run, which take the place of the earlier ones only whole and together: the two tables,
 /// and the engine's text-link file, which the engine writes in a work folder of this run's own. Whatever

@@ -2,9 +2,9 @@
 //
 // The engine's own program for a folder of documents. RESOURCES is a resource directory or a text-model
 // file, INPUT a folder or a file. The results go to OUTDIR/concepts.tsv and OUTDIR/relations.tsv, in UTF-8
-// and with the most frequent first; OUTDIR is never read as input, even inside INPUT. Standard output
-// carries only the usage that --help asks for; the phases, the warnings and the failures go to standard
-// error.
+// and with the most frequent first, beside the engine's text-link file, and take the place of the earlier
+// ones only whole; OUTDIR is never read as input, even inside INPUT. Standard output carries only the usage
+// that --help asks for; the phases, the warnings and the failures go to standard error.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -25,8 +25,10 @@ constexpr const char* kUsage =
     "\n"
     "Finds the concepts of the documents of INPUT, a folder or a file, and the relations between them, with\n"
     "the resources of RESOURCES, a resource directory or a text-model file. Writes them to\n"
-    "OUTDIR/concepts.tsv and OUTDIR/relations.tsv, the most frequent first; OUTDIR is never read as input.\n"
-    "OMP_NUM_THREADS sets the number of threads.\n";
+    "OUTDIR/concepts.tsv and OUTDIR/relations.tsv, the most frequent first, beside the text links that the\n"
+    "resources' patterns find; the three take the place of earlier ones together, once the run has gone "
+    "well.\n"
+    "OUTDIR is never read as input. OMP_NUM_THREADS sets the number of threads.\n";
 
 constexpr int kUsageStatus = 2;
 /// The C library's own starting value.

@@ -1,10 +1,14 @@
 // Put before the C library of a program under test, this holds or fails the first rename() onto a file
 // of a given name, so that a test can make a run meet another one, or a signal, at that point.
 //
-// HOLD_RENAME_AT names the file. With HOLD_RENAME_FAIL set the rename fails as on a full disk; otherwise
-// the program writes a byte to the named pipe HOLD_RENAME_READY and waits until HOLD_RENAME_GO is closed.
+// HOLD_RENAME_AT names the file, or with a final '*' the start of its name. With HOLD_RENAME_FAIL set the
+// rename fails as on a full disk; with HOLD_RENAME_RAISE, a signal number, the process is sent that signal,
+// as from outside, and the rename then goes on; otherwise the program writes a byte to the pipe that the
+// path HOLD_RENAME_READY opens (a named pipe, or /dev/fd/N) and waits until every writer has closed the
+// pipe at HOLD_RENAME_GO.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,8 +19,12 @@ namespace {
 
 bool isHeldName(const char* path) {
     const char* held = std::getenv("HOLD_RENAME_AT");
+    if (!held) return false;
     const char* slash = std::strrchr(path, '/');
-    return held && std::strcmp(slash ? slash + 1 : path, held) == 0;
+    const char* name = slash ? slash + 1 : path;
+    const std::size_t length = std::strlen(held);
+    if (length > 0 && held[length - 1] == '*') return std::strncmp(name, held, length - 1) == 0;
+    return std::strcmp(name, held) == 0;
 }
 
 void waitForTheTest() {
@@ -40,7 +48,11 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from, c
             errno = ENOSPC;
             return -1;
         }
-        waitForTheTest();
+        if (const char* signal = std::getenv("HOLD_RENAME_RAISE")) {
+            ::kill(::getpid(), std::atoi(signal));
+        } else {
+            waitForTheTest();
+        }
     }
     using Rename = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
