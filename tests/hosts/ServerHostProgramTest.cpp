@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/FileSystem.h"
 #include "support/HeldInput.h"
 #include "support/RunProgram.h"
 
@@ -97,13 +96,6 @@ TEST_F(ServerHostProgram, AFailedRunLeavesTheEarlierTable) {
     EXPECT_EQ(folder_.read("log").find(".new"), std::string::npos);
 }
 
-std::vector<std::string> namesIn(const test::TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
-        names.push_back(entry.name);
-    return names;
-}
-
 TEST_F(ServerHostProgram, ASignalRemovesThePartOfTheTable) {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         const test::TempFolder folder;
@@ -117,7 +109,7 @@ TEST_F(ServerHostProgram, ASignalRemovesThePartOfTheTable) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number)
             << number << ": " << folder.read("log");
         EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
-        EXPECT_THAT(namesIn(folder), testing::ElementsAre("log", "out.tsv")) << number;
+        EXPECT_THAT(folder.names(), testing::ElementsAre("in.tsv", "log", "out.tsv")) << number;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "hosts/common/Table.h"
-#include "platform/FileSystem.h"
 #include "support/TempFolder.h"
 
 namespace OVEX::hosts {
@@ -75,13 +74,6 @@ TEST(Table, ErrorsNameTheLine) {
     }
 }
 
-std::vector<std::string> namesIn(const test::TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
-        names.push_back(entry.name);
-    return names;
-}
-
 TEST(OutputFile, ReplacesTheEarlierFileOnlyWhenWhole) {
     const test::TempFolder folder;
     const std::string path = folder.write("out.tsv", "earlier\n");
@@ -90,14 +82,14 @@ TEST(OutputFile, ReplacesTheEarlierFileOnlyWhenWhole) {
         unfinished.stream() << "cut sh";
     }
     EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("out.tsv"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("out.tsv"));
 
     OutputFile whole(path);
     whole.stream() << "whole\n";
     EXPECT_EQ(folder.read("out.tsv"), "earlier\n");
     whole.commit();
     EXPECT_EQ(folder.read("out.tsv"), "whole\n");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("out.tsv"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("out.tsv"));
 }
 
 TEST(OutputFile, TwoWritersOfOneTableEachWriteTheirOwn) {
@@ -111,7 +103,7 @@ TEST(OutputFile, TwoWritersOfOneTableEachWriteTheirOwn) {
     EXPECT_EQ(folder.read("out.tsv"), "first, and longer\n");
     second.commit();
     EXPECT_EQ(folder.read("out.tsv"), "second\n");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("out.tsv"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("out.tsv"));
 }
 
 TEST(OutputFile, WritesWhatIsNoRegularFileInPlace) {

@@ -107,13 +107,6 @@ TEST_F(WorkbenchHostProgram, SaysWhatTheFileListCounts) {
     EXPECT_THAT(folder_.read("log"), HasSubstr("information 10: 200 files read so far\n"));
 }
 
-std::vector<std::string> namesIn(const test::TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const platform::FolderEntry& entry : platform::listFolder(folder.path()))
-        names.push_back(entry.name);
-    return names;
-}
-
 /// The two nodes that write a document of their own, with settings that let them run.
 constexpr std::pair<const char*, const char*> kDocumentBuilders[] = {
     {"linkpage", "doc_field=Path"},
@@ -130,7 +123,7 @@ TEST_F(WorkbenchHostProgram, ADocumentTakesThePlaceOfTheEarlierOneOnlyWhole) {
         EXPECT_EQ(folder_.read("out"), "earlier") << node;
         ASSERT_TRUE(run(command + " --in in.tsv")) << node << ": " << folder_.read("log");
         EXPECT_NE(folder_.read("out"), "earlier") << node;
-        EXPECT_THAT(namesIn(folder_), ElementsAre("in.tsv", "log", "out", "short.tsv")) << node;
+        EXPECT_THAT(folder_.names(), ElementsAre("in.tsv", "log", "out", "short.tsv")) << node;
     }
 }
 
@@ -148,19 +141,13 @@ TEST_F(WorkbenchHostProgram, ASignalRemovesThePartOfADocument) {
             const int status = input.wait();
             EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << node << ' ' << number;
             EXPECT_EQ(folder.read("out"), "earlier") << node << ' ' << number;
-            EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << node << ' ' << number;
+            EXPECT_THAT(folder.names(), ElementsAre("in.tsv", "log", "out")) << node << ' ' << number;
         }
     }
 }
 
 // The link page is written while the node starts, where a first signal only cancels it.
 TEST_F(WorkbenchHostProgram, ASecondSignalWhileANodeStartsEndsTheRunAndRemovesThePart) {
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "ThreadSanitizer holds a signal back until the program's handler may run, so that a "
-                    "second one merges with the first";
-#endif
-#endif
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         const test::TempFolder folder;
         folder.write("out", "earlier");
@@ -178,7 +165,7 @@ TEST_F(WorkbenchHostProgram, ASecondSignalWhileANodeStartsEndsTheRunAndRemovesTh
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number)
             << number << ": " << folder.read("log");
         EXPECT_EQ(folder.read("out"), "earlier") << number;
-        EXPECT_THAT(namesIn(folder), ElementsAre("log", "out")) << number;
+        EXPECT_THAT(folder.names(), ElementsAre("in.tsv", "log", "out")) << number;
     }
 }
 

@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const test::TempFolder& folder) { return listFolderNames(folder.path()); }
-
 TEST(ReplacedFiles, PartsTakeThePlaceOfTheEarlierFilesOnlyOnCommit) {
     const test::TempFolder folder;
     const std::string one = folder.write("one", "old one");
@@ -40,7 +38,7 @@ TEST(ReplacedFiles, PartsTakeThePlaceOfTheEarlierFilesOnlyOnCommit) {
     EXPECT_TRUE(files.commit());
     EXPECT_EQ(folder.read("one"), "new one");
     EXPECT_EQ(folder.read("two"), "new two");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("one", "two"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("one", "two"));
 }
 
 TEST(ReplacedFiles, ASetThatIsNotCommittedLeavesTheEarlierFiles) {
@@ -56,7 +54,7 @@ TEST(ReplacedFiles, ASetThatIsNotCommittedLeavesTheEarlierFiles) {
     discarded.discard();
     EXPECT_TRUE(discarded.commit());
     EXPECT_EQ(folder.read("one"), "old");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("one"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("one"));
 }
 
 TEST(ReplacedFiles, TwoSetsOfOneFileNeverShareAPart) {
@@ -82,7 +80,7 @@ TEST(ReplacedFiles, AFailedRenameRemovesThePartsThatAreLeft) {
     EXPECT_FALSE(files.commit());
     EXPECT_EQ(folder.read("one"), "new");
     EXPECT_EQ(folder.read("three"), "old three");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("one", "three", "two"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("one", "three", "two"));
 }
 
 TEST(ReplacedFiles, WhatIsNoRegularFileIsWrittenInPlaceAndALinkIsReplaced) {
@@ -99,7 +97,7 @@ TEST(ReplacedFiles, WhatIsNoRegularFileIsWrittenInPlaceAndALinkIsReplaced) {
     EXPECT_EQ(folder.read("target"), "kept");
     EXPECT_FALSE(fs::is_symlink(folder.path("link")));
     EXPECT_EQ(folder.read("link"), "new");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("link", "pipe", "target"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("link", "pipe", "target"));
 }
 
 TEST(ReplacedFiles, FilesMadeInTheScratchFolderJoinTheSetAndTheFolderGoesWithIt) {
@@ -117,7 +115,7 @@ TEST(ReplacedFiles, FilesMadeInTheScratchFolderJoinTheSetAndTheFolderGoesWithIt)
         EXPECT_TRUE(files.commit());
     }
     EXPECT_EQ(folder.read("links"), "new");
-    EXPECT_THAT(namesIn(folder), testing::ElementsAre("links"));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("links"));
 }
 
 /// Whether process `id` waits for the lock of a whole file or folder, which /proc/locks marks with "->".
@@ -204,12 +202,12 @@ TEST(ReplacedFiles, AnInterruptRemovesThePartsAndEndsTheProgramAsTheSignalWould)
         folder.write("results", "old");
         HeldChild child(folder.path("results"), 0);
         ASSERT_GT(child.pid, 0);
-        EXPECT_EQ(namesIn(folder).size(), 3U);
+        EXPECT_EQ(folder.names().size(), 3U);
         ::kill(child.pid, number);
         const int status = child.release();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << number;
         EXPECT_EQ(folder.read("results"), "old");
-        EXPECT_THAT(namesIn(folder), testing::ElementsAre("results")) << number;
+        EXPECT_THAT(folder.names(), testing::ElementsAre("results")) << number;
     }
 }
 

@@ -16,6 +16,8 @@ TempFolder::~TempFolder() { platform::removeTree(path_); }
 
 std::string TempFolder::path(std::string_view name) const { return joinPath(path_, name); }
 
+std::vector<std::string> TempFolder::names() const { return platform::listFolderNames(path_); }
+
 std::string TempFolder::write(std::string_view name, std::string_view content) const {
     std::string file = path(name);
     createDirectories(getFolderName(file));

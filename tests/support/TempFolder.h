@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace OVEX::test {
 
@@ -20,6 +21,8 @@ public:
     std::string write(std::string_view name, std::string_view content) const;
     /// Throws when the file can't be read.
     std::string read(std::string_view name) const;
+    /// The names of all that the folder holds, whatever their kind, sorted.
+    std::vector<std::string> names() const;
 
 private:
     std::string path_;

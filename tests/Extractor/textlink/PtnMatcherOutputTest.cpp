@@ -285,8 +285,6 @@ struct PatternMatchFileTest : PtnMatcherOutputTest {
         return content();
     }
 
-    std::vector<std::string> names() const { return platform::listFolderNames(folder.path()); }
-
     /// Fails the rename onto `name` while the rewrite puts its files in place: the written file is in its
     /// place then and afterwards, and no part is left.
     void expectWrittenFileKeptWhenRenameFails(const char* name) {
@@ -302,7 +300,7 @@ struct PatternMatchFileTest : PtnMatcherOutputTest {
         ASSERT_TRUE(full.met());
         EXPECT_EQ(meanwhile, written);
         EXPECT_EQ(folder.read("out"), written);
-        EXPECT_THAT(names(), testing::IsSubsetOf({"out", "out.old"}));
+        EXPECT_THAT(folder.names(), testing::IsSubsetOf({"out", "out.old"}));
     }
 };
 
@@ -336,7 +334,7 @@ TEST_F(PatternMatchFileTest, AResourceThatAsksForSpeedSkipsTheRewrite) {
 TEST_F(PatternMatchFileTest, AFailedRewriteLeavesTheWrittenFile) {
     folder.write("out.old/in the way", "");  // a folder, which takes no copy
     EXPECT_EQ(rewritten("text", "ny"), "ny\tUnknown~\tset 0/p1\tdoc\tny\n");
-    EXPECT_THAT(names(), ElementsAre("out", "out.old"));
+    EXPECT_THAT(folder.names(), ElementsAre("out", "out.old"));
     EXPECT_TRUE(platform::isFolder(folder.path("out.old")));
 }
 
@@ -360,7 +358,7 @@ TEST_F(PatternMatchFileTest, TwoRunsAtOnceLeaveTheFilesOfOne) {
     });
     rewriteWithLeadTerms(*dico, output);
     ASSERT_TRUE(meeting.met());
-    ASSERT_THAT(names(), ElementsAre("out", "out.old"));
+    ASSERT_THAT(folder.names(), ElementsAre("out", "out.old"));
     EXPECT_EQ(content(), "cité\tLocation~\tset 0/p1\tdoc\tny\n");
     EXPECT_EQ(content("out.old"), written);
 }

@@ -272,19 +272,19 @@ TEST_F(Preferences, TwoWritersAtOnceEachPutTheirWholeFileInPlace) {
     EXPECT_NO_THROW(prefer.writeCommentedFile(path));
     ASSERT_TRUE(meeting.met());
     EXPECT_EQ(read(path).getMemoryMb(), 64);
-    EXPECT_THAT(platform::listFolderNames(folder.path()), ElementsAre(Prefer::kFileName));
+    EXPECT_THAT(folder.names(), ElementsAre(Prefer::kFileName));
 }
 
 TEST_F(Preferences, AWriterThatFailsToPutItsFileInPlaceLeavesTheEarlierOne) {
     const std::string path = write(commentedLines());
     const std::string earlier = folder.read(Prefer::kFileName);
-    const std::vector<std::string> files = platform::listFolderNames(folder.path());
+    const std::vector<std::string> files = folder.names();
     prefer.setMemoryMb(64);
     const test::RenameHook full(Prefer::kFileName, [] { return false; });
     EXPECT_EQ(errorCodeOf([&] { prefer.saveFile(path); }), 1137);
     ASSERT_TRUE(full.met());
     EXPECT_EQ(folder.read(Prefer::kFileName), earlier);
-    EXPECT_EQ(platform::listFolderNames(folder.path()), files);
+    EXPECT_EQ(folder.names(), files);
 }
 
 TEST_F(Preferences, DirectoryNeedNotHoldAFile) {
